@@ -1,0 +1,173 @@
+#include "model/AMoney.h"
+
+#include "platform/core/CArchive.h"
+#include "platform/core/CProfile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+FOLVANE_IMPLEMENT_DYNCREATE(AMoney, CObject, 1)
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+
+std::int32_t Saturate(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp(v, kMin, kMax));
+}
+
+constexpr const char* kPositivePatterns[] = {"%s%%s", "%%s%s", "%s %%s", "%%s %s"};
+constexpr const char* kNegativePatterns[] = {
+    "(%s%%s)", "-%s%%s", "%s-%%s", "%s%%s-", "(%%s%s)", "-%%s%s",
+    "%%s-%s", "%%s%s-", "-%%s %s", "-%s %%s", "%s %%s-",
+};
+
+// Puts the symbol where "%s" stands and the number where "%%s" stands; what the
+// symbol and the number hold is never read as a directive.
+std::string Place(const char* pattern, const std::string& symbol, const std::string& number)
+{
+    std::string out;
+    for (const char* p = pattern; *p; ++p) {
+        if (std::strncmp(p, "%%s", 3) == 0) {
+            out += number;
+            p += 2;
+        } else if (std::strncmp(p, "%s", 2) == 0) {
+            out += symbol;
+            p += 1;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+AMoney::AMoney()
+    : m_strSymbol(CProfile::GetProfileString("intl", "sCurrency", "$", 31))
+{
+}
+
+AMoney::AMoney(std::int32_t amount, std::string symbol)
+    : m_lAmount(amount)
+    , m_strSymbol(std::move(symbol))
+{
+}
+
+AMoney::AMoney(const AMoney& other)
+    : CObject()
+    , m_lAmount(other.m_lAmount)
+    , m_strSymbol(other.m_strSymbol)
+{
+}
+
+AMoney& AMoney::operator=(const AMoney& other)
+{
+    m_lAmount = other.m_lAmount;
+    m_strSymbol = other.m_strSymbol;
+    m_strText.clear();
+    return *this;
+}
+
+AMoney& AMoney::SetAmount(std::int32_t amount)
+{
+    m_lAmount = amount;
+    m_strText.clear();
+    return *this;
+}
+
+AMoney& AMoney::operator+=(const AMoney& other)
+{
+    return SetAmount(Saturate(std::int64_t{m_lAmount} + other.m_lAmount));
+}
+
+AMoney& AMoney::operator-=(const AMoney& other)
+{
+    return SetAmount(Saturate(std::int64_t{m_lAmount} - other.m_lAmount));
+}
+
+void AMoney::Parse(const char* text)
+{
+    const std::string separator = CProfile::GetProfileString("intl", "sDecimal", ".", 31);
+    // A separator of more than one character never matches a single character.
+    const bool oneCharSeparator = separator.size() == 1;
+    std::int64_t whole = 0;
+    const char* p = text;
+    for (; *p && !(oneCharSeparator && *p == separator[0]); ++p)
+        if (*p >= '0' && *p <= '9')
+            whole = std::min<std::int64_t>(whole * 10 + (*p - '0'), kMax);
+    std::int64_t amount = whole * 100;
+    if (*p) {
+        int place = 0;
+        for (++p; *p && place < 2; ++p)
+            if (*p >= '0' && *p <= '9')
+                amount += (*p - '0') * (place++ == 0 ? 10 : 1);
+    }
+    SetAmount(static_cast<std::int32_t>(std::min(amount, kMax)));
+}
+
+std::string AMoney::Format()
+{
+    if (m_strText.empty())
+        BuildText();
+    return m_strText;
+}
+
+void AMoney::BuildText()
+{
+    const bool negative = m_lAmount < 0;
+    // Taken in 64 bits, so the most negative amount shows its true magnitude.
+    const std::int64_t magnitude = std::llabs(std::int64_t{m_lAmount});
+    const std::int64_t whole = magnitude / 100;
+    const int cents = static_cast<int>(magnitude % 100);
+
+    std::string integer;
+    if (whole == 0) {
+        if (CProfile::GetProfileInt("intl", "iLzero", 1) != 0)
+            integer = "0";
+    } else {
+        const std::string thousand = CProfile::GetProfileString("intl", "sThousand", ",", 31);
+        std::string digits = std::to_string(whole);
+        std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+        integer = digits.substr(0, lead);
+        for (std::size_t i = lead; i < digits.size(); i += 3)
+            integer += thousand + digits.substr(i, 3);
+    }
+
+    // No more fraction digits than the display text can hold.
+    const int digits = std::clamp(CProfile::GetProfileInt("intl", "iCurrDigits", 2), 0, static_cast<int>(kMaxText));
+    const char two[] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
+    std::string fraction(two, static_cast<std::size_t>(std::min(digits, 2)));
+    fraction.append(static_cast<std::size_t>(digits) - fraction.size(), '0');
+
+    const std::string number = integer + CProfile::GetProfileString("intl", "sDecimal", ".", 31) + fraction;
+    const char* pattern = negative
+        ? kNegativePatterns[std::clamp(CProfile::GetProfileInt("intl", "iNegCurr", 0), 0, 10)]
+        : kPositivePatterns[std::clamp(CProfile::GetProfileInt("intl", "iCurrency", 0), 0, 3)];
+    m_strText = Place(pattern, m_strSymbol, number);
+    if (m_strText.size() > kMaxText)
+        m_strText.resize(kMaxText);
+}
+
+void AMoney::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteString(m_strSymbol);
+        ar << m_lAmount;
+        return;
+    }
+    m_strSymbol = ar.ReadString();
+    // An amount cut short keeps the bytes that are there; the entry's next
+    // item then finds the end.
+    std::uint8_t bytes[4] = {};
+    ar.Read(bytes, sizeof bytes);
+    m_lAmount = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8)
+                                          | (static_cast<std::uint32_t>(bytes[2]) << 16)
+                                          | (static_cast<std::uint32_t>(bytes[3]) << 24));
+    m_strText.clear();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class CItem;
+
+// An entry as one line of plain text: code, date, memo and the signed amount
+// (debits negative) separated by tabs, in the regional formats of the moment.
+class CEntryLine {
+public:
+    static std::string Build(CItem& item);
+};

@@ -1,0 +1,184 @@
+#include "model/CLedgerDoc.h"
+
+#include "platform/core/CArchive.h"
+#include "platform/core/CArchiveException.h"
+
+#include <algorithm>
+#include <cstring>
+
+FOLVANE_IMPLEMENT_DYNCREATE(CLedgerDoc, CDocument, -1)
+
+namespace {
+
+constexpr char kSignature[4] = {'F', 'O', 'L', 'V'};
+
+} // namespace
+
+CLedgerDoc::CLedgerDoc()
+    : m_strSampleCode("AB123")
+    , m_strSampleMemo("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+{
+    ADate sampleDate;
+    sampleDate.SetMonth(12);
+    sampleDate.SetDay(12);
+    m_strSampleDate = sampleDate.Format();
+    AMoney sampleAmount;
+    sampleAmount.SetAmount(-2100000000);
+    m_strSampleAmount = sampleAmount.Format();
+}
+
+CLedgerDoc::~CLedgerDoc() = default;
+
+std::int32_t CLedgerDoc::MakeHint(int first, int last)
+{
+    const auto low = static_cast<std::uint32_t>(first + 1) & 0xFFFF;
+    const auto high = static_cast<std::uint32_t>(last + 1) & 0xFFFF;
+    return static_cast<std::int32_t>(low | (high << 16));
+}
+
+CItem* CLedgerDoc::GetItem(int index) const
+{
+    if (index < 0 || index >= GetItemCount())
+        return nullptr;
+    return m_items[static_cast<std::size_t>(index)].get();
+}
+
+int CLedgerDoc::FindItem(const CItem* item) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].get() == item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CLedgerDoc::AddItem(CItem* item)
+{
+    if (!item || IsFull())
+        return -1;
+    const int n = GetItemCount();
+    m_items.emplace_back(item);
+    Recalculate();
+    UpdateAllViews(MakeHint(n, n));
+    return FindItem(item);
+}
+
+void CLedgerDoc::DeleteItem(int index)
+{
+    if (!GetItem(index))
+        return;
+    auto at = m_items.begin() + index;
+    m_undeleted.push_front(std::move(*at));
+    m_items.erase(at);
+    Recalculate();
+    UpdateAllViews(MakeHint(index, GetItemCount()));
+}
+
+int CLedgerDoc::UndeleteItem()
+{
+    if (m_undeleted.empty() || IsFull())
+        return -1;
+    CItem* item = m_undeleted.front().release();
+    m_undeleted.pop_front();
+    return AddItem(item);
+}
+
+int CLedgerDoc::ItemChanged(int index)
+{
+    CItem* item = GetItem(index);
+    if (!item)
+        return -1;
+    Recalculate();
+    UpdateAllViews(MakeHint(index, index));
+    return FindItem(item);
+}
+
+void CLedgerDoc::SortItems()
+{
+    const std::size_t n = m_items.size();
+    if (n < 2)
+        return;
+    // Cocktail passes, the first one backwards: an entry added at the end or
+    // changed in place reaches its spot within three passes, and every
+    // exchange tells the views which two rows changed.
+    bool backwards = true;
+    for (bool swapped = true; swapped; backwards = !backwards) {
+        swapped = false;
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const std::size_t i = backwards ? n - 2 - k : k;
+            if (m_items[i + 1]->m_date < m_items[i]->m_date) {
+                std::swap(m_items[i], m_items[i + 1]);
+                swapped = true;
+                UpdateAllViews(MakeHint(static_cast<int>(i), static_cast<int>(i) + 1));
+            }
+        }
+    }
+}
+
+void CLedgerDoc::RecalculateTotal()
+{
+    m_total.SetAmount(0);
+    for (const auto& item : m_items) {
+        if (item->m_bDebit)
+            m_total -= item->m_amount;
+        else
+            m_total += item->m_amount;
+    }
+}
+
+void CLedgerDoc::Recalculate()
+{
+    SortItems();
+    RecalculateTotal();
+    SetModifiedFlag();
+}
+
+void CLedgerDoc::DeleteContents()
+{
+    m_items.clear();
+    m_undeleted.clear();
+    m_total.SetAmount(0);
+}
+
+bool CLedgerDoc::OnNewDocument()
+{
+    return CDocument::OnNewDocument();
+}
+
+void CLedgerDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.Write(kSignature, sizeof kSignature);
+        ar << static_cast<std::int16_t>(m_items.size());
+        for (const auto& item : m_items)
+            item->Serialize(ar);
+        return;
+    }
+
+    char signature[4] = {};
+    if (ar.Read(signature, sizeof signature) != sizeof signature || std::memcmp(signature, kSignature, 4) != 0)
+        throw CArchiveException(CArchiveException::badFormat);
+    std::int16_t count = 0;
+    if (ar.RemainingBytes() < sizeof count)
+        throw CArchiveException(CArchiveException::badFormat);
+    ar >> count;
+    // Each record takes at least 12 bytes: room is made for no more records
+    // than the file can hold, whatever its count claims.
+    if (count > 0)
+        m_items.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), ar.RemainingBytes() / 12));
+    // Every field of a new entry is replaced by its record, so the defaults are
+    // made once rather than read from the settings for each entry.
+    const ADate blankDate(0, 1, 1);
+    const AMoney blankAmount(0, std::string());
+    for (int i = 0; i < count; ++i) {
+        auto item = std::make_unique<CItem>(blankDate, blankAmount);
+        item->Serialize(ar);
+        m_items.push_back(std::move(item));
+    }
+    // A file out of date order is put in order in one stable pass; the views
+    // are told about everything below anyway.
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [](const auto& a, const auto& b) { return a->m_date < b->m_date; });
+    Recalculate();
+    SetModifiedFlag(false);
+    UpdateAllViews(0);
+}

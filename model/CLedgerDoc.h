@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/AMoney.h"
+#include "model/CItem.h"
+#include "platform/core/CDocument.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The open ledger: its entries in date order, the entries deleted since it was
+// opened, its total, and the measured column layout its rows are drawn with.
+class CLedgerDoc : public CDocument {
+    FOLVANE_DECLARE_DYNCREATE(CLedgerDoc)
+
+public:
+    // The ledger file counts its entries in a signed 16-bit number.
+    static constexpr int kMaxItems = 32767;
+
+    CLedgerDoc();
+    ~CLedgerDoc() override;
+
+    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+    bool IsFull() const { return GetItemCount() >= kMaxItems; }
+    CItem* GetItem(int index) const;
+    int FindItem(const CItem* item) const;
+
+    // Takes the entry and returns its place in date order; -1 when the ledger
+    // is full, in which case the caller keeps the entry.
+    int AddItem(CItem* item);
+    void DeleteItem(int index);
+    // -1 when nothing is left to restore, or when the ledger is full (the entry
+    // then stays on the list).
+    int UndeleteItem();
+    int ItemChanged(int index);
+    int GetUndeleteCount() const { return static_cast<int>(m_undeleted.size()); }
+    AMoney GetTotal() const { return m_total; }
+
+    void SortItems();
+    void Recalculate();
+
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    void Serialize(CArchive& ar) override;
+
+    // First and last changed rows, counted from 0, in one notification value.
+    static std::int32_t MakeHint(int first, int last);
+
+    std::string m_strSampleCode;
+    std::string m_strSampleDate;
+    std::string m_strSampleMemo;
+    std::string m_strSampleAmount;
+
+    // The layout of the device measured last.
+    int m_cxGap = 0;
+    int m_cyRow = 0;
+    int m_cxCode = 0;
+    int m_cxDate = 0;
+    int m_cxMemo = 0;
+    int m_cxAmount = 0;
+
+private:
+    void RecalculateTotal();
+
+    std::vector<std::unique_ptr<CItem>> m_items;
+    std::deque<std::unique_ptr<CItem>> m_undeleted;
+    AMoney m_total;
+};

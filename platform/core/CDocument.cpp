@@ -1,0 +1,112 @@
+#include "platform/core/CDocument.h"
+
+#include "platform/core/CArchive.h"
+#include "platform/core/CArchiveException.h"
+#include "platform/core/CDocumentObserver.h"
+#include "platform/core/CFileAccess.h"
+#include "platform/core/CFileMessages.h"
+#include "platform/core/CWindows1252.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+constexpr const char* kUntitled = "Untitled";
+
+} // namespace
+
+const CRuntimeClass CDocument::classCDocument = {"CDocument", -1, nullptr, &CObject::classCObject};
+
+const CRuntimeClass* CDocument::GetRuntimeClass() const
+{
+    return &classCDocument;
+}
+
+CDocument::CDocument()
+    : m_strTitle(kUntitled)
+{
+}
+
+void CDocument::SetPathName(const std::filesystem::path& path)
+{
+    m_strPathName = path;
+    std::string title = CWindows1252::FromUtf8(path.filename().string());
+    std::transform(title.begin(), title.end(), title.begin(), CWindows1252::ToUpper);
+    m_strTitle = title;
+}
+
+void CDocument::SetTitle(const std::string& title)
+{
+    m_strTitle = title;
+}
+
+void CDocument::SetModifiedFlag(bool modified)
+{
+    m_bModified = modified;
+}
+
+void CDocument::AddView(CDocumentObserver* view)
+{
+    m_views.push_back(view);
+}
+
+void CDocument::RemoveView(CDocumentObserver* view)
+{
+    std::erase(m_views, view);
+}
+
+void CDocument::UpdateAllViews(std::int32_t hint)
+{
+    for (CDocumentObserver* view : m_views)
+        view->OnDocumentChanged(hint);
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+CDocument::Outcome CDocument::OnOpenDocument(const std::filesystem::path& path)
+{
+    std::vector<std::uint8_t> bytes;
+    if (EFileError error = CFileAccess::ReadAll(path, bytes); error != EFileError::none)
+        return {false, CFileMessages::ForLoad(error, path)};
+
+    DeleteContents();
+    SetModifiedFlag(true);
+    std::string failure;
+    try {
+        CArchive ar{std::span<const std::uint8_t>(bytes)};
+        Serialize(ar);
+    } catch (const CArchiveException&) {
+        failure = CFileMessages::kUnexpectedFormat;
+    } catch (const std::bad_alloc&) {
+        failure = CFileMessages::kFailedToOpen;
+    }
+    if (!failure.empty()) {
+        DeleteContents();
+        SetTitle(kUntitled);
+        OnNewDocument();
+        UpdateAllViews(0);
+        return {false, failure};
+    }
+    SetModifiedFlag(false);
+    SetPathName(path);
+    return {};
+}
+
+CDocument::Outcome CDocument::OnSaveDocument(const std::filesystem::path& path)
+{
+    std::vector<std::uint8_t> bytes;
+    CArchive ar(bytes);
+    Serialize(ar);
+    auto result = CFileAccess::WriteAtomically(path, bytes);
+    if (result.error != EFileError::none)
+        return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
+    SetModifiedFlag(false);
+    return {};
+}

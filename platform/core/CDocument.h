@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/CObject.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CDocumentObserver;
+
+// A document read from and written to one file: its path, its title, whether
+// it has changed since, and the views that show it.
+class CDocument : public CObject {
+public:
+    struct Outcome {
+        bool ok = true;
+        std::string message; // what the user is told when ok is false
+    };
+
+    CDocument();
+
+    static const CRuntimeClass classCDocument;
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    const std::filesystem::path& GetPathName() const { return m_strPathName; }
+    // The file's name in capitals, or "Untitled".
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetPathName(const std::filesystem::path& path);
+    void SetTitle(const std::string& title);
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true);
+
+    void AddView(CDocumentObserver* view);
+    void RemoveView(CDocumentObserver* view);
+    void UpdateAllViews(std::int32_t hint);
+
+    virtual void DeleteContents() {}
+    virtual bool OnNewDocument();
+
+    // Reads the file. When it cannot be opened nothing changes; when reading
+    // fails part way, the document is left empty and untitled.
+    Outcome OnOpenDocument(const std::filesystem::path& path);
+    // Writes the file whole or not at all; the document stays modified on failure.
+    Outcome OnSaveDocument(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path m_strPathName;
+    std::string m_strTitle;
+    bool m_bModified = false;
+    std::vector<CDocumentObserver*> m_views;
+};

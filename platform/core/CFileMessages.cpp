@@ -1,0 +1,51 @@
+#include "platform/core/CFileMessages.h"
+
+#include "platform/core/CWindows1252.h"
+
+namespace {
+
+std::string WithPath(std::string_view text, const std::filesystem::path& path)
+{
+    std::string out(text);
+    std::size_t at = out.find("%1");
+    if (at != std::string::npos)
+        out.replace(at, 2, CWindows1252::FromUtf8(path.string()));
+    return out;
+}
+
+constexpr const char* kNotFound = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+constexpr const char* kDiskFull = "Destination disk drive is full.";
+
+} // namespace
+
+std::string CFileMessages::ForLoad(EFileError error, const std::filesystem::path& path)
+{
+    switch (error) {
+    case EFileError::fileNotFound:
+        return WithPath(kNotFound, path);
+    case EFileError::accessDenied:
+        return WithPath("Unable to read from %1, it is opened by someone else.", path);
+    case EFileError::diskFull:
+        return kDiskFull;
+    case EFileError::ioError:
+        return WithPath("An unexpected error occured while reading %1.", path);
+    default:
+        return kFailedToOpen;
+    }
+}
+
+std::string CFileMessages::ForSave(EFileError error, bool whileCreating, const std::filesystem::path& path)
+{
+    switch (error) {
+    case EFileError::accessDenied:
+        return WithPath("Unable to write to %1, it is read-only or opened by someone else.", path);
+    case EFileError::diskFull:
+        return kDiskFull;
+    case EFileError::fileNotFound:
+        return WithPath(kNotFound, path);
+    case EFileError::ioError:
+        return WithPath("An unexpected error occured while writing %1.", path);
+    default:
+        return whileCreating ? "Invalid filename." : "Failed to save document.";
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/EFileError.h"
+
+#include <filesystem>
+#include <string>
+
+// The words the user is shown when a document cannot be read or written.
+class CFileMessages {
+public:
+    static constexpr const char* kUnexpectedFormat = "Unexpected file format.";
+    static constexpr const char* kFailedToOpen = "Failed to open document.";
+
+    static std::string ForLoad(EFileError error, const std::filesystem::path& path);
+    static std::string ForSave(EFileError error, bool whileCreating, const std::filesystem::path& path);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// Why a file could not be read or written, in the kinds the program tells the
+// user apart.
+enum class EFileError {
+    none,
+    fileNotFound,  // the file or a folder of its path does not exist
+    accessDenied,  // no permission, read-only, or locked
+    diskFull,
+    ioError,       // the device or the system failed underneath
+    badFileName,   // the name cannot be a file at all
+    generic,
+};
+
+EFileError FileErrorFromErrno(int error);

@@ -1,0 +1,144 @@
+#include "model/CEntryLine.h"
+#include "model/CLedgerDoc.h"
+#include "tests/model/LedgerFixture.h"
+#include "tests/support/CTempHome.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LedgerDoc : public ::testing::Test {
+protected:
+    LedgerDoc() { m_doc.AddView(&m_views); }
+    ~LedgerDoc() override { m_doc.RemoveView(&m_views); }
+
+    std::vector<std::string> Codes() const
+    {
+        std::vector<std::string> codes;
+        for (int i = 0; i < m_doc.GetItemCount(); ++i)
+            codes.push_back(m_doc.GetItem(i)->m_strCode);
+        return codes;
+    }
+
+    CTempHome m_home;
+    CLedgerDoc m_doc;
+    CHintRecorder m_views;
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(LedgerDoc, SamplesFollowTheSettingsAtConstruction)
+{
+    EXPECT_EQ(m_doc.m_strSampleCode, "AB123");
+    EXPECT_EQ(m_doc.m_strSampleMemo, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(m_doc.m_strSampleAmount, "($21,000,000.00)");
+    ADate today;
+    EXPECT_EQ(m_doc.m_strSampleDate, "12/12/" + std::to_string(today.GetYear() % 100 + 100).substr(1));
+}
+
+TEST_F(LedgerDoc, AddFilesByDateAfterEqualDatesAndHintsTheLastRow)
+{
+    m_doc.AddItem(MakeItem(ADate(1994, 3, 1), 100, false, "a"));
+    m_doc.AddItem(MakeItem(ADate(1994, 3, 1), 100, false, "b"));
+    m_doc.AddItem(MakeItem(ADate(1994, 3, 5), 100, false, "z"));
+    m_views.m_hints.clear();
+    m_doc.SetModifiedFlag(false);
+    int at = m_doc.AddItem(MakeItem(ADate(1994, 3, 1), 100, false, "c"));
+    EXPECT_EQ(at, 2);
+    EXPECT_EQ(Codes(), (Names{"a", "b", "c", "z"}));
+    // One exchange (rows 3 and 4), then the row the entry was appended at.
+    EXPECT_EQ(m_views.m_hints, (std::vector<std::int32_t>{CLedgerDoc::MakeHint(2, 3), CLedgerDoc::MakeHint(3, 3)}));
+    EXPECT_EQ(CLedgerDoc::MakeHint(2, 3), 0x00040003);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(LedgerDoc, TotalIsCreditsLessDebits)
+{
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 1), 10000, false));
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 2), 5000, false));
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 3), 3000, true));
+    EXPECT_EQ(m_doc.GetTotal().GetAmount(), 12000);
+    m_doc.GetItem(2)->m_bDebit = 0;
+    EXPECT_EQ(m_doc.ItemChanged(2), 2);
+    EXPECT_EQ(m_doc.GetTotal().GetAmount(), 18000);
+}
+
+TEST_F(LedgerDoc, DeleteAndUndeleteInReverseOrder)
+{
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 1), 100, false, "A"));
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 2), 200, false, "B"));
+    m_doc.DeleteItem(0);
+    m_doc.DeleteItem(0);
+    EXPECT_EQ(m_doc.GetUndeleteCount(), 2);
+    EXPECT_EQ(m_doc.GetTotal().GetAmount(), 0);
+    EXPECT_EQ(m_doc.UndeleteItem(), 0);
+    EXPECT_EQ(Codes(), (Names{"B"}));
+    EXPECT_EQ(m_doc.UndeleteItem(), 0);
+    EXPECT_EQ(Codes(), (Names{"A", "B"}));
+    EXPECT_EQ(m_doc.UndeleteItem(), -1);
+}
+
+TEST_F(LedgerDoc, DeletingTheOnlyEntryHintsRowOne)
+{
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 1), 100, true));
+    m_views.m_hints.clear();
+    m_doc.DeleteItem(0);
+    EXPECT_EQ(m_views.m_hints, (std::vector<std::int32_t>{CLedgerDoc::MakeHint(0, 0)}));
+    EXPECT_EQ(m_doc.GetTotal().GetAmount(), 0);
+    m_doc.DeleteItem(0); // nothing there any more
+    EXPECT_EQ(m_doc.GetUndeleteCount(), 1);
+}
+
+TEST_F(LedgerDoc, ChangedEntryMovesAndOutOfRangeIsRefused)
+{
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 1), 100, false, "a"));
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 2), 100, false, "b"));
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 3), 100, false, "c"));
+    m_doc.GetItem(0)->m_date = ADate(1994, 2, 1);
+    EXPECT_EQ(m_doc.ItemChanged(0), 2);
+    EXPECT_EQ(Codes(), (Names{"b", "c", "a"}));
+    m_doc.GetItem(2)->m_date = ADate(1993, 1, 1);
+    EXPECT_EQ(m_doc.ItemChanged(2), 0);
+    EXPECT_EQ(Codes(), (Names{"a", "b", "c"}));
+    m_doc.SetModifiedFlag(false);
+    EXPECT_EQ(m_doc.ItemChanged(-1), -1);
+    EXPECT_EQ(m_doc.ItemChanged(3), -1);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(LedgerDoc, AddRefusesTheEntryPastTheFileLimit)
+{
+    // A full ledger, loaded rather than added one by one.
+    std::vector<std::uint8_t> bytes = {'F', 'O', 'L', 'V', 0xFF, 0x7F};
+    for (int i = 0; i < CLedgerDoc::kMaxItems; ++i)
+        bytes.insert(bytes.end(), {0, 0, 1, 1, 0xCA, 0x07, 0, 1, 0, 0, 0, 0});
+    CArchive in{std::span<const std::uint8_t>(bytes)};
+    m_doc.Serialize(in);
+    ASSERT_EQ(m_doc.GetItemCount(), CLedgerDoc::kMaxItems);
+    auto* extra = MakeItem(ADate(1994, 1, 1), 1, false);
+    EXPECT_EQ(m_doc.AddItem(extra), -1);
+    delete extra;
+    EXPECT_EQ(m_doc.GetItemCount(), CLedgerDoc::kMaxItems);
+    m_doc.DeleteItem(0);
+    m_doc.AddItem(MakeItem(ADate(1994, 1, 1), 1, false));
+    EXPECT_EQ(m_doc.UndeleteItem(), -1);
+    EXPECT_EQ(m_doc.GetUndeleteCount(), 1);
+    auto saved = SaveToBytes(m_doc);
+    CLedgerDoc reloaded;
+    CArchive back{std::span<const std::uint8_t>(saved)};
+    reloaded.Serialize(back);
+    EXPECT_EQ(reloaded.GetItemCount(), CLedgerDoc::kMaxItems);
+}
+
+TEST_F(LedgerDoc, EntryLineShowsDebitsNegative)
+{
+    CItem* credit = MakeItem(ADate(1994, 3, 1), 1250, false, "AB123", "Pay");
+    CItem* debit = MakeItem(ADate(1994, 3, 1), 1250, true, "AB123", "Pay");
+    EXPECT_EQ(CEntryLine::Build(*credit), "AB123\t3/1/94\tPay\t$12.50");
+    EXPECT_EQ(CEntryLine::Build(*debit), "AB123\t3/1/94\tPay\t($12.50)");
+    delete credit;
+    delete debit;
+}

@@ -1,0 +1,164 @@
+#include "model/CLedgerDoc.h"
+#include "platform/core/CFileAccess.h"
+#include "tests/model/LedgerFixture.h"
+#include "tests/support/CTempHome.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes kRent = {0x03, 0x31, 0x30, 0x31, 0x04, 0x52, 0x65, 0x6E, 0x74, 0x01, 0x03,
+                     0xCA, 0x07, 0x01, 0x24, 0xC8, 0xAF, 0x00, 0x00, 0x01};
+
+Bytes Record(std::uint8_t day, std::uint8_t month, char code)
+{
+    return {0x01, static_cast<std::uint8_t>(code), 0x00, day, month, 0xCA, 0x07, 0x01, '$', 0x64, 0, 0, 0, 0x00};
+}
+
+Bytes Ledger(std::int16_t count, const std::vector<Bytes>& records)
+{
+    Bytes b = {'F', 'O', 'L', 'V', static_cast<std::uint8_t>(count & 0xFF), static_cast<std::uint8_t>((count >> 8) & 0xFF)};
+    for (const auto& r : records)
+        b.insert(b.end(), r.begin(), r.end());
+    return b;
+}
+
+class LedgerFile : public ::testing::Test {
+protected:
+    std::filesystem::path Write(const Bytes& bytes, const char* name = "l.fvn")
+    {
+        auto path = m_home.Path() / name;
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    Bytes ReadBack(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    CTempHome m_home;
+};
+
+} // namespace
+
+TEST_F(LedgerFile, EmptyLedgerIsSixBytes)
+{
+    CLedgerDoc doc;
+    auto path = m_home.Path() / "empty.fvn";
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_EQ(ReadBack(path), (Bytes{0x46, 0x4F, 0x4C, 0x56, 0x00, 0x00}));
+    CLedgerDoc loaded;
+    ASSERT_TRUE(loaded.OnOpenDocument(path).ok);
+    EXPECT_EQ(loaded.GetItemCount(), 0);
+    EXPECT_EQ(loaded.GetTotal().GetAmount(), 0);
+    EXPECT_EQ(loaded.GetTitle(), "EMPTY.FVN");
+}
+
+TEST_F(LedgerFile, RoundTripsRecordsByteForByte)
+{
+    auto path = Write(Ledger(1, {kRent}));
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTotal().GetAmount(), -45000);
+    EXPECT_EQ(SaveToBytes(doc), Ledger(1, {kRent}));
+}
+
+TEST_F(LedgerFile, LoadSortsStablyAndIsNotModified)
+{
+    auto path = Write(Ledger(4, {Record(5, 3, 'a'), Record(1, 3, 'b'), Record(3, 3, 'c'), Record(1, 3, 'd')}));
+    CLedgerDoc doc;
+    CHintRecorder views;
+    doc.AddView(&views);
+    ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+    std::string order;
+    for (int i = 0; i < doc.GetItemCount(); ++i)
+        order += doc.GetItem(i)->m_strCode;
+    EXPECT_EQ(order, "bdca");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(views.m_hints, (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(SaveToBytes(doc), Ledger(4, {Record(1, 3, 'b'), Record(1, 3, 'd'), Record(3, 3, 'c'), Record(5, 3, 'a')}));
+    doc.RemoveView(&views);
+}
+
+TEST_F(LedgerFile, ExtraBytesAreIgnoredAndNegativeCountIsEmpty)
+{
+    Bytes extra = Ledger(1, {kRent});
+    extra.push_back(0x99);
+    CLedgerDoc doc;
+    EXPECT_TRUE(doc.OnOpenDocument(Write(extra)).ok);
+    EXPECT_EQ(doc.GetItemCount(), 1);
+    EXPECT_TRUE(doc.OnOpenDocument(Write(Ledger(-1, {kRent}))).ok);
+    EXPECT_EQ(doc.GetItemCount(), 0);
+}
+
+TEST_F(LedgerFile, BadFilesGiveTheFormatMessageAndAnEmptyUntitledLedger)
+{
+    Bytes cutRecord = Ledger(1, {kRent});
+    cutRecord.pop_back();
+    const std::vector<Bytes> cases = {
+        {},
+        {'F', 'O', 'L'},
+        {'F', 'O', 'L', 'X', 0, 0},
+        {'F', 'O', 'L', 'V'},
+        {'F', 'O', 'L', 'V', 0x01},
+        Ledger(3, {kRent, kRent}),
+        cutRecord,
+        Ledger(0x7FFF, {}),
+        Ledger(1, {{0xFF, 0xFF, 0xFF, 'a'}}),
+    };
+    for (const Bytes& bytes : cases) {
+        CLedgerDoc doc;
+        auto good = Write(Ledger(1, {kRent}), "good.fvn");
+        ASSERT_TRUE(doc.OnOpenDocument(good).ok);
+        doc.DeleteItem(0);
+        auto outcome = doc.OnOpenDocument(Write(bytes));
+        EXPECT_FALSE(outcome.ok) << bytes.size();
+        EXPECT_EQ(outcome.message, "Unexpected file format.");
+        EXPECT_EQ(doc.GetItemCount(), 0);
+        EXPECT_EQ(doc.GetUndeleteCount(), 0);
+        EXPECT_EQ(doc.GetTitle(), "Untitled");
+        EXPECT_TRUE(doc.GetPathName().empty());
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+TEST_F(LedgerFile, MissingFileLeavesTheLedgerAsItWas)
+{
+    CLedgerDoc doc;
+    auto good = Write(Ledger(1, {kRent}), "good.fvn");
+    ASSERT_TRUE(doc.OnOpenDocument(good).ok);
+    auto missing = m_home.Path() / "missing.fvn";
+    auto outcome = doc.OnOpenDocument(missing);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, missing.string() + "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+    EXPECT_EQ(doc.GetItemCount(), 1);
+    EXPECT_EQ(doc.GetPathName(), good);
+}
+
+TEST_F(LedgerFile, FailedSaveKeepsTheOldFileAndTheLedgerModified)
+{
+    auto path = Write(Ledger(1, {kRent}));
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+    doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "new"));
+    const std::size_t size = SaveToBytes(doc).size();
+    for (std::size_t at = 0; at <= size; at += 7) {
+        CFileAccess::SetFaultPlan(CFileFaultPlan{at, false, false, 28});
+        auto outcome = doc.OnSaveDocument(path);
+        CFileAccess::SetFaultPlan(std::nullopt);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message, "Destination disk drive is full.");
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(ReadBack(path), Ledger(1, {kRent}));
+    }
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(ReadBack(path).size(), size);
+}
