@@ -1,0 +1,15 @@
+#pragma once
+
+// What an update rule says of one command before its menu item is shown or
+// its key is carried out.
+class CCmdUI {
+public:
+    explicit CCmdUI(unsigned id) : m_nID(id) {}
+
+    void Enable(bool enabled = true) { m_bEnabled = enabled; }
+    void SetCheck(bool checked = true) { m_bChecked = checked; }
+
+    unsigned m_nID;
+    bool m_bEnabled = true;
+    bool m_bChecked = false;
+};
