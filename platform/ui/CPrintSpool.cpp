@@ -2,6 +2,7 @@
 
 #include "platform/core/CWindows1252.h"
 #include "platform/ui/CPrintSystem.h"
+#include "platform/ui/CQtText.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -32,11 +33,11 @@ std::filesystem::path MakeTempFile(const std::filesystem::path& pattern)
 std::optional<QPageSize> PageSizeFor(const QPrinterInfo& info, const std::string& key)
 {
     for (const QPageSize& size : info.supportedPageSizes())
-        if (size.key().toStdString() == key)
+        if (CQtText::FromQString(size.key()) == key)
             return size;
     for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
         const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(sizeId).toStdString() == key)
+        if (CQtText::FromQString(QPageSize::key(sizeId)) == key)
             return QPageSize(sizeId);
     }
     return std::nullopt;
@@ -67,37 +68,43 @@ CPrintSpool::~CPrintSpool()
     Discard();
 }
 
-bool CPrintSpool::Open(QPrinter& printer, const std::string& docName, const std::filesystem::path& pdfTarget)
+bool CPrintSpool::Configure(QPrinter& printer)
 {
-    Discard();
     const std::optional<CPrintDestination> dest = CPrintSystem::FindDestination(m_selection.m_strDestination);
     if (!dest)
         return false;
     m_bPdfFile = dest->m_bPdfFile;
     QPrinterInfo info;
+    if (!m_bPdfFile) {
+        info = QPrinterInfo::printerInfo(QString::fromStdString(dest->m_strName));
+        if (info.isNull())
+            return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(m_selection.m_nResolution);
+    printer.setPageLayout(LayoutFor(m_selection, info));
+    printer.setFullPage(false);
+    printer.setCopyCount(1);
+    printer.setCreator(QStringLiteral("Folvane"));
+    return true;
+}
+
+bool CPrintSpool::Open(QPrinter& printer, const std::string& docName, const std::filesystem::path& pdfTarget)
+{
+    Discard();
     if (m_bPdfFile) {
         if (pdfTarget.empty())
             return false;
         m_target = std::filesystem::absolute(pdfTarget);
         m_tempPath = MakeTempFile(m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX.part"));
     } else {
-        info = QPrinterInfo::printerInfo(QString::fromStdString(dest->m_strName));
-        if (info.isNull())
-            return false;
         m_tempPath = MakeTempFile(std::filesystem::temp_directory_path() / "folvane-print-XXXXXX.pdf");
     }
     if (m_tempPath.empty())
         return false;
     m_strTitle = CWindows1252::ToUtf8(docName);
-
-    printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(m_tempPath.string()));
-    printer.setResolution(m_selection.m_nResolution);
-    printer.setPageLayout(LayoutFor(m_selection, info));
-    printer.setFullPage(false);
-    printer.setCopyCount(1);
     printer.setDocName(QString::fromStdString(m_strTitle));
-    printer.setCreator(QStringLiteral("Folvane"));
     return true;
 }
 

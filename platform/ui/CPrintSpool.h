@@ -18,11 +18,14 @@ public:
     CPrintSpool(const CPrintSpool&) = delete;
     CPrintSpool& operator=(const CPrintSpool&) = delete;
 
-    // Makes the temporary file and sets the printer up to write it with the
-    // selection's paper, orientation, resolution and the printer's printable
-    // area. pdfTarget names the file for the PDF destination and is ignored
-    // for a printer. False when the selected printer is gone or the file
-    // cannot be made.
+    // Sets the printer up for the selection: paper, orientation, resolution
+    // and the printable area the printer reports. False when the selected
+    // destination is gone.
+    bool Configure(QPrinter& printer);
+    bool IsPdfFile() const { return m_bPdfFile; }
+    // Makes the temporary file that the configured printer writes the job
+    // to. pdfTarget names the file for the PDF destination and is ignored
+    // for a printer. False when the file cannot be made.
     bool Open(QPrinter& printer, const std::string& docName, const std::filesystem::path& pdfTarget = {});
     // Once the printer has finished writing: passes the file on. True when it
     // reached its destination.

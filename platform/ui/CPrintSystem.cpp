@@ -1,6 +1,6 @@
 #include "platform/ui/CPrintSystem.h"
 
-#include "platform/core/CWindows1252.h"
+#include "platform/ui/CQtText.h"
 
 #include <QLocale>
 #include <QPageSize>
@@ -10,22 +10,17 @@
 
 namespace {
 
-std::string ProgramText(const QString& text)
-{
-    return CWindows1252::FromUtf8(text.toStdString());
-}
-
 CPrintDestination::Paper PaperOf(const QPageSize& size)
 {
-    return {ProgramText(size.key()), ProgramText(size.name())};
+    return {CQtText::FromQString(size.key()), CQtText::FromQString(size.name())};
 }
 
 CPrintDestination DestinationOf(const QPrinterInfo& info)
 {
     CPrintDestination dest;
     dest.m_strName = info.printerName().toStdString();
-    dest.m_strPort = ProgramText(info.printerName());
-    dest.m_strDevice = info.description().isEmpty() ? dest.m_strPort : ProgramText(info.description());
+    dest.m_strPort = CQtText::FromQString(info.printerName());
+    dest.m_strDevice = info.description().isEmpty() ? dest.m_strPort : CQtText::FromQString(info.description());
     dest.m_bDefault = info.isDefault();
     for (int dpi : info.supportedResolutions())
         if (dpi > 0)
@@ -37,7 +32,7 @@ CPrintDestination DestinationOf(const QPrinterInfo& info)
         dest.m_papers.push_back(PaperOf(size));
     const QPageSize defaultSize = info.defaultPageSize();
     if (defaultSize.isValid()) {
-        dest.m_strDefaultPaper = ProgramText(defaultSize.key());
+        dest.m_strDefaultPaper = CQtText::FromQString(defaultSize.key());
         if (!dest.OffersPaper(dest.m_strDefaultPaper))
             dest.m_papers.insert(dest.m_papers.begin(), PaperOf(defaultSize));
     } else if (!dest.m_papers.empty()) {
@@ -83,6 +78,6 @@ CPrintDestination CPrintSystem::GetPdfDestination()
         dest.m_papers.push_back(PaperOf(QPageSize(id)));
     const QPageSize::PageSizeId local =
         QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
-    dest.m_strDefaultPaper = ProgramText(QPageSize(local).key());
+    dest.m_strDefaultPaper = CQtText::FromQString(QPageSize(local).key());
     return dest;
 }

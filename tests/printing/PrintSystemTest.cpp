@@ -2,7 +2,7 @@
 #include "platform/ui/CPrintSystem.h"
 #include "tests/printing/CPdfFile.h"
 #include "tests/printing/CPrivateCupsServer.h"
-#include "tests/printing/PrintingTestApp.h"
+#include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
 #include <QPainter>
@@ -18,7 +18,7 @@ class PrintSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PrintingTestApp();
+        CQtTestApp::Ensure();
         CPrivateCupsServer::Get().Start();
     }
 
@@ -108,6 +108,7 @@ TEST_F(PrintSystemTest, AJobReachesThePrinterOnlyWhenDelivered)
     selection.m_nResolution = 300;
     CPrintSpool spool(selection);
     QPrinter printer;
+    ASSERT_TRUE(spool.Configure(printer));
     ASSERT_TRUE(spool.Open(printer, "LEDGER.FVN"));
     // Letter at 300 dots per inch less the printer's quarter-inch edges.
     EXPECT_EQ(printer.resolution(), 300);
@@ -132,6 +133,7 @@ TEST_F(PrintSystemTest, ThePrinterMakesTheCopies)
     selection.m_nCopies = 2;
     CPrintSpool spool(selection);
     QPrinter printer;
+    ASSERT_TRUE(spool.Configure(printer));
     ASSERT_TRUE(spool.Open(printer, "COPIES.FVN"));
     PaintPages(printer, 2);
     ASSERT_TRUE(spool.Deliver());
@@ -147,6 +149,7 @@ TEST_F(PrintSystemTest, ADiscardedJobSendsNothing)
 {
     CPrintSpool spool(CPrinterSelection::ForDestination(CPrintSystem::GetDefaultDestination()));
     QPrinter printer;
+    ASSERT_TRUE(spool.Configure(printer));
     ASSERT_TRUE(spool.Open(printer, "CANCEL.FVN"));
     const std::filesystem::path temp = spool.GetTempPath();
     PaintPages(printer, 3);
@@ -167,6 +170,7 @@ TEST_F(PrintSystemTest, APdfFileAppearsWholeOrNotAtAll)
     {
         CPrintSpool spool(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
         QPrinter printer;
+        ASSERT_TRUE(spool.Configure(printer));
         ASSERT_TRUE(spool.Open(printer, "LEDGER.FVN", target));
         PaintPages(printer, 1);
         EXPECT_FALSE(std::filesystem::exists(target));
@@ -176,6 +180,7 @@ TEST_F(PrintSystemTest, APdfFileAppearsWholeOrNotAtAll)
 
     CPrintSpool spool(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
     QPrinter printer;
+    ASSERT_TRUE(spool.Configure(printer));
     ASSERT_TRUE(spool.Open(printer, "LEDGER.FVN", target));
     EXPECT_EQ(printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint(), QPoint(0, 0));
     PaintPages(printer, 3);
@@ -191,10 +196,12 @@ TEST_F(PrintSystemTest, AJobForAPrinterThatIsGoneDoesNotStart)
     CPrivateCupsServer::Get().Stop();
     CPrintSpool spool(selection);
     QPrinter printer;
-    EXPECT_FALSE(spool.Open(printer, "LEDGER.FVN"));
+    EXPECT_FALSE(spool.Configure(printer));
 
     CPrintSpool noFile(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
+    ASSERT_TRUE(noFile.Configure(printer));
     EXPECT_FALSE(noFile.Open(printer, "LEDGER.FVN", m_home.Path() / "missing-folder" / "x.pdf"));
+    EXPECT_FALSE(noFile.Open(printer, "LEDGER.FVN"));
 }
 
 } // namespace
