@@ -1,29 +1,10 @@
 #include "tests/support/CTempHome.h"
+#include "tests/tools/CliRun.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun RunCli(const std::string& args)
-{
-    std::string command = std::string(FOLVANE_CLI) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf {};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
-        out.append(buf.data(), n);
-    int status = ::pclose(pipe);
-    return {WEXITSTATUS(status), out};
-}
 
 void WriteBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& b)
 {

@@ -1,14 +1,28 @@
+#include "tools/cli/CCliExport.h"
+#include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliShow.h"
 
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace {
 
 int Usage()
 {
-    std::cerr << "usage: folvane-cli show FILE\n";
+    std::cerr << "usage: folvane-cli show FILE\n"
+                 "       folvane-cli export FILE --csv|--qif\n"
+                 "       folvane-cli import FILE --csv|--qif IN\n";
     return 2;
+}
+
+std::optional<EInterchangeFormat> FormatOption(const char* option)
+{
+    if (std::strcmp(option, "--csv") == 0)
+        return EInterchangeFormat::csv;
+    if (std::strcmp(option, "--qif") == 0)
+        return EInterchangeFormat::qif;
+    return std::nullopt;
 }
 
 } // namespace
@@ -17,7 +31,14 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return Usage();
-    if (std::strcmp(argv[1], "show") == 0 && argc == 3)
+    const std::string_view command = argv[1];
+    if (command == "show" && argc == 3)
         return CCliShow::Run(argv[2], std::cout, std::cerr);
+    if (command == "export" && argc == 4)
+        if (auto format = FormatOption(argv[3]))
+            return CCliExport::Run(argv[2], *format, std::cout, std::cerr);
+    if (command == "import" && argc == 5)
+        if (auto format = FormatOption(argv[3]))
+            return CCliImport::Run(argv[2], *format, argv[4], std::cout, std::cerr);
     return Usage();
 }

@@ -1,0 +1,104 @@
+#include "model/CLedgerDoc.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFileAccess.h"
+#include "tests/support/CTempHome.h"
+#include "tools/cli/CCliExport.h"
+#include "tools/cli/CCliImport.h"
+#include "tools/cli/CCliShow.h"
+
+#include <benchmark/benchmark.h>
+#include <sstream>
+
+namespace {
+
+// A full ledger in date order, written record by record.
+std::vector<std::uint8_t> FullLedger()
+{
+    std::vector<std::uint8_t> bytes = {'F', 'O', 'L', 'V', 0xFF, 0x7F};
+    CArchive ar(bytes);
+    for (int n = 0; n < CLedgerDoc::kMaxItems; ++n) {
+        CItem item(ADate(static_cast<std::uint16_t>(1990 + n / 336), static_cast<std::uint8_t>(1 + (n / 28) % 12),
+                         static_cast<std::uint8_t>(1 + n % 28)),
+                   AMoney(n * 7, "$"));
+        item.m_strCode = std::to_string(n);
+        item.m_strMemo = "Groceries and sundries";
+        item.m_bDebit = n % 3 == 0;
+        item.Serialize(ar);
+    }
+    return bytes;
+}
+
+class CFullLedger {
+public:
+    CFullLedger()
+        : m_ledger(m_home.Path() / "full.fvn")
+    {
+        CFileAccess::WriteAtomically(m_ledger, FullLedger());
+        std::ostringstream csv;
+        std::ostringstream err;
+        CCliExport::Run(m_ledger, EInterchangeFormat::csv, csv, err);
+        m_csvText = csv.str();
+        m_csv = m_home.Path() / "full.csv";
+        CFileAccess::WriteAtomically(m_csv, std::span(reinterpret_cast<const std::uint8_t*>(m_csvText.data()), m_csvText.size()));
+    }
+
+    CTempHome m_home;
+    std::filesystem::path m_ledger;
+    std::filesystem::path m_csv;
+    std::string m_csvText;
+};
+
+void BM_CliShow(benchmark::State& state)
+{
+    CFullLedger full;
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        benchmark::DoNotOptimize(CCliShow::Run(full.m_ledger, out, err));
+    }
+}
+BENCHMARK(BM_CliShow)->Unit(benchmark::kMillisecond);
+
+void BM_CliExportCsv(benchmark::State& state)
+{
+    CFullLedger full;
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::ostringstream err;
+        benchmark::DoNotOptimize(CCliExport::Run(full.m_ledger, EInterchangeFormat::csv, out, err));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * full.m_csvText.size()));
+}
+BENCHMARK(BM_CliExportCsv)->Unit(benchmark::kMillisecond);
+
+void BM_CliImportCsv(benchmark::State& state)
+{
+    CFullLedger full;
+    const auto target = full.m_home.Path() / "imported.fvn";
+    for (auto _ : state) {
+        std::filesystem::remove(target);
+        std::ostringstream out;
+        std::ostringstream err;
+        if (CCliImport::Run(target, EInterchangeFormat::csv, full.m_csv, out, err) != 0)
+            state.SkipWithError("import failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * full.m_csvText.size()));
+}
+BENCHMARK(BM_CliImportCsv)->Unit(benchmark::kMillisecond);
+
+// What the commands are measured against: reading the CSV's bytes and writing
+// them to a file as a save does.
+void BM_CsvBytesReadAndWritten(benchmark::State& state)
+{
+    CFullLedger full;
+    const auto target = full.m_home.Path() / "copy.csv";
+    for (auto _ : state) {
+        std::vector<std::uint8_t> bytes;
+        CFileAccess::ReadAll(full.m_csv, bytes);
+        benchmark::DoNotOptimize(CFileAccess::WriteAtomically(target, bytes).error);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * full.m_csvText.size()));
+}
+BENCHMARK(BM_CsvBytesReadAndWritten)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "tools/cli/CImportText.h"
+#include "tools/cli/CInterchangeDate.h"
+#include "tools/cli/CPlainAmount.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlainAmount, FormatsExactHundredths)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0.00"}, {5, "0.05"}, {50, "0.50"}, {123456, "1234.56"}, {-105, "-1.05"},
+        {2147483647, "21474836.47"}, {-2147483648LL, "-21474836.48"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(CPlainAmount::Format(value), text);
+}
+
+TEST(PlainAmount, ParsesSignsGroupsAndShortFractions)
+{
+    struct Case {
+        const char* text;
+        std::int64_t hundredths;
+        bool negative;
+    };
+    const Case cases[] = {
+        {"12", 1200, false}, {"12.5", 1250, false}, {"12.50", 1250, false}, {".5", 50, false},
+        {"5.", 500, false}, {"+7.01", 701, false}, {"-7.01", -701, true}, {"-0.00", 0, true},
+        {" 3.10 ", 310, false}, {"1,234.56", 123456, false}, {"1,234,567.00", 123456700, false},
+        {"12.500", 1250, false}, {"0012.34", 1234, false}, {"21474836.47", 2147483647, false},
+        {"-21,474,836.48", -2147483648LL, true},
+    };
+    for (const Case& c : cases) {
+        CPlainAmount::Result r = CPlainAmount::Parse(c.text);
+        EXPECT_EQ(r.error, nullptr) << c.text;
+        EXPECT_EQ(r.hundredths, c.hundredths) << c.text;
+        EXPECT_EQ(r.negative, c.negative) << c.text;
+    }
+}
+
+TEST(PlainAmount, RefusesWhatItCannotKeepExactly)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"", "is not an amount"}, {"-", "is not an amount"}, {".", "is not an amount"},
+        {"$12.00", "is not an amount"}, {"12,34", "is not an amount"}, {"1,2345", "is not an amount"},
+        {",123", "is not an amount"}, {"1234,567", "is not an amount"}, {"1.2.3", "is not an amount"},
+        {"1e3", "is not an amount"}, {"--1", "is not an amount"}, {"12.505", "has more than two decimals"},
+        {"21474836.48", "is too large for an amount"}, {"-21474836.49", "is too large for an amount"},
+        {"99999999999999999999999", "is too large for an amount"},
+    };
+    for (const auto& [text, error] : cases) {
+        CPlainAmount::Result r = CPlainAmount::Parse(text);
+        ASSERT_NE(r.error, nullptr) << text;
+        EXPECT_EQ(r.error, error) << text;
+    }
+}
+
+TEST(InterchangeDate, FormatsIsoAndQif)
+{
+    EXPECT_EQ(CInterchangeDate::FormatIso(ADate(1994, 3, 1)), "1994-03-01");
+    EXPECT_EQ(CInterchangeDate::FormatQif(ADate(1994, 3, 1)), "03/01/1994");
+    EXPECT_EQ(CInterchangeDate::FormatIso(ADate(5, 12, 25)), "0005-12-25");
+    EXPECT_EQ(CInterchangeDate::FormatIso(ADate(65535, 13, 0)), "65535-13-00");
+}
+
+TEST(InterchangeDate, IsoIsStrictAboutTheCalendar)
+{
+    EXPECT_EQ(CInterchangeDate::ParseIso("1994-03-01"), ADate(1994, 3, 1));
+    EXPECT_EQ(CInterchangeDate::ParseIso(" 1996-2-29 "), ADate(1996, 2, 29));
+    EXPECT_EQ(CInterchangeDate::ParseIso("2000-02-29"), ADate(2000, 2, 29));
+    for (const char* bad : {"", "1994-03", "94-03-01", "1994/03/01", "1994-13-01", "1994-00-10", "1994-02-29",
+                            "1900-02-29", "1994-04-31", "1994-03-00", "1994-03-01x", "1994 -03-01", "65536-01-01"})
+        EXPECT_FALSE(CInterchangeDate::ParseIso(bad)) << bad;
+}
+
+TEST(InterchangeDate, QifTakesTheUsualForms)
+{
+    const std::pair<const char*, ADate> cases[] = {
+        {"03/01/1994", ADate(1994, 3, 1)}, {"3/1/94", ADate(1994, 3, 1)}, {"3/1'94", ADate(2094, 3, 1)},
+        {"12/25'04", ADate(2004, 12, 25)}, {" 1/ 5' 4", ADate(2004, 1, 5)}, {"12/25/49", ADate(2049, 12, 25)},
+        {"12/25/50", ADate(1950, 12, 25)}, {"3-1-1994", ADate(1994, 3, 1)}, {"3.1.94", ADate(1994, 3, 1)},
+        {"1994-03-01", ADate(1994, 3, 1)}, {"2/29'00", ADate(2000, 2, 29)},
+    };
+    for (const auto& [text, date] : cases)
+        EXPECT_EQ(CInterchangeDate::ParseQif(text), date) << text;
+    for (const char* bad : {"", "3/1", "13/1/94", "2/30/96", "3/1/994", "3'1/94", "3/1/94/1", "031/01/1994", "a/b/c"})
+        EXPECT_FALSE(CInterchangeDate::ParseQif(bad)) << bad;
+}
+
+TEST(ImportText, ChecksUtf8AndTheStoredLength)
+{
+    std::string out;
+    EXPECT_EQ(CImportText::ToProgramText("Caf\xC3\xA9 \xE2\x82\xAC", out), nullptr);
+    EXPECT_EQ(out, "Caf\xE9 \x80");
+    EXPECT_EQ(CImportText::ToProgramText("\xE4\xB8\xAD", out), nullptr); // no room in Windows-1252
+    EXPECT_EQ(out, "?");
+    for (const char* bad : {"Caf\xE9", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"})
+        EXPECT_STREQ(CImportText::ToProgramText(bad, out), "is not UTF-8 text") << bad;
+    EXPECT_EQ(CImportText::ToProgramText(std::string(65535, 'a'), out), nullptr);
+    EXPECT_STREQ(CImportText::ToProgramText(std::string(65536, 'a'), out), "is longer than 65,535 characters");
+}

@@ -1,0 +1,102 @@
+#include "tools/cli/CCliImport.h"
+
+#include "model/CLedgerDoc.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFileAccess.h"
+#include "platform/core/CFileMessages.h"
+#include "platform/core/CWindows1252.h"
+#include "tools/cli/CCsvReader.h"
+#include "tools/cli/CImportBatch.h"
+#include "tools/cli/CQifReader.h"
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+constexpr std::size_t kErrorsShown = 20;
+
+void Report(const std::vector<std::string>& errors, const std::filesystem::path& file, std::ostream& err)
+{
+    for (std::size_t i = 0; i < errors.size() && i < kErrorsShown; ++i)
+        err << errors[i] << '\n';
+    if (errors.size() > kErrorsShown)
+        err << "... and " << errors.size() - kErrorsShown << " more.\n";
+    err << "Nothing was imported; " << file.string() << " is unchanged.\n";
+}
+
+} // namespace
+
+std::unique_ptr<CLedgerDoc> CCliImport::Merge(CLedgerDoc& ledger, CImportBatch& batch)
+{
+    const std::size_t count = static_cast<std::size_t>(ledger.GetItemCount()) + batch.Items().size();
+    if (count > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
+        return nullptr;
+    // Entries appended one by one would each cost a pass over the ledger. The
+    // file form holds them in this order and loading sorts it stably by date,
+    // which files each entry exactly where Add would have.
+    std::vector<std::uint8_t> bytes;
+    CArchive store(bytes);
+    ledger.Serialize(store);
+    for (const auto& item : batch.Items())
+        item->Serialize(store);
+    bytes[4] = static_cast<std::uint8_t>(count & 0xFF);
+    bytes[5] = static_cast<std::uint8_t>(count >> 8);
+
+    auto merged = std::make_unique<CLedgerDoc>();
+    CArchive load{std::span<const std::uint8_t>(bytes)};
+    merged->Serialize(load);
+    return merged;
+}
+
+int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format, const std::filesystem::path& input,
+                    std::ostream& out, std::ostream& err)
+{
+    std::vector<std::uint8_t> bytes;
+    if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
+        err << CWindows1252::ToUtf8(CFileMessages::ForLoad(error, input)) << '\n';
+        return 1;
+    }
+
+    CLedgerDoc ledger;
+    std::error_code ec;
+    const bool exists = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+    if (exists) {
+        CDocument::Outcome outcome = ledger.OnOpenDocument(file);
+        if (!outcome.ok) {
+            err << CWindows1252::ToUtf8(outcome.message) << '\n';
+            return 1;
+        }
+    }
+
+    CImportBatch batch(AMoney().GetSymbol());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (format == EInterchangeFormat::csv)
+        CCsvReader::Read(text, batch);
+    else
+        CQifReader::Read(text, batch);
+    if (!batch.IsGood()) {
+        Report(batch.Errors(), file, err);
+        return 1;
+    }
+
+    if (exists && batch.Items().empty()) {
+        out << "Imported 0 entries; the ledger holds " << ledger.GetItemCount() << ".\n";
+        return 0;
+    }
+    std::unique_ptr<CLedgerDoc> merged = Merge(ledger, batch);
+    if (!merged) {
+        err << "The ledger holds " << ledger.GetItemCount() << " entries and " << input.string() << " adds "
+            << batch.Items().size() << ", but a ledger can hold at most 32,767.\n";
+        Report({}, file, err);
+        return 1;
+    }
+    CDocument::Outcome outcome = merged->OnSaveDocument(file);
+    if (!outcome.ok) {
+        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        return 1;
+    }
+    out << "Imported " << batch.Items().size() << (batch.Items().size() == 1 ? " entry" : " entries") << "; the ledger holds "
+        << merged->GetItemCount() << ".\n";
+    return 0;
+}

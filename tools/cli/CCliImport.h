@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tools/cli/EInterchangeFormat.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+class CImportBatch;
+class CLedgerDoc;
+
+// `folvane-cli import FILE --csv|--qif IN`: adds the entries of IN to the
+// ledger FILE, which is made when it does not exist. All or nothing: when a
+// row is bad, or the ledger would hold too many entries, the rows are named
+// and FILE is not touched.
+class CCliImport {
+public:
+    static int Run(const std::filesystem::path& file, EInterchangeFormat format, const std::filesystem::path& input,
+                   std::ostream& out, std::ostream& err);
+
+    // The ledger with the batch's entries filed in as Add does it: each after
+    // the entries of its date that are already there, in the order of the file.
+    // Null when the ledger would hold more than it can.
+    static std::unique_ptr<CLedgerDoc> Merge(CLedgerDoc& ledger, CImportBatch& batch);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/CItem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What a reader made of an interchange file: the entries in file order, or the
+// reasons, line by line, why the file cannot be taken.
+class CImportBatch {
+public:
+    // The currency symbol the new entries carry, as a typed entry would.
+    explicit CImportBatch(std::string symbol);
+
+    void AddEntry(std::string code, std::string memo, const ADate& date, std::int32_t amount, bool debit);
+    void AddError(std::size_t line, const std::string& reason);
+
+    bool IsGood() const { return m_errors.empty(); }
+    std::vector<std::unique_ptr<CItem>>& Items() { return m_items; }
+    const std::vector<std::string>& Errors() const { return m_errors; }
+
+private:
+    std::string m_strSymbol;
+    std::vector<std::unique_ptr<CItem>> m_items;
+    std::vector<std::string> m_errors;
+};

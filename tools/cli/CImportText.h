@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Text read from an interchange file: UTF-8 outside, Windows-1252 in the ledger.
+class CImportText {
+public:
+    // The longest text a ledger file can store.
+    static constexpr std::size_t kMaxLength = 0xFFFF;
+
+    // Converts into out; on failure returns what is wrong, to follow the
+    // field's name. A character the ledger cannot hold becomes "?", as when typed.
+    static const char* ToProgramText(std::string_view utf8, std::string& out);
+    static bool IsUtf8(std::string_view text);
+    static std::string_view Trim(std::string_view text);
+    static std::string Quoted(std::string_view utf8);
+};

@@ -1,0 +1,107 @@
+#include "tools/cli/CInterchangeDate.h"
+
+#include "tools/cli/CImportText.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Field {
+    unsigned value = 0;
+    std::size_t digits = 0;
+};
+
+// Reads a run of at most five digits; more are no date field.
+Field ReadDigits(std::string_view text, std::size_t& at)
+{
+    Field field;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && field.digits <= 5) {
+        field.value = field.value * 10 + static_cast<unsigned>(text[at] - '0');
+        ++field.digits;
+        ++at;
+    }
+    return field;
+}
+
+std::optional<ADate> Checked(unsigned year, unsigned month, unsigned day)
+{
+    if (year > 0xFFFF || month < 1 || month > 12 || day < 1 || day > static_cast<unsigned>(ADate::DaysInMonth(year, month)))
+        return std::nullopt;
+    return ADate(static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day));
+}
+
+// Three fields of digits and the two characters between them, nothing more.
+bool Split(std::string_view text, Field (&fields)[3], char (&separators)[2])
+{
+    std::size_t at = 0;
+    for (int i = 0; i < 3; ++i) {
+        fields[i] = ReadDigits(text, at);
+        if (fields[i].digits == 0 || fields[i].digits > 5)
+            return false;
+        if (i < 2) {
+            if (at >= text.size())
+                return false;
+            separators[i] = text[at++];
+        }
+    }
+    return at == text.size();
+}
+
+std::string WithoutBlanks(std::string_view text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\t')
+            out += c;
+    return out;
+}
+
+} // namespace
+
+std::string CInterchangeDate::FormatIso(const ADate& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{date.GetYear()}, unsigned{date.GetMonth()},
+                  unsigned{date.GetDay()});
+    return text;
+}
+
+std::string CInterchangeDate::FormatQif(const ADate& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04u", unsigned{date.GetMonth()}, unsigned{date.GetDay()},
+                  unsigned{date.GetYear()});
+    return text;
+}
+
+std::optional<ADate> CInterchangeDate::ParseIso(std::string_view text)
+{
+    Field fields[3];
+    char separators[2];
+    if (!Split(CImportText::Trim(text), fields, separators))
+        return std::nullopt;
+    if (separators[0] != '-' || separators[1] != '-' || fields[0].digits < 4 || fields[1].digits > 2
+        || fields[2].digits > 2)
+        return std::nullopt;
+    return Checked(fields[0].value, fields[1].value, fields[2].value);
+}
+
+std::optional<ADate> CInterchangeDate::ParseQif(std::string_view text)
+{
+    Field fields[3];
+    char separators[2];
+    if (!Split(WithoutBlanks(text), fields, separators))
+        return std::nullopt;
+    if (fields[0].digits >= 4)
+        return ParseIso(WithoutBlanks(text));
+    const std::string_view between = "/-.";
+    if (between.find(separators[0]) == std::string_view::npos
+        || (separators[1] != '\'' && between.find(separators[1]) == std::string_view::npos))
+        return std::nullopt;
+    if (fields[0].digits > 2 || fields[1].digits > 2 || fields[2].digits == 3)
+        return std::nullopt;
+    unsigned year = fields[2].value;
+    if (fields[2].digits <= 2)
+        year += separators[1] == '\'' || year < 50 ? 2000 : 1900;
+    return Checked(year, fields[0].value, fields[1].value);
+}
