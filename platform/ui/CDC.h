@@ -50,11 +50,11 @@ constexpr int SP_ERROR = -1;
 // Text is Windows-1252. DrawText stops at the first zero byte, as text up
 // to the terminator would.
 //
-// Printing. The document calls are meaningful on a printer context only;
-// on the others each of them fails with SP_ERROR.
-// During StartPage, EndPage and EndDoc the printer context calls the abort
-// procedure, which keeps the application's events flowing; once it answers
-// false the job is cancelled and nothing of it reaches the printer.
+// Printing. The document calls are meaningful on a printer context (and the
+// recording one); on the screen each of them fails with SP_ERROR. EndPage
+// and EndDoc call the abort procedure first, which keeps the application's
+// events flowing; once it answers false the job is cancelled and nothing of
+// it reaches the printer.
 class CDC {
 public:
     using AbortProc = bool (*)(CDC* pDC, int nCode);

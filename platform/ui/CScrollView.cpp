@@ -1,0 +1,94 @@
+#include "platform/ui/CScrollView.h"
+
+#include "platform/ui/CDC.h"
+#include "platform/ui/CScrollArea.h"
+
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+QWidget* CScrollView::CreateWidget(QWidget* parent, unsigned long dwStyle)
+{
+    m_pArea = new CScrollArea(parent, [this](int dx, int dy) { OnScrolled(dx, dy); });
+    if (dwStyle & WS_BORDER)
+        m_pArea->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_pArea->setFocusPolicy(Qt::StrongFocus);
+    SetUpClient(m_pArea->viewport());
+    SetClientWidget(m_pArea->viewport());
+    return m_pArea;
+}
+
+void CScrollView::SetScrollSizes(int, CSize sizeTotal, CSize sizePage, CSize sizeLine)
+{
+    m_sizeTotal = {std::max(0, sizeTotal.cx), std::max(0, sizeTotal.cy)};
+    m_sizePage = {sizePage.cx > 0 ? sizePage.cx : m_sizeTotal.cx / 10,
+                  sizePage.cy > 0 ? sizePage.cy : m_sizeTotal.cy / 10};
+    m_sizeLine = {sizeLine.cx > 0 ? sizeLine.cx : m_sizePage.cx / 10,
+                  sizeLine.cy > 0 ? sizeLine.cy : m_sizePage.cy / 10};
+    UpdateBars();
+}
+
+void CScrollView::UpdateBars()
+{
+    if (!m_pArea)
+        return;
+    // Which bars are needed is decided here, at once, rather than by the
+    // scroll area after the event loop has run: callers read the client area
+    // right after setting sizes. Showing or hiding a bar resizes the client
+    // area and comes back here through OnSize with the same answer.
+    const int frame = 2 * m_pArea->frameWidth();
+    const int width = m_pArea->width() - frame;
+    const int height = m_pArea->height() - frame;
+    const int bar = m_pArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pArea);
+    bool needV = m_sizeTotal.cy > height;
+    const bool needH = m_sizeTotal.cx > width - (needV ? bar : 0);
+    if (needH && !needV)
+        needV = m_sizeTotal.cy > height - bar;
+    m_pArea->setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_pArea->setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+
+    const CSize client{width - (needV ? bar : 0), height - (needH ? bar : 0)};
+    QScrollBar* h = m_pArea->horizontalScrollBar();
+    QScrollBar* v = m_pArea->verticalScrollBar();
+    h->setRange(0, std::max(0, m_sizeTotal.cx - client.cx));
+    h->setPageStep(std::max(1, m_sizePage.cx));
+    h->setSingleStep(std::max(1, m_sizeLine.cx));
+    v->setRange(0, std::max(0, m_sizeTotal.cy - client.cy));
+    v->setPageStep(std::max(1, m_sizePage.cy));
+    v->setSingleStep(std::max(1, m_sizeLine.cy));
+}
+
+void CScrollView::ScrollToPosition(CPoint point)
+{
+    if (!m_pArea)
+        return;
+    m_pArea->horizontalScrollBar()->setValue(point.x);
+    m_pArea->verticalScrollBar()->setValue(point.y);
+}
+
+void CScrollView::OnScrolled(int, int)
+{
+    const QScrollBar* h = m_pArea->horizontalScrollBar();
+    const QScrollBar* v = m_pArea->verticalScrollBar();
+    const CPoint next{h->value(), v->value()};
+    const int dx = m_ptScroll.x - next.x;
+    const int dy = m_ptScroll.y - next.y;
+    if (dx == 0 && dy == 0)
+        return;
+    // What is marked for painting was marked where it lay before the scroll;
+    // paint it there first, then move the pixels.
+    UpdateWindow();
+    m_ptScroll = next;
+    GetClientWidget()->scroll(dx, dy);
+}
+
+void CScrollView::OnPrepareDC(CDC* pDC)
+{
+    pDC->SetViewportOrg({-m_ptScroll.x, -m_ptScroll.y});
+}
+
+void CScrollView::OnSize(unsigned, int, int)
+{
+    UpdateBars();
+}
