@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The desktop's own database of file types (freedesktop.org): a MIME type for
+// each registered extension and a desktop entry that opens it with the
+// registered command, both under $XDG_DATA_HOME (else ~/.local/share).
+class CDesktopDatabase {
+public:
+    // Called after a registry key changed: when it is an extension whose type
+    // has an open command, the type is written to the desktop's database
+    // (only when that changes anything).
+    static void Reflect(std::string_view changedKey);
+
+    static std::filesystem::path DataHome();
+    // "application/x-" and the type id, in the letters a MIME type may hold.
+    static std::string MimeTypeFor(std::string_view typeId);
+    // The Exec line for an open command "PROGRAM %1": the program quoted by
+    // the desktop entry rules, so that no character in its path can split or
+    // change the command, followed by the file-name field code.
+    static std::string ExecLine(std::string_view openCommand);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class CWnd;
+
+// Button sets and icons of a message box, with the values the program uses.
+constexpr unsigned MB_OK = 0x00;
+constexpr unsigned MB_OKCANCEL = 0x01;
+constexpr unsigned MB_YESNOCANCEL = 0x03;
+constexpr unsigned MB_YESNO = 0x04;
+constexpr unsigned MB_TYPEMASK = 0x0F;
+constexpr unsigned MB_ICONSTOP = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+constexpr unsigned MB_ICONINFORMATION = 0x40;
+constexpr unsigned MB_ICONMASK = 0xF0;
+
+// One message box to be answered: the answer is the id of the button pressed
+// (IDOK, IDCANCEL, IDYES, IDNO).
+struct CMessageBoxRequest {
+    CWnd* m_pOwner = nullptr;
+    std::string m_strText;    // Windows-1252
+    std::string m_strCaption; // Windows-1252
+    unsigned m_nType = MB_OK; // a button set and an icon
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/ui/CAccelerator.h"
+
+#include <span>
+
+// The main window's keys (resource 2).
+std::span<const CAccelerator> MainAccelerators();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/ui/CMenuItemTemplate.h"
+
+// The main window's menu bar (resource 2).
+const CMenuItemTemplate& MainMenu();

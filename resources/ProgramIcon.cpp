@@ -1,0 +1,47 @@
+#include "resources/ProgramIcon.h"
+
+const char* const* ProgramIcon()
+{
+    static const char* const xpm[] = {
+        "32 32 6 1",
+        ". c None",
+        "g c #1F6B3A",
+        "d c #0E3A1E",
+        "w c #FAFAF2",
+        "b c #7FA0C8",
+        "r c #C8282D",
+        "................................",
+        "................................",
+        "................................",
+        ".....dddddddddddddddddddddd.....",
+        ".....ddggwwwwwwwrwwwrrwwwgd.....",
+        ".....ddggwwwwwwwwwwwrrwwwgd.....",
+        ".....ddggwwwwwwwwwwwrrwwwgd.....",
+        ".....ddggwwbbbbbbbbbrrbbwgd.....",
+        ".....ddggwwwwwwwwwwwrrwwwgd.....",
+        ".....ddggwwwwwwwwwwwrrwwwgd.....",
+        ".....ddggwwbbbbbbbbbrrbbwgd.....",
+        ".....ddggwwwwwwwwwwwrrwwwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwbbbbbbbbbbbbbwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwbbbbbbbbbbbbbwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwbbbbbbbbbbbbbwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwbbbbbbbbbbbbbwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwbbbbbbbbbbbbbwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....ddggwwwwwwwwwwwwwwwwgd.....",
+        ".....dddddddddddddddddddddd.....",
+        "................................",
+        "................................",
+        "................................",
+    };
+    return xpm;
+}

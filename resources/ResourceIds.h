@@ -1,0 +1,28 @@
+#pragma once
+
+// The program's own resource, command, control and string numbers.
+
+// The main window's menu, keys, icon and document strings.
+constexpr unsigned IDR_MAINFRAME = 2;
+
+// Dialog templates.
+constexpr unsigned IDD_ABOUTBOX = 100;
+constexpr unsigned IDD_ENTRY = 101;
+constexpr unsigned IDD_SPLASH = 104;
+constexpr unsigned IDD_PRINT = 1538;
+constexpr unsigned IDD_PRINT_STATUS = 30722;
+
+// Commands.
+constexpr unsigned ID_ADD_ENTRY = 32768;
+constexpr unsigned ID_DELETE_ENTRY = 32769;
+constexpr unsigned ID_EDIT_ENTRY = 32770;
+constexpr unsigned ID_UNDELETE = 32771;
+constexpr unsigned ID_SPLIT_COLOR = 32773;
+constexpr unsigned ID_HELP_CONTENTS = 32776;
+
+// Strings.
+constexpr unsigned IDS_DELETE_QUESTION = 3;
+constexpr unsigned IDS_DELETE_CAPTION = 4;
+constexpr unsigned IDS_TOTAL_LABEL = 5;
+constexpr unsigned IDS_PRINT_ON_PORT = 61504;
+constexpr unsigned IDS_PRINT_START_FAILED = 61702;

@@ -1,0 +1,22 @@
+#include "resources/StringTable.h"
+
+#include "resources/ResourceIds.h"
+#include "platform/ui/FrameworkIds.h"
+
+#include <map>
+
+std::optional<std::string> LoadResourceString(unsigned nID)
+{
+    static const std::map<unsigned, std::string> strings = {
+        {IDR_MAINFRAME, "Folvane\n\nFolvane Document\nFolvane Files (*.fvn)\n.fvn\nfolvanefile\nFolvane File"},
+        {IDS_DELETE_QUESTION, "Are you sure you want to delete this entry?"},
+        {IDS_DELETE_CAPTION, "Entry"},
+        {IDS_TOTAL_LABEL, "Total:"},
+        {AFX_IDS_APP_TITLE, "Folvane"},
+        {IDS_PRINT_ON_PORT, "on %1"},
+        {IDS_PRINT_START_FAILED, "Could not start print job."},
+    };
+    if (auto it = strings.find(nID); it != strings.end())
+        return it->second;
+    return std::nullopt;
+}
