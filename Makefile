@@ -16,7 +16,7 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	$(BUILD)/tools/folvane-cli show $(if $(LEDGER),$(LEDGER),resources/sample.fvn)
+	$(BUILD)/folvane $(LEDGER)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

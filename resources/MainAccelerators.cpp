@@ -24,8 +24,8 @@ std::span<const CAccelerator> MainAccelerators()
         {FVIRTKEY, VK_F1, ID_HELP},
         {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
         {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},
-        {FVIRTKEY, VK_F6, ID_NEXT_PANE},
-        {FVIRTKEY | FSHIFT, VK_F6, ID_PREV_PANE},
+        {FVIRTKEY, VK_F1 + 5, ID_NEXT_PANE},
+        {FVIRTKEY | FSHIFT, VK_F1 + 5, ID_PREV_PANE},
     };
     return keys;
 }

@@ -1,0 +1,8 @@
+#include "shell/CAboutDialog.h"
+
+#include "resources/AboutTemplate.h"
+
+CAboutDialog::CAboutDialog(CWnd* pParentWnd)
+    : CDialog(AboutTemplate(), pParentWnd)
+{
+}

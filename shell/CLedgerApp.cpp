@@ -1,0 +1,108 @@
+#include "shell/CLedgerApp.h"
+
+#include "model/CLedgerDoc.h"
+#include "resources/ProgramIcon.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+#include "shell/CAboutDialog.h"
+#include "shell/CLedgerFrame.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CIconStore.h"
+#include "platform/ui/CLocaleIntl.h"
+#include "platform/ui/CRegistry.h"
+#include "platform/ui/CSingleDocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/core/CClock.h"
+
+CLedgerApp::CLedgerApp()
+    : CWinApp(LoadResourceString(AFX_IDS_APP_TITLE).value_or("Folvane"))
+{
+}
+
+std::span<const CCmdTarget::CommandEntry> CLedgerApp::GetCommandMap() const
+{
+    static constexpr CommandEntry map[] = {
+        Command<CLedgerApp, &CLedgerApp::OnAbout>(ID_APP_ABOUT),
+        Command<CWinApp, &CWinApp::OnFileNew>(ID_FILE_NEW),
+        Command<CWinApp, &CWinApp::OnFileOpen>(ID_FILE_OPEN),
+        CommandRange<CWinApp, &CWinApp::OnOpenRecentFile, &CWinApp::OnUpdateRecentFile>(ID_FILE_MRU_FILE1,
+                                                                                      ID_FILE_MRU_FILE4),
+        Command<CWinApp, &CWinApp::OnAppExit>(ID_APP_EXIT),
+        Command<CWinApp, &CWinApp::OnHelpIndex>(ID_HELP_CONTENTS),
+        Command<CWinApp, &CWinApp::OnHelpIndex>(ID_HELP_INDEX),
+        Command<CWinApp, &CWinApp::OnHelpIndex>(ID_DEFAULT_HELP),
+        Command<CWinApp, &CWinApp::OnHelpUsing>(ID_HELP_USING),
+        Command<CWinApp, &CWinApp::OnHelp>(ID_HELP),
+        Command<CWinApp, &CWinApp::OnContextHelp>(ID_CONTEXT_HELP),
+    };
+    return map;
+}
+
+bool CLedgerApp::InitInstance()
+{
+    CIconStore::Register(IDR_MAINFRAME, ProgramIcon());
+    // Before anything reads the regional settings.
+    CLocaleIntl::WriteIntlIfMissing();
+
+    SetDialogBkColor(RGB(255, 255, 255), RGB(0, 0, 0));
+    LoadStdProfileSettings();
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(
+        IDR_MAINFRAME, LoadResourceString(IDR_MAINFRAME).value_or(""),
+        [] { return std::make_unique<CLedgerDoc>(); }, [] { return std::make_unique<CLedgerFrame>(); },
+        []() -> CWnd* { return new CWnd; });
+    const CDocTemplate& registered = *docTemplate;
+    AddDocTemplate(std::move(docTemplate));
+    RegisterFileType(registered);
+    if (m_lpCmdLine.empty())
+        OnFileNew();
+    else
+        OpenDocumentFile(m_lpCmdLine);
+    return true;
+}
+
+void CLedgerApp::RegisterFileType(const CDocTemplate& docTemplate)
+{
+    const std::string command = GetModulePath().string().substr(0, 259) + " %1";
+    const auto ext = docTemplate.GetDocString(CDocTemplate::filterExt);
+    const auto typeId = docTemplate.GetDocString(CDocTemplate::regFileTypeId);
+    const auto typeName = docTemplate.GetDocString(CDocTemplate::regFileTypeName);
+    if (!ext || !typeId || !typeName)
+        return;
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, *typeId + "\\shell\\open\\command", REG_SZ, command);
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, *typeId, REG_SZ, *typeName);
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, *ext, REG_SZ, *typeId);
+}
+
+void CLedgerApp::ShowSplash(CWnd* pOwner)
+{
+    if (m_splash.Create(pOwner)) {
+        m_splash.ShowWindow(SW_SHOW);
+        m_splash.UpdateWindow();
+    }
+    // 0 means no splash, so a clock that reads 0 counts from 1.
+    m_dwSplashStart = std::max<std::uint32_t>(CClock::GetCurrentTime(), 1);
+}
+
+bool CLedgerApp::OnIdle(long)
+{
+    if (m_dwSplashStart == 0)
+        return false;
+    if (m_splash.IsWindow())
+        m_splash.SetFocus();
+    // The time since the splash was shown, taken across the clock's wrap.
+    const auto elapsed = static_cast<std::int32_t>(CClock::GetCurrentTime() - m_dwSplashStart);
+    if (elapsed < static_cast<std::int32_t>(kSplashMilliseconds))
+        return true;
+    m_splash.DestroyWindow();
+    m_dwSplashStart = 0;
+    // The keys go to the ledger again.
+    if (m_pMainWnd && m_pMainWnd->IsWindowVisible())
+        m_pMainWnd->ActivateFrame();
+    return false;
+}
+
+void CLedgerApp::OnAbout()
+{
+    CAboutDialog about(m_pMainWnd);
+    about.DoModal();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/ui/CFrameWnd.h"
+#include "shell/CLedgerPanes.h"
+
+// The main window: the menu and keys of resource 2 over the two panes.
+class CLedgerFrame : public CFrameWnd {
+public:
+    int OnCreate(CCreateContext* pContext) override;
+    bool OnCreateClient(CCreateContext* pContext) override;
+
+    CLedgerPanes m_panes;
+
+protected:
+    const CMenuItemTemplate* GetMenuTemplate() const override;
+    std::span<const CAccelerator> GetAcceleratorTable() const override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/ui/CDialog.h"
+
+// The splash window (template 104): modeless, centred over its owner.
+class CSplashDialog : public CDialog {
+public:
+    CSplashDialog();
+
+    bool OnInitDialog() override;
+};
