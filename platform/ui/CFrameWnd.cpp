@@ -205,7 +205,8 @@ void CFrameWnd::UpdateRecentFiles(QMenu* fileMenu)
 
 void CFrameWnd::UpdateMenu(QMenu* menu)
 {
-    const bool hasRecentFiles = std::any_of(menu->actions().begin(), menu->actions().end(), [](QAction* a) {
+    const QList<QAction*> actions = menu->actions();
+    const bool hasRecentFiles = std::any_of(actions.begin(), actions.end(), [](QAction* a) {
         return a->data().toUInt() == ID_FILE_MRU_FILE1 && !a->property(kRecentProperty).toBool();
     });
     if (hasRecentFiles)

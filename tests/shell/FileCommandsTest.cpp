@@ -1,0 +1,224 @@
+#include "tests/shell/CAppFixture.h"
+
+#include "platform/ui/CDocumentCommands.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/core/CFileAccess.h"
+
+#include <fstream>
+
+namespace {
+
+class FileCommandsTest : public CAppFixture {
+protected:
+    std::string NotFound(const std::filesystem::path& path) const
+    {
+        return path.string() + "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+    }
+
+    std::vector<std::uint8_t> Bytes(const std::filesystem::path& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+TEST_F(FileCommandsTest, OpenAsksForAFileOfTheLedgerType)
+{
+    Start();
+    const auto path = SampleLedger("house.fvn");
+    m_host.ChooseFile(path);
+    EXPECT_TRUE(Run(ID_FILE_OPEN));
+    EXPECT_EQ(Caption(), "Folvane - HOUSE.FVN");
+    ASSERT_EQ(m_host.GetAsked().size(), 1u);
+    const CFileDialogRequest& request = m_host.GetAsked()[0].m_file;
+    EXPECT_TRUE(request.m_bOpen);
+    EXPECT_EQ(request.m_strTitle, "File Open");
+    ASSERT_EQ(request.m_filters.size(), 2u);
+    EXPECT_EQ(request.m_filters[0].m_strName, "Folvane Files (*.fvn)");
+    EXPECT_EQ(request.m_filters[0].m_strPattern, "*.fvn");
+    EXPECT_EQ(request.m_filters[1].m_strName, "All Files (*.*)");
+    EXPECT_EQ(request.m_filters[1].m_strPattern, "*.*");
+    EXPECT_EQ(request.m_dwFlags, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+}
+
+TEST_F(FileCommandsTest, FailuresWhileReadingLeaveAnEmptyUntitledLedger)
+{
+    const auto good = SampleLedger("good.fvn");
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"wrong.fvn", {'F', 'O', 'L', 'X', 0, 0}},
+        {"short.fvn", {'F', 'O'}},
+        {"cut.fvn", {'F', 'O', 'L', 'V', 3, 0, 1, 'A'}},
+    };
+    Start(good.string());
+    for (const Case& c : cases) {
+        m_host.ChooseFile(WriteLedger(c.name, c.bytes));
+        Run(ID_FILE_OPEN);
+        EXPECT_EQ(m_host.GetMessages().back(), "Unexpected file format.") << c.name;
+        EXPECT_EQ(Caption(), "Folvane - Untitled") << c.name;
+        EXPECT_EQ(Doc()->GetItemCount(), 0);
+        EXPECT_TRUE(Doc()->GetPathName().empty());
+        m_host.ChooseFile(good);
+        Run(ID_FILE_OPEN);
+    }
+    EXPECT_EQ(m_pApp->GetRecentFileList().GetEntries(), std::vector<std::filesystem::path>{good});
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeOpenedLeavesTheLedgerAsItWas)
+{
+    const auto good = SampleLedger("good.fvn");
+    Start(good.string());
+    AddEntry();
+    const auto missing = m_home.Path() / "missing.fvn";
+    m_host.ChooseFile(missing);
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_OPEN);
+    EXPECT_EQ(m_host.GetMessages().back(), NotFound(missing));
+    EXPECT_EQ(Caption(), "Folvane - GOOD.FVN");
+    EXPECT_EQ(Doc()->GetItemCount(), 3);
+}
+
+TEST_F(FileCommandsTest, SaveChangesQuestionOnNewOpenAndExit)
+{
+    const auto path = SampleLedger("budget.fvn");
+    Start(path.string());
+    AddEntry();
+    const std::string question = "Save Changes to " + path.string() + "?";
+
+    // Cancel: nothing happens.
+    m_host.AnswerMessageBox(IDCANCEL);
+    Run(ID_FILE_NEW);
+    EXPECT_EQ(Doc()->GetItemCount(), 3);
+    EXPECT_EQ(m_host.GetAsked().back().m_box.m_strText, question);
+    EXPECT_EQ(m_host.GetAsked().back().m_box.m_nType, MB_YESNOCANCEL | MB_ICONQUESTION);
+
+    // No: the changes go.
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_NEW);
+    EXPECT_EQ(Caption(), "Folvane - Untitled");
+    EXPECT_EQ(Doc()->GetItemCount(), 0);
+    const std::size_t record = (Bytes(path).size() - 6) / 2;
+
+    // Yes on Exit: an untitled ledger is saved under a name first.
+    AddEntry();
+    const auto saved = m_home.Path() / "saved.fvn";
+    m_host.AnswerMessageBox(IDYES);
+    m_host.ChooseFile(saved);
+    Run(ID_APP_EXIT);
+    EXPECT_EQ(m_host.GetMessages().back(), "Save Changes to Untitled?");
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(Bytes(saved).size(), 6 + record);
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+TEST_F(FileCommandsTest, CancelledSaveAsKeepsTheProgramRunning)
+{
+    Start();
+    AddEntry();
+    m_host.AnswerMessageBox(IDYES);
+    m_host.CancelFileDialog();
+    Run(ID_APP_EXIT);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(FileCommandsTest, SaveAsProposesANameAndTakesTheNewOne)
+{
+    Start();
+    m_host.ChooseFile(m_home.Path() / "Cash Book.fvn");
+    EXPECT_TRUE(Run(ID_FILE_SAVE));
+    const CFileDialogRequest& request = m_host.GetAsked()[0].m_file;
+    EXPECT_FALSE(request.m_bOpen);
+    EXPECT_EQ(request.m_strTitle, "File Save As");
+    EXPECT_EQ(request.m_proposed, std::filesystem::path("Untitled.fvn"));
+    EXPECT_EQ(request.m_dwFlags, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT);
+    EXPECT_EQ(Caption(), "Folvane - CASH BOOK.FVN");
+    EXPECT_EQ(Bytes(m_home.Path() / "Cash Book.fvn"), (std::vector<std::uint8_t>{'F', 'O', 'L', 'V', 0, 0}));
+    EXPECT_EQ(m_pApp->GetRecentFileList().GetEntries().front(), m_home.Path() / "Cash Book.fvn");
+
+    // A ledger with a path is proposed under it, and Save writes there at once.
+    m_host.ChooseFile(m_home.Path() / "copy.fvn");
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_host.GetAsked()[1].m_file.m_proposed, m_home.Path() / "Cash Book.fvn");
+    AddEntry();
+    EXPECT_TRUE(Run(ID_FILE_SAVE));
+    EXPECT_EQ(m_host.GetAsked().size(), 2u);
+    EXPECT_GT(Bytes(m_home.Path() / "copy.fvn").size(), 6u);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+TEST_F(FileCommandsTest, TitlesAreCutBeforeTheyAreProposed)
+{
+    Start();
+    auto* commands = Frame()->GetDocumentCommands();
+    struct Case {
+        const char* title;
+        const char* proposed;
+    } cases[] = {{"Untitled", "Untitled.fvn"}, {"LONGTITLEHERE", "LONGTITL.fvn"}, {"AB CD", "AB.fvn"},
+                 {"X#Y", "X.fvn"}, {"P%Q;R", "P.fvn"}};
+    for (const Case& c : cases) {
+        Doc()->SetTitle(c.title);
+        EXPECT_EQ(commands->ProposedName(), std::filesystem::path(c.proposed)) << c.title;
+    }
+}
+
+TEST_F(FileCommandsTest, EveryFailedSaveSaysWhyAndKeepsTheOldFile)
+{
+    const auto path = SampleLedger("keep.fvn");
+    const auto before = Bytes(path);
+    Start(path.string());
+    struct Case {
+        int error;
+        std::string message;
+    } cases[] = {
+        {13, "Unable to write to " + path.string() + ", it is read-only or opened by someone else."},
+        {28, "Destination disk drive is full."},
+        {5, "An unexpected error occured while writing " + path.string() + "."},
+        {42, "Failed to save document."},
+    };
+    for (const Case& c : cases) {
+        AddEntry();
+        m_host.AnswerMessageBox(IDOK);
+        CFileAccess::SetFaultPlan(CFileFaultPlan{std::size_t{3}, false, false, c.error});
+        Run(ID_FILE_SAVE);
+        CFileAccess::SetFaultPlan(std::nullopt);
+        EXPECT_EQ(m_host.GetMessages().back(), c.message);
+        EXPECT_TRUE(Doc()->IsModified());
+        EXPECT_EQ(Bytes(path), before);
+    }
+    const auto nowhere = m_home.Path() / "no such folder" / "x.fvn";
+    m_host.ChooseFile(nowhere);
+    m_host.AnswerMessageBox(IDOK);
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_host.GetMessages().back(), NotFound(nowhere));
+    const auto tooLong = m_home.Path() / (std::string(300, 'n') + ".fvn");
+    m_host.ChooseFile(tooLong);
+    m_host.AnswerMessageBox(IDOK);
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_host.GetMessages().back(), "Invalid filename.");
+    EXPECT_EQ(Caption(), "Folvane - KEEP.FVN");
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+TEST_F(FileCommandsTest, RecentFilesOpenFromTheMenuAndStayWhenTheyFail)
+{
+    const auto a = SampleLedger("a.fvn");
+    const auto b = SampleLedger("b.fvn");
+    Start(a.string());
+    m_host.ChooseFile(b);
+    Run(ID_FILE_OPEN);
+    EXPECT_TRUE(Run(ID_FILE_MRU_FILE1 + 1));
+    EXPECT_EQ(Caption(), "Folvane - A.FVN");
+    EXPECT_EQ(m_pApp->GetRecentFileList().GetEntries(), (std::vector<std::filesystem::path>{a, b}));
+    EXPECT_FALSE(Run(ID_FILE_MRU_FILE1 + 2));
+
+    std::filesystem::remove(b);
+    Run(ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(m_host.GetMessages().back(), NotFound(b));
+    EXPECT_EQ(m_pApp->GetRecentFileList().GetEntries(), (std::vector<std::filesystem::path>{a, b}));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "tests/shell/CAppFixture.h"
+
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CRegistry.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/core/CProfile.h"
+
+namespace {
+
+using StartUpTest = CAppFixture;
+
+TEST_F(StartUpTest, EmptyCommandLineGivesANewUntitledLedger)
+{
+    Start();
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Caption(), "Folvane - Untitled");
+    EXPECT_EQ(Doc()->GetItemCount(), 0);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(m_pApp->GetRecentFileList().GetEntries().empty());
+    EXPECT_TRUE(m_host.GetAsked().empty());
+}
+
+TEST_F(StartUpTest, TheWholeCommandLineIsTheLedgerToOpen)
+{
+    const auto path = SampleLedger("my ledger 2024.fvn");
+    Start(path.string());
+    EXPECT_EQ(Caption(), "Folvane - MY LEDGER 2024.FVN");
+    EXPECT_EQ(Doc()->GetItemCount(), 2);
+    EXPECT_EQ(m_pApp->GetRecentFileList().GetEntries(), std::vector<std::filesystem::path>{path});
+}
+
+TEST_F(StartUpTest, ALedgerThatCannotBeOpenedEndsTheProgramAfterSayingWhy)
+{
+    const auto missing = m_home.Path() / "gone.fvn";
+    Start(missing.string());
+    EXPECT_EQ(Frame(), nullptr);
+    EXPECT_EQ(m_host.GetMessages(),
+              std::vector<std::string>{missing.string()
+                                       + "\nCannot find this file.\nPlease verify that the correct path and file "
+                                         "name are given."});
+    EXPECT_EQ(m_host.GetAsked().front().m_box.m_strCaption, "Folvane");
+    EXPECT_EQ(m_host.GetAsked().front().m_box.m_nType, MB_OK | MB_ICONEXCLAMATION);
+}
+
+TEST_F(StartUpTest, EveryStartRegistersTheFileTypeForThisProgram)
+{
+    Start();
+    const std::string command = (m_home.Path() / "bin" / "folvane").string() + " %1";
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command"), command);
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile"), "Folvane File");
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn"), "folvanefile");
+    EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "data" / "applications" / "folvanefile.desktop"));
+    EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "data" / "mime" / "packages" / "folvanefile.xml"));
+}
+
+TEST_F(StartUpTest, ExitWritesTheRecentFilesAndKeepsPreviewPagesOnlyWhenSet)
+{
+    m_home.WriteFile("folvane.ini", "[Settings]\nPreviewPages=0\n");
+    const auto first = SampleLedger("first.fvn");
+    const auto second = SampleLedger("second.fvn");
+    Start(first.string());
+    m_host.ChooseFile(second);
+    ASSERT_TRUE(Run(ID_FILE_OPEN));
+    m_pApp->ExitInstance();
+    const auto profile = m_home.Path() / "folvane.ini";
+    EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File1", profile), second.string());
+    EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File2", profile), first.string());
+    EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File3", profile), "");
+    EXPECT_EQ(CProfile::GetPrivateProfileNative("Settings", "PreviewPages", profile), "0");
+
+    m_home.WriteFile("folvane.ini", "[Settings]\nPreviewPages=3\n");
+    CLedgerApp again;
+    again.SetModulePath(m_pApp->GetModulePath());
+    again.LoadStdProfileSettings();
+    m_home.WriteFile("folvane.ini", "");
+    again.ExitInstance();
+    EXPECT_EQ(CProfile::GetPrivateProfileInt("Settings", "PreviewPages", 0, profile), 3);
+}
+
+TEST_F(StartUpTest, TheProgramProfileIsNamedAfterTheExecutable)
+{
+    m_pApp->SetModulePath("/opt/tools/myledger");
+    EXPECT_EQ(m_pApp->GetProfilePath(), m_home.Path() / "myledger.ini");
+    EXPECT_EQ(m_pApp->GetHelpPath(), std::filesystem::path("/opt/tools/myledger.html"));
+}
+
+} // namespace
