@@ -25,6 +25,7 @@ std::span<const CCmdTarget::CommandEntry> CLedgerApp::GetCommandMap() const
         Command<CLedgerApp, &CLedgerApp::OnAbout>(ID_APP_ABOUT),
         Command<CWinApp, &CWinApp::OnFileNew>(ID_FILE_NEW),
         Command<CWinApp, &CWinApp::OnFileOpen>(ID_FILE_OPEN),
+        Command<CWinApp, &CWinApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
         CommandRange<CWinApp, &CWinApp::OnOpenRecentFile, &CWinApp::OnUpdateRecentFile>(ID_FILE_MRU_FILE1,
                                                                                       ID_FILE_MRU_FILE4),
         Command<CWinApp, &CWinApp::OnAppExit>(ID_APP_EXIT),

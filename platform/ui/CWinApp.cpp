@@ -214,6 +214,11 @@ void CWinApp::OnContextHelp()
         m_pMainWnd->EnterContextHelpMode();
 }
 
+void CWinApp::OnFilePrintSetup()
+{
+    m_printDialogRunner.OnFilePrintSetup(m_pMainWnd);
+}
+
 void CWinApp::OnMainWindowDestroyed(CFrameWnd* pFrame)
 {
     if (pFrame != m_pMainWnd)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CCmdTarget.h"
 #include "platform/ui/COLORREF.h"
+#include "platform/ui/CPrintDialogRunner.h"
 #include "platform/ui/CRecentFileList.h"
 
 #include <filesystem>
@@ -72,6 +73,7 @@ public:
     void OnHelpIndex();
     void OnHelpUsing();
     void OnContextHelp();
+    void OnFilePrintSetup();
 
     // The frame tells the application that the main window is gone.
     void OnMainWindowDestroyed(CFrameWnd* pFrame);
@@ -80,6 +82,8 @@ public:
     std::string m_lpCmdLine;
     CFrameWnd* m_pMainWnd = nullptr;
     int m_nPreviewPages = 0;
+    // The printer kept for the next Print and Print Setup.
+    CPrintDialogRunner m_printDialogRunner;
 
 private:
     std::filesystem::path m_modulePath;

@@ -1,0 +1,21 @@
+#include "printing/CPrintStatusDialog.h"
+
+#include "platform/ui/CWinApp.h"
+#include "printing/PrintAbortProc.h"
+#include "resources/PrintStatusTemplate.h"
+
+CPrintStatusDialog::CPrintStatusDialog(CWnd* pParentWnd) : CDialog(PrintStatusTemplate(), pParentWnd) {}
+
+bool CPrintStatusDialog::OnInitDialog()
+{
+    if (const CWinApp* app = CWinApp::GetApp())
+        SetWindowText(app->m_strAppTitle);
+    CenterWindow();
+    return CDialog::OnInitDialog();
+}
+
+void CPrintStatusDialog::OnCancel()
+{
+    g_bCancelPrinting = true;
+    CDialog::OnCancel();
+}

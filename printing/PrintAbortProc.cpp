@@ -1,0 +1,12 @@
+#include "printing/PrintAbortProc.h"
+
+#include "platform/ui/CMessagePump.h"
+
+bool g_bCancelPrinting = false;
+
+bool PrintAbortProc(CDC*, int)
+{
+    if (!g_bCancelPrinting && !CMessagePump::PumpWaitingMessages())
+        return false;
+    return !g_bCancelPrinting;
+}
