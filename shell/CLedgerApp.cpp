@@ -11,6 +11,7 @@
 #include "platform/ui/CLocaleIntl.h"
 #include "platform/ui/CRegistry.h"
 #include "platform/ui/CSingleDocTemplate.h"
+#include "platform/ui/CSystemColors.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/core/CClock.h"
 
@@ -45,7 +46,7 @@ bool CLedgerApp::InitInstance()
     // Before anything reads the regional settings.
     CLocaleIntl::WriteIntlIfMissing();
 
-    SetDialogBkColor(RGB(255, 255, 255), RGB(0, 0, 0));
+    SetDialogBkColor(CSystemColors::GetSysColor(COLOR_WINDOW), RGB(0, 0, 0));
     LoadStdProfileSettings();
     auto docTemplate = std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, LoadResourceString(IDR_MAINFRAME).value_or(""),

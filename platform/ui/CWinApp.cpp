@@ -225,5 +225,6 @@ void CWinApp::OnMainWindowDestroyed(CFrameWnd* pFrame)
         return;
     m_pMainWnd = nullptr;
     CHelpViewer::WinHelp(GetHelpPath(), HELP_QUIT);
-    QCoreApplication::quit();
+    // exit, not quit: quit would ask every window to close again.
+    QCoreApplication::exit(0);
 }

@@ -1,0 +1,100 @@
+# Helpers for the end-to-end scripts: a private X server, the program's
+# windows found by caption, and clean-up of everything a script started.
+# Source it, then call e2e_start_x.
+
+set -euo pipefail
+
+E2E_WORK=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display it picks itself, so parallel runs never collide,
+# and gives the program a configuration folder of its own.
+e2e_start_x() {
+    local fifo="$E2E_WORK/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 100); do
+        [ -s "$fifo" ] && break
+        sleep 0.1
+    done
+    [ -s "$fifo" ] || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$fifo")"
+    export QT_QPA_PLATFORM=xcb
+    export FOLVANE_HOME="$E2E_WORK/home"
+    export XDG_DATA_HOME="$E2E_WORK/data"
+    export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+    export LC_ALL=C
+    mkdir -p "$FOLVANE_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+# Starts a program in the background; its pid is in E2E_LAST_PID.
+e2e_launch() {
+    "$@" >"$E2E_WORK/app-$$-$RANDOM.log" 2>&1 &
+    E2E_LAST_PID=$!
+    E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# Prints the id of the visible window whose caption is exactly $1.
+e2e_wait_window() {
+    local caption=$1 i id
+    for i in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --name "^$(printf '%s' "$caption" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null); do
+            echo "$id"
+            return 0
+        done
+        sleep 0.1
+    done
+    e2e_fail "no window \"$caption\""
+}
+
+e2e_caption() {
+    xprop -id "$1" WM_NAME | sed -n 's/^WM_NAME(\(STRING\|UTF8_STRING\)) = "\(.*\)"$/\2/p'
+}
+
+# Keys go to the window that has the input focus: no window manager runs.
+e2e_keys() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 60 "$@"
+}
+
+e2e_type() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool type --delay 20 "$@"
+}
+
+e2e_wait_exit() {
+    local pid=$1 i
+    for i in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
+        sleep 0.1
+    done
+    e2e_fail "process $pid did not end"
+}
+
+e2e_screenshot() {
+    mkdir -p "$(dirname "$2")"
+    import -window "$1" "$2"
+}
