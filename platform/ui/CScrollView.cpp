@@ -33,10 +33,28 @@ void CScrollView::UpdateBars()
 {
     if (!m_pArea)
         return;
-    // Which bars are needed is decided here, at once, rather than by the
-    // scroll area after the event loop has run: callers read the client area
-    // right after setting sizes. Showing or hiding a bar resizes the client
-    // area and comes back here through OnSize with the same answer.
+    // Showing or hiding a bar resizes the client area at once, and a derived
+    // view may answer that (OnSize) with new sizes, which land here again; the
+    // outer call then starts over with them.
+    if (m_bInUpdateBars) {
+        m_bBarsAgain = true;
+        return;
+    }
+    m_bInUpdateBars = true;
+    for (int pass = 0; pass < 4; ++pass) {
+        m_bBarsAgain = false;
+        ApplyBars();
+        if (!m_bBarsAgain)
+            break;
+    }
+    m_bInUpdateBars = false;
+}
+
+void CScrollView::ApplyBars()
+{
+    // Which bars are needed is decided here rather than by the scroll area
+    // once the event loop has run: callers read the client area right after
+    // setting sizes.
     const int frame = 2 * m_pArea->frameWidth();
     const int width = m_pArea->width() - frame;
     const int height = m_pArea->height() - frame;
@@ -47,6 +65,8 @@ void CScrollView::UpdateBars()
         needV = m_sizeTotal.cy > height - bar;
     m_pArea->setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_pArea->setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (m_bBarsAgain)
+        return;
 
     const CSize client{width - (needV ? bar : 0), height - (needH ? bar : 0)};
     QScrollBar* h = m_pArea->horizontalScrollBar();

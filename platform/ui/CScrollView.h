@@ -38,6 +38,7 @@ protected:
 
 private:
     void UpdateBars();
+    void ApplyBars();
     void OnScrolled(int dx, int dy);
 
     CScrollArea* m_pArea = nullptr;
@@ -45,4 +46,6 @@ private:
     CSize m_sizePage;
     CSize m_sizeLine;
     CPoint m_ptScroll;
+    bool m_bInUpdateBars = false;
+    bool m_bBarsAgain = false;
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "display/ATabletView.h"
+
+#include <filesystem>
+
+class CCmdUI;
+class CFont;
+class CLedgerDoc;
+
+// The open ledger as a table, one row per entry in the document's order: each
+// row's background (banded when split colouring is on), the entry's cells,
+// and a focus rectangle on the current row. A change of the document repaints
+// exactly the rows its hint names.
+//
+// Split colouring is kept in the program's profile, section "Window", key
+// "UseSplitColor" (missing counts as on), read once at construction and
+// written at every toggle.
+class CLedgerView : public ATabletView {
+    FOLVANE_DECLARE_DYNCREATE(CLedgerView)
+
+public:
+    CLedgerView();
+
+    // The ledger shown, or null when the view has no ledger document.
+    CLedgerDoc* GetLedger() const;
+
+    // The font both ledger panes measure and draw with: "Fixedsys" (or the
+    // installed fixed-pitch font standing in for it), 10 points on pDC's
+    // device. Made for one measuring or painting.
+    static void CreateScreenFont(CFont& font, CDC* pDC);
+
+    void OnUpdate(CView* pSender, std::int32_t lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+    void DrawRow(CDC* pDC, const CRect* pRect, int nIndex, bool bCurrent) override;
+    void OnSize(unsigned nType, int cx, int cy) override;
+    // Measures a row with the screen font and gives the table its size: at
+    // least as wide as the client area.
+    void UpdateRowSize();
+
+    void OnSplitColor();
+    void OnUpdateSplitColor(CCmdUI& ui);
+
+    unsigned m_cfEntry;
+    bool m_bSplitColor;
+
+protected:
+    std::span<const CommandEntry> GetCommandMap() const override;
+
+private:
+    static std::filesystem::path ProfilePath();
+};

@@ -1,0 +1,84 @@
+#include "display/CLedgerTotalView.h"
+#include "display/CLedgerView.h"
+#include "model/CLedgerDoc.h"
+#include "platform/ui/CRecordingDC.h"
+#include "platform/ui/CSystemColors.h"
+#include "tests/display/DisplayFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Op = CRecordingDC::Op;
+
+class TotalViewTest : public DisplayFixture {
+protected:
+    TotalViewTest()
+    {
+        m_view.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, {0, 300, 500, 321}, &m_top, 0xE901);
+        m_view.SetDocument(&m_doc);
+    }
+
+    // The colour and background mode the total is drawn with, on a screen
+    // context or a printer's.
+    CRecordingDC::Call DrawnTotal(bool printing = false)
+    {
+        CRecordingDC dc;
+        dc.SetPrinting(printing);
+        m_view.OnDraw(&dc);
+        return dc.GetCalls(Op::DrawText).at(0);
+    }
+
+    CLedgerDoc m_doc;
+    CLedgerTotalView m_view;
+};
+
+TEST_F(TotalViewTest, NegativeTotalIsRed)
+{
+    const COLORREF text = CSystemColors::GetSysColor(COLOR_WINDOWTEXT);
+    EXPECT_EQ(DrawnTotal().color, text); // 0
+    EXPECT_EQ(DrawnTotal().text, "$0.00");
+    AddEntry(m_doc, 0, 1, true);
+    EXPECT_EQ(DrawnTotal().color, RGB(255, 0, 0));
+    EXPECT_EQ(DrawnTotal().text, "($0.01)");
+    EXPECT_EQ(DrawnTotal().value, TRANSPARENT);
+    EXPECT_EQ(DrawnTotal(true).color, text);
+    AddEntry(m_doc, 1, 2, false);
+    EXPECT_EQ(DrawnTotal().color, text);
+}
+
+TEST_F(TotalViewTest, TotalStandsAtThePanesRightEdge)
+{
+    CRecordingDC dc;
+    m_view.OnDraw(&dc);
+    const auto texts = dc.GetCalls(Op::DrawText);
+    ASSERT_EQ(texts.size(), 2u);
+    const CRect client = m_view.GetClientRect();
+    EXPECT_EQ(texts[0].rect, (CRect{client.right - 8 - 128, 0, client.right - 8, client.bottom}));
+    EXPECT_EQ(texts[1].text, "Total:");
+    EXPECT_EQ(texts[1].rect.right, client.right - 8 - 128 - 8);
+}
+
+TEST_F(TotalViewTest, HeightIsOneScreenRowOfTheLedger)
+{
+    CLedgerView ledger;
+    ledger.Create(WS_CHILD | WS_VISIBLE, {0, 0, 500, 300}, &m_top, 0xE900);
+    ledger.SetDocument(&m_doc);
+    ledger.OnInitialUpdate();
+    ledger.UpdateRowSize();
+    EXPECT_GT(m_view.GetRequiredSize().cy, 0);
+    EXPECT_EQ(m_view.GetRequiredSize().cy, ledger.GetRowSize().cy);
+
+    CLedgerTotalView detached;
+    EXPECT_EQ(detached.GetRequiredSize().cy, 0);
+}
+
+TEST_F(TotalViewTest, WithoutALedgerNothingIsDrawn)
+{
+    m_view.SetDocument(nullptr);
+    CRecordingDC dc;
+    m_view.OnDraw(&dc);
+    EXPECT_TRUE(dc.GetCalls().empty());
+}
+
+} // namespace
