@@ -1,5 +1,6 @@
 #include "platform/ui/CHelpViewer.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -62,7 +63,8 @@ bool CHelpViewer::WinHelp(const std::filesystem::path& helpFile, unsigned nCmd, 
     viewer.setSource(url);
     if (nCmd == HELP_CONTEXT) {
         const QString anchor = QStringLiteral("context-%1").arg(dwData);
-        if (viewer.toHtml().contains(anchor)) {
+        QFile file(url.toLocalFile());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(("\"" + anchor + "\"").toUtf8())) {
             url.setFragment(anchor);
             viewer.setSource(url);
         }
