@@ -4,7 +4,7 @@
 #include "printing/PrintAbortProc.h"
 #include "resources/PrintStatusTemplate.h"
 
-CPrintStatusDialog::CPrintStatusDialog(CWnd* pParentWnd) : CDialog(PrintStatusTemplate(), pParentWnd) {}
+CPrintStatusDialog::CPrintStatusDialog(CWnd* pParentWnd) : COwnedDialog(PrintStatusTemplate(), pParentWnd) {}
 
 bool CPrintStatusDialog::OnInitDialog()
 {
