@@ -1,5 +1,6 @@
 #include "shell/CLedgerApp.h"
 
+#include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
 #include "resources/ProgramIcon.h"
 #include "resources/ResourceIds.h"
@@ -51,7 +52,7 @@ bool CLedgerApp::InitInstance()
     auto docTemplate = std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, LoadResourceString(IDR_MAINFRAME).value_or(""),
         [] { return std::make_unique<CLedgerDoc>(); }, [] { return std::make_unique<CLedgerFrame>(); },
-        []() -> CWnd* { return new CWnd; });
+        []() -> CWnd* { return new CLedgerView; });
     const CDocTemplate& registered = *docTemplate;
     AddDocTemplate(std::move(docTemplate));
     RegisterFileType(registered);

@@ -1,5 +1,7 @@
 #include "tests/shell/CAppFixture.h"
 
+#include "display/CLedgerTotalView.h"
+#include "display/CLedgerView.h"
 #include "resources/ResourceIds.h"
 #include "shell/CLedgerFrame.h"
 #include "platform/ui/CFrameWnd.h"
@@ -164,13 +166,14 @@ TEST_F(FrameTest, PanesFillTheClientWithTheTotalPaneAtTheBottom)
     CLedgerPanes& panes = frame->m_panes;
     ASSERT_NE(panes.GetUpperPane(), nullptr);
     ASSERT_NE(panes.GetLowerPane(), nullptr);
-    EXPECT_EQ(frame->GetActiveView(), panes.GetUpperPane());
+    EXPECT_EQ(frame->GetActiveView(), static_cast<CWnd*>(panes.GetUpperPane()));
     EXPECT_FALSE(panes.GetLowerPane()->IsWindowEnabled());
     EXPECT_EQ(panes.GetUpperPane()->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
     EXPECT_EQ(panes.GetLowerPane()->GetDlgCtrlID(), AFX_IDW_PANE_FIRST + 1);
 
-    const int h = panes.GetLowerPane()->GetWindowRect().Height();
+    const int h = panes.GetLowerPane()->GetRequiredSize().cy;
     ASSERT_GT(h, 0);
+    EXPECT_EQ(panes.GetLowerPane()->GetWindowRect().Height(), h);
     struct Case {
         int width, height;
     } cases[] = {{500, 300}, {700, 300}, {400, h}, {400, h - 3}};
