@@ -8,6 +8,8 @@
 #include "platform/ui/CFont.h"
 #include "platform/ui/CSystemColors.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/FrameworkIds.h"
+#include "printing/CLedgerPrintJob.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -39,8 +41,14 @@ std::span<const CCmdTarget::CommandEntry> CLedgerView::GetCommandMap() const
 {
     static constexpr std::array kMap{
         Command<CLedgerView, &CLedgerView::OnSplitColor, &CLedgerView::OnUpdateSplitColor>(ID_SPLIT_COLOR),
+        Command<CLedgerView, &CLedgerView::OnFilePrint>(ID_FILE_PRINT),
     };
     return kMap;
+}
+
+void CLedgerView::OnFilePrint()
+{
+    CLedgerPrintJob::OnFilePrint(this, GetLedger(), GetCurrentRow());
 }
 
 CLedgerDoc* CLedgerView::GetLedger() const

@@ -40,6 +40,8 @@ public:
 
     void OnSplitColor();
     void OnUpdateSplitColor(CCmdUI& ui);
+    // Print: the print dialog, then the chosen entries on paper.
+    void OnFilePrint();
 
     unsigned m_cfEntry;
     bool m_bSplitColor;

@@ -1,0 +1,215 @@
+#include "printing/CLedgerPrintJob.h"
+
+#include "display/CRowLayout.h"
+#include "model/CLedgerDoc.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMessageBox.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/FrameworkIds.h"
+#include "printing/APrintArea.h"
+#include "printing/CLedgerPrintDialog.h"
+#include "printing/CPrintStatusDialog.h"
+#include "printing/PrintAbortProc.h"
+#include "resources/PrintStatusTemplate.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+
+#include <memory>
+
+namespace {
+
+// Title and page numbers: one line, centred both ways, "&" as itself.
+constexpr unsigned kCentredLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_CENTER;
+
+int MulDiv(int a, int b, int c)
+{
+    return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c);
+}
+
+std::string AppTitle()
+{
+    if (const CWinApp* app = CWinApp::GetApp())
+        return app->m_strAppTitle;
+    return LoadResourceString(AFX_IDS_APP_TITLE).value_or("");
+}
+
+CWnd* MainWindow()
+{
+    const CWinApp* app = CWinApp::GetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+std::string OnPort(const std::string& port)
+{
+    std::string text = LoadResourceString(IDS_PRINT_ON_PORT).value_or("%1");
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, port);
+    return text;
+}
+
+} // namespace
+
+void CLedgerPrintJob::OnFilePrint(CWnd* pView, CLedgerDoc* pDoc, int nCurrentRow)
+{
+    CWinApp* app = CWinApp::GetApp();
+    CLedgerPrintDialog dialog(pView);
+    const int result = app ? app->m_printDialogRunner.DoPrintDialog(dialog) : dialog.DoModal();
+    if (result != IDOK || !pDoc)
+        return;
+    std::unique_ptr<CPrinterDC> dc = dialog.TakePrinterDC();
+    if (!dc)
+        return;
+    Choice choice;
+    choice.m_range = dialog.PrintSelection() ? Choice::ERange::selection
+                     : dialog.PrintRange()   ? Choice::ERange::dates
+                                             : Choice::ERange::all;
+    choice.m_dateFrom = dialog.m_dateFrom;
+    choice.m_dateTo = dialog.m_dateTo;
+    choice.m_strDevice = dialog.GetDeviceName();
+    choice.m_strPort = dialog.GetPortName();
+    CLedgerPrintJob(*pDoc, choice, nCurrentRow).Print(*dc, pView);
+}
+
+CLedgerPrintJob::CLedgerPrintJob(CLedgerDoc& doc, const Choice& choice, int nCurrentRow)
+    : m_doc(doc)
+    , m_choice(choice)
+    , m_nCurrentRow(nCurrentRow)
+{
+}
+
+void CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
+{
+    dc.SetPrinting(true);
+    CFont font;
+    font.CreateFont(-MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_DONTCARE, false, false, false,
+                    ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, FIXED_PITCH,
+                    "Courier");
+    CFont* pOldFont = dc.SelectObject(&font);
+    Measure(dc);
+    m_cyLine = m_layout.m_cyRow;
+
+    APrintArea area(dc);
+    const int mx = dc.GetDeviceCaps(LOGPIXELSX) / 2;
+    const int my = dc.GetDeviceCaps(LOGPIXELSY) / 2;
+    area.SetMargins(mx, my, mx, my);
+    m_rcDraw = area.GetDrawRect();
+
+    CPrintStatusDialog status(pOwner);
+    status.Create(pOwner);
+    g_bCancelPrinting = false;
+    m_strTitle = m_doc.GetTitle();
+    status.SetDlgItemText(IDC_PRINT_DOCNAME, m_strTitle);
+    status.SetDlgItemText(IDC_PRINT_PRINTERNAME, m_choice.m_strDevice);
+    status.SetDlgItemText(IDC_PRINT_PORTNAME, OnPort(m_choice.m_strPort));
+    status.ShowWindow(SW_SHOW);
+    CWnd* pMainWnd = MainWindow();
+    if (pMainWnd)
+        pMainWnd->EnableWindow(false);
+
+    dc.SetAbortProc(&PrintAbortProc);
+    const int started = dc.StartDoc(m_strTitle);
+    if (started == SP_ERROR)
+        CMessageBox::Show(pMainWnd, LoadResourceString(IDS_PRINT_START_FAILED).value_or(""), AppTitle(), MB_OK);
+    // A printer that would not start, or a PDF file the user declined to
+    // name, prints nothing.
+    if (started > 0)
+        PrintPages(dc, status);
+
+    dc.SelectObject(pOldFont);
+    if (pMainWnd)
+        pMainWnd->EnableWindow(true);
+    status.DestroyWindow();
+}
+
+void CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
+{
+    const int bottom = m_rcDraw.bottom;
+    const int h = m_cyLine;
+    dc.StartPage();
+    m_nPage = 1;
+    m_y = m_rcDraw.top;
+    DrawTitle(dc);
+
+    int index = m_choice.m_range == Choice::ERange::selection ? m_nCurrentRow : 0;
+    const int end = m_choice.m_range == Choice::ERange::selection ? index + 1 : m_doc.GetItemCount();
+    m_total.SetAmount(0);
+    for (; index < end && index < m_doc.GetItemCount(); ++index) {
+        if (m_y + h > bottom - 2 * h)
+            BreakPage(dc, &status);
+        if (!InRange(index))
+            continue;
+        const CItem* item = m_doc.GetItem(index);
+        if (item->m_bDebit)
+            m_total -= item->m_amount;
+        else
+            m_total += item->m_amount;
+        const CRect row{m_rcDraw.left, m_y, m_rcDraw.right, m_y + h};
+        KeepPrinterLayout(dc);
+        CRowLayout::DrawEntryRow(m_doc, &dc, &row, index);
+        m_y += h;
+    }
+
+    if (m_y + 2 * h > bottom - 2 * h)
+        BreakPage(dc, nullptr);
+    else
+        m_y += h;
+    const CRect totalRow{m_rcDraw.left, m_y, m_rcDraw.right, m_y + h};
+    KeepPrinterLayout(dc);
+    CRowLayout::DrawTotalRow(m_doc, &dc, &totalRow, &m_total);
+    EndPage(dc);
+    dc.EndDoc();
+}
+
+bool CLedgerPrintJob::InRange(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_doc.GetItemCount())
+        return false;
+    if (m_choice.m_range != Choice::ERange::dates)
+        return true;
+    const ADate& date = m_doc.GetItem(nIndex)->m_date;
+    return date >= m_choice.m_dateFrom && date <= m_choice.m_dateTo;
+}
+
+void CLedgerPrintJob::EndPage(CDC& dc)
+{
+    const CRect line{m_rcDraw.left, m_rcDraw.bottom - m_cyLine, m_rcDraw.right, m_rcDraw.bottom};
+    dc.DrawText(std::to_string(m_nPage), line, kCentredLine);
+    dc.EndPage();
+}
+
+void CLedgerPrintJob::DrawTitle(CDC& dc)
+{
+    const CRect line{m_rcDraw.left, m_y, m_rcDraw.right, m_y + m_cyLine};
+    dc.DrawText(m_strTitle, line, kCentredLine);
+    m_y += 2 * m_cyLine;
+}
+
+void CLedgerPrintJob::BreakPage(CDC& dc, CPrintStatusDialog* pStatus)
+{
+    EndPage(dc);
+    dc.StartPage();
+    ++m_nPage;
+    m_y = m_rcDraw.top;
+    DrawTitle(dc);
+    if (pStatus)
+        pStatus->SetDlgItemText(IDC_PRINT_PAGENUM, std::to_string(m_nPage));
+}
+
+void CLedgerPrintJob::Measure(CDC& dc)
+{
+    CRowLayout::Measure(m_doc, &dc);
+    m_layout = CachedLayout();
+}
+
+void CLedgerPrintJob::KeepPrinterLayout(CDC& dc)
+{
+    if (CachedLayout() != m_layout)
+        Measure(dc);
+}
+
+CLedgerPrintJob::Layout CLedgerPrintJob::CachedLayout() const
+{
+    return {m_doc.m_cxGap, m_doc.m_cyRow, m_doc.m_cxCode, m_doc.m_cxDate, m_doc.m_cxMemo, m_doc.m_cxAmount};
+}
