@@ -1,6 +1,7 @@
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/CRecordingDC.h"
+#include "tests/support/CLedgerFill.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
@@ -12,16 +13,14 @@ namespace {
 
 void Fill(CLedgerDoc& doc, int entries)
 {
-    for (int i = 0; i < entries; ++i) {
-        auto* item = new CItem;
-        item->m_date = ADate(static_cast<std::uint16_t>(1990 + i / 336), static_cast<std::uint8_t>(1 + i / 28 % 12),
-                             static_cast<std::uint8_t>(1 + i % 28));
-        item->m_strCode = std::to_string(i % 1000);
-        item->m_strMemo = "Groceries and sundries";
-        item->m_amount.SetAmount(i * 7);
-        item->m_bDebit = i % 3 == 0;
-        doc.AddItem(item);
-    }
+    CLedgerFill::Load(doc, entries, [](CItem& item, int i) {
+        item.m_date = ADate(static_cast<std::uint16_t>(1990 + i / 336), static_cast<std::uint8_t>(1 + i / 28 % 12),
+                            static_cast<std::uint8_t>(1 + i % 28));
+        item.m_strCode = std::to_string(i % 1000);
+        item.m_strMemo = "Groceries and sundries";
+        item.m_amount.SetAmount(i * 7);
+        item.m_bDebit = i % 3 == 0;
+    });
 }
 
 // One screenful (640 by 480, 23 rows) painted at the end of the ledger, on

@@ -10,6 +10,7 @@
 #include "platform/ui/CSystemColors.h"
 #include "resources/ResourceIds.h"
 #include "tests/display/DisplayFixture.h"
+#include "tests/support/CLedgerFill.h"
 
 #include <QAbstractScrollArea>
 #include <QPaintEvent>
@@ -204,6 +205,76 @@ TEST_F(LedgerViewTest, HintRepaintsTheRowsItNames)
     view.OnUpdate(nullptr, 0, nullptr);
     view.UpdateWindow();
     EXPECT_EQ(spy.m_region, QRegion(0, 0, w, view.GetClientRect().Height()));
+}
+
+TEST_F(LedgerViewTest, ResizedViewIsRepaintedWhole)
+{
+    Fill(3);
+    CLedgerView view;
+    Show(view, {0, 0, 400, 200});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_top.GetWidget()));
+    view.UpdateWindow();
+    CPaintSpy spy(view.GetClientWidget());
+    view.MoveWindow(0, 0, 500, 250);
+    view.UpdateWindow();
+    EXPECT_EQ(spy.m_region, QRegion(0, 0, view.GetClientRect().Width(), view.GetClientRect().Height()));
+}
+
+// The focus frame's left edge is the only thing drawn in the first pixel
+// column, so that column shows where the frame is after every scroll.
+TEST_F(LedgerViewTest, ScrollingLeavesTheFocusFrameOnTheCurrentRowOnly)
+{
+    Fill(40);
+    CLedgerView view;
+    Show(view, {0, 0, 700, 200});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_top.GetWidget()));
+    view.SetFocus();
+    auto isBackground = [&](QColor c) {
+        const COLORREF ref = RGB(static_cast<unsigned>(c.red()), static_cast<unsigned>(c.green()),
+                                 static_cast<unsigned>(c.blue()));
+        return ref == CSystemColors::GetSysColor(COLOR_APPWORKSPACE) || ref == CSystemColors::GetSysColor(COLOR_WINDOW);
+    };
+    const int h = view.GetRowSize().cy;
+    for (int step = 0; step < 25; ++step) {
+        QTest::keyClick(view.GetWidget(), step < 15 ? Qt::Key_Down : Qt::Key_Up);
+        view.UpdateWindow();
+        const QImage image = view.GetClientWidget()->grab().toImage();
+        const int top = view.GetCurrentRow() * h - view.GetScrollPosition().y;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool inFrame = y >= top && y < top + h;
+            ASSERT_TRUE(inFrame || isBackground(image.pixelColor(0, y))) << "step " << step << ", y " << y;
+        }
+        int marked = 0;
+        for (int y = std::max(0, top); y < std::min(image.height(), top + h); ++y)
+            marked += isBackground(image.pixelColor(0, y)) ? 0 : 1;
+        EXPECT_GT(marked, 0) << "step " << step;
+    }
+}
+
+TEST_F(LedgerViewTest, FullLedgerShowsItsLastEntry)
+{
+    CLedgerFill::Load(m_doc, CLedgerDoc::kMaxItems, [](CItem& item, int i) {
+        item.m_date = ADate(static_cast<std::uint16_t>(1950 + i / 336), 1, 1);
+        item.m_strMemo = i == CLedgerDoc::kMaxItems - 1 ? "The very last entry" : "";
+    });
+    CLedgerView view;
+    Show(view, {0, 0, 700, 200});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_top.GetWidget()));
+    view.SetFocus();
+    QTest::keyClick(view.GetWidget(), Qt::Key_End);
+    EXPECT_EQ(view.GetCurrentRow(), CLedgerDoc::kMaxItems - 1);
+    const int h = view.GetRowSize().cy;
+    EXPECT_EQ(view.GetScrollPosition().y + view.GetClientRect().Height(), CLedgerDoc::kMaxItems * h);
+
+    // The last row holds its memo: text pixels in the memo column.
+    view.UpdateWindow();
+    const QImage image = view.GetClientWidget()->grab().toImage();
+    const int y0 = view.GetClientRect().Height() - h;
+    int ink = 0;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = m_doc.m_cxGap * 3 + m_doc.m_cxCode + m_doc.m_cxDate; x < 400; ++x)
+            ink += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    EXPECT_GT(ink, 20);
 }
 
 TEST_F(LedgerViewTest, DocumentChangesSetTheRowCount)
