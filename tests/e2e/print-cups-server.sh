@@ -9,6 +9,8 @@
 # FolvanePDF (the default, DIR/FolvanePDF.pdf) and FolvaneDraft
 # (DIR/FolvaneDraft.pdf). Both queues pass PDF through unchanged apart from
 # the copies, which the server makes itself like a real printer's driver.
+# Run as root, the server runs its filters as lp: every folder above DIR
+# must let others pass (a folder in /tmp does).
 set -euo pipefail
 
 command=${1:?start or stop}
