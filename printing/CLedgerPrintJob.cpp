@@ -118,8 +118,8 @@ void CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
         PrintPages(dc, status);
 
     dc.SelectObject(pOldFont);
-    if (pMainWnd)
-        pMainWnd->EnableWindow(true);
+    if (CWnd* pMainWndNow = MainWindow())
+        pMainWndNow->EnableWindow(true);
     status.DestroyWindow();
 }
 

@@ -12,7 +12,10 @@ CFrameWidget::CFrameWidget(CFrameWnd& frame, QWidget* parent)
 
 void CFrameWidget::closeEvent(QCloseEvent* event)
 {
-    // The frame destroys the window itself once the document may close.
+    // The frame destroys the window itself once the document may close. A
+    // disabled frame takes no input, its close button included: a print job
+    // is using its document.
     event->ignore();
-    m_frame.OnClose();
+    if (isEnabled())
+        m_frame.OnClose();
 }

@@ -434,6 +434,7 @@ TEST_F(PrintJobTest, CancelOnTheFirstPageStopsTheJobQuietly)
     bool mainDisabled = false;
     QTimer::singleShot(0, [&] {
         mainDisabled = !frame.IsWindowEnabled();
+        frame.GetWidget()->close();
         QWidget* status = FindStatusWindow();
         ASSERT_TRUE(status);
         EXPECT_EQ(status->windowTitle().toStdString(), "Folvane");
@@ -445,6 +446,7 @@ TEST_F(PrintJobTest, CancelOnTheFirstPageStopsTheJobQuietly)
     app.m_pMainWnd = nullptr;
 
     EXPECT_TRUE(mainDisabled);
+    EXPECT_TRUE(frame.IsWindow()) << "the main window could not be closed under the job";
     EXPECT_TRUE(g_bCancelPrinting);
     EXPECT_TRUE(m_dc.IsCancelled()) << "the abort procedure said stop";
     EXPECT_TRUE(frame.IsWindowEnabled());
