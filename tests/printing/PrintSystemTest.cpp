@@ -129,20 +129,30 @@ TEST_F(PrintSystemTest, AJobReachesThePrinterOnlyWhenDelivered)
 
 TEST_F(PrintSystemTest, ThePrinterMakesTheCopies)
 {
-    CPrinterSelection selection = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvaneDraft"));
-    selection.m_nCopies = 2;
-    CPrintSpool spool(selection);
-    QPrinter printer;
-    ASSERT_TRUE(spool.Configure(printer));
-    ASSERT_TRUE(spool.Open(printer, "COPIES.FVN"));
-    PaintPages(printer, 2);
-    ASSERT_TRUE(spool.Deliver());
-    ASSERT_TRUE(CPrivateCupsServer::Get().WaitForJobs());
-    const CPdfFile output(CPrivateCupsServer::Get().OutputOf("FolvaneDraft"));
-    ASSERT_EQ(output.GetPageCount(), 4);
-    // Collated: 1, 2, 1, 2.
-    EXPECT_NE(output.GetPageText(2).find("Folvane page 2"), std::string::npos);
-    EXPECT_NE(output.GetPageText(3).find("Folvane page 1"), std::string::npos);
+    struct Case {
+        bool collate;
+        std::vector<int> order;
+    };
+    for (const Case& c : {Case{true, {1, 2, 1, 2}}, Case{false, {1, 1, 2, 2}}}) {
+        SCOPED_TRACE(c.collate);
+        CPrinterSelection selection =
+            CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvaneDraft"));
+        selection.m_nCopies = 2;
+        selection.m_bCollate = c.collate;
+        CPrintSpool spool(selection);
+        QPrinter printer;
+        ASSERT_TRUE(spool.Configure(printer));
+        ASSERT_TRUE(spool.Open(printer, "COPIES.FVN"));
+        PaintPages(printer, 2);
+        ASSERT_TRUE(spool.Deliver());
+        ASSERT_TRUE(CPrivateCupsServer::Get().WaitForJobs());
+        const CPdfFile output(CPrivateCupsServer::Get().OutputOf("FolvaneDraft"));
+        ASSERT_EQ(output.GetPageCount(), 4);
+        for (int page = 1; page <= 4; ++page) {
+            const std::string expected = "Folvane page " + std::to_string(c.order[static_cast<std::size_t>(page - 1)]);
+            EXPECT_NE(output.GetPageText(page).find(expected), std::string::npos) << "sheet " << page;
+        }
+    }
 }
 
 TEST_F(PrintSystemTest, ADiscardedJobSendsNothing)
