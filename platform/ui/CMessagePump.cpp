@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 
+#include <utility>
+
 namespace {
 
 // Notes a request to quit and lets it go on to the application.
@@ -34,5 +36,5 @@ bool CMessagePump::PumpWaitingMessages()
     }();
     if (!watch->m_bQuit)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return !watch->m_bQuit;
+    return !std::exchange(watch->m_bQuit, false);
 }

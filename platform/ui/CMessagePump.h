@@ -4,7 +4,8 @@
 // print job's abort procedure does between pages.
 class CMessagePump {
 public:
-    // Handles the events that are waiting. False once the application has
-    // been asked to quit, then and on every later call.
+    // Handles the events that are waiting. False when the application was
+    // asked to quit since the last call; the request itself still ends the
+    // application's message loop.
     static bool PumpWaitingMessages();
 };
