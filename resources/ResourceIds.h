@@ -12,6 +12,14 @@ constexpr unsigned IDD_SPLASH = 104;
 constexpr unsigned IDD_PRINT = 1538;
 constexpr unsigned IDD_PRINT_STATUS = 30722;
 
+// Controls of the entry dialog.
+constexpr unsigned IDC_MEMO = 103;
+constexpr unsigned IDC_AMOUNT = 104;
+constexpr unsigned IDC_CODE = 105;
+constexpr unsigned IDC_DATE = 106;
+constexpr unsigned IDC_DEBIT = 110;
+constexpr unsigned IDC_CREDIT = 111;
+
 // Commands.
 constexpr unsigned ID_ADD_ENTRY = 32768;
 constexpr unsigned ID_DELETE_ENTRY = 32769;
@@ -24,5 +32,6 @@ constexpr unsigned ID_HELP_CONTENTS = 32776;
 constexpr unsigned IDS_DELETE_QUESTION = 3;
 constexpr unsigned IDS_DELETE_CAPTION = 4;
 constexpr unsigned IDS_TOTAL_LABEL = 5;
+constexpr unsigned IDS_LEDGER_FULL = 6;
 constexpr unsigned IDS_PRINT_ON_PORT = 61504;
 constexpr unsigned IDS_PRINT_START_FAILED = 61702;

@@ -4,6 +4,7 @@
 #include "platform/ui/CIconStore.h"
 #include "platform/ui/CModalHost.h"
 #include "platform/ui/CQtText.h"
+#include "platform/ui/CWindows1252Validator.h"
 #include "platform/ui/FrameworkIds.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -139,6 +143,7 @@ void CDialog::BuildControls(QWidget* dialog)
         }
         case EControlKind::edit: {
             auto* edit = new QLineEdit(dialog);
+            edit->setValidator(new CWindows1252Validator(edit));
             QObject::connect(edit, &QLineEdit::textChanged, [this, id] { OnControlNotify(id, EN_CHANGE); });
             owner->WatchEdit(edit, id);
             widget = edit;
@@ -423,6 +428,12 @@ void CDialog::SetEditSel(unsigned nID, int nStart, int nEnd)
         const int end = nEnd < 0 || nEnd > length ? length : nEnd;
         edit->setSelection(nStart, end - nStart);
     }
+}
+
+void CDialog::LimitDlgItemText(unsigned nID, std::size_t nMaxChars)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItemWidget(nID)))
+        edit->setMaxLength(static_cast<int>(std::min<std::size_t>(nMaxChars, std::numeric_limits<int>::max())));
 }
 
 void CDialog::ShowDlgItem(unsigned nID, bool bShow)

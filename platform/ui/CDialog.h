@@ -60,6 +60,8 @@ public:
     // Gives the control the focus; an edit's whole text is selected.
     void GotoDlgCtrl(unsigned nID);
     void SetEditSel(unsigned nID, int nStart, int nEnd);
+    // The most characters the edit takes, typed or set.
+    void LimitDlgItemText(unsigned nID, std::size_t nMaxChars);
     void ShowDlgItem(unsigned nID, bool bShow);
 
     // Centres the window over its owner (the screen when it has none) and

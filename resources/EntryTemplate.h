@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/ui/CDialogTemplate.h"
+
+// Template 101: the entry dialog.
+const CDialogTemplate& EntryTemplate();

@@ -1,0 +1,303 @@
+#include "dialogs/CEntryDialog.h"
+#include "platform/ui/CQtText.h"
+#include "platform/ui/FrameworkIds.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/CQtTestApp.h"
+#include "tests/support/CScriptedModalHost.h"
+#include "tests/support/CTempHome.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class EntryDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { CQtTestApp::Ensure(); }
+
+    // Runs the dialog, with the action on it while it is open.
+    int Run(CEntryDialog& dialog, std::function<void(CDialog&)> action)
+    {
+        m_host.OnDialog(std::move(action));
+        const int result = dialog.DoModal();
+        EXPECT_EQ(m_host.GetUnexpected(), 0);
+        return result;
+    }
+
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+    static std::string Shown(CDialog& d, unsigned id) { return d.GetDlgItemText(id); }
+    static void Press(CDialog& d, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Focus() ? Focus() : d.GetWidget(), key, modifiers);
+    }
+    // Typed where the focus is, as a person types.
+    static void Keys(const std::string& text) { QTest::keyClicks(Focus(), CQtText::ToQString(text)); }
+    // Characters beyond ASCII, each arriving as one key press with its text,
+    // as a keyboard layout or an input method sends them.
+    static void KeysUtf8(const char* utf8)
+    {
+        for (char32_t u : QString::fromUtf8(utf8).toUcs4())
+            QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_unknown, QString::fromUcs4(&u, 1), Qt::NoModifier);
+    }
+
+    CTempHome m_home;
+    CScriptedModalHost m_host;
+};
+
+TEST_F(EntryDialogTest, OpensWithTheMembersShownAndTheFocusInMemo)
+{
+    for (int choice : {0, 1}) {
+        CEntryDialog dialog(nullptr);
+        dialog.m_strCode = "AB123";
+        dialog.m_strMemo = "Rent";
+        dialog.m_date.SetPacked(0x190C07CA); // 25 December 1994
+        dialog.m_amount.SetAmount(123456);
+        dialog.m_nDebitCredit = choice;
+        Run(dialog, [&](CDialog& d) {
+            EXPECT_EQ(Shown(d, IDC_CODE), "AB123");
+            EXPECT_EQ(Shown(d, IDC_MEMO), "Rent");
+            EXPECT_EQ(Shown(d, IDC_DATE), "12/25/94");
+            EXPECT_EQ(Shown(d, IDC_AMOUNT), "$1,234.56");
+            EXPECT_EQ(d.IsDlgButtonChecked(IDC_DEBIT), choice == 0);
+            EXPECT_EQ(d.IsDlgButtonChecked(IDC_CREDIT), choice == 1);
+            EXPECT_EQ(Focus(), d.GetDlgItemWidget(IDC_MEMO));
+            EXPECT_EQ(d.GetWidget()->windowTitle(), "Ledger Entry");
+            Press(d, Qt::Key_Escape);
+        });
+    }
+}
+
+TEST_F(EntryDialogTest, ANewDialogHoldsTodayAndZero)
+{
+    CEntryDialog dialog(nullptr);
+    EXPECT_TRUE(dialog.m_strCode.empty());
+    EXPECT_TRUE(dialog.m_strMemo.empty());
+    EXPECT_EQ(dialog.m_date.GetPacked(), ADate().GetPacked());
+    EXPECT_EQ(dialog.m_amount.GetAmount(), 0);
+}
+
+TEST_F(EntryDialogTest, TabRunsMemoAmountDateCodeOkCancelAndSkipsTheRadioButtons)
+{
+    CEntryDialog dialog(nullptr);
+    Run(dialog, [](CDialog& d) {
+        std::vector<QWidget*> visited;
+        for (int i = 0; i < 7; ++i) {
+            visited.push_back(Focus());
+            Press(d, Qt::Key_Tab);
+        }
+        const std::vector<QWidget*> expected{
+            d.GetDlgItemWidget(IDC_MEMO), d.GetDlgItemWidget(IDC_AMOUNT), d.GetDlgItemWidget(IDC_DATE),
+            d.GetDlgItemWidget(IDC_CODE), d.GetDlgItemWidget(IDOK),       d.GetDlgItemWidget(IDCANCEL),
+            d.GetDlgItemWidget(IDC_MEMO)};
+        EXPECT_EQ(visited, expected);
+        Press(d, Qt::Key_Escape);
+    });
+}
+
+TEST_F(EntryDialogTest, AccessKeysReachEveryField)
+{
+    CEntryDialog dialog(nullptr);
+    dialog.m_nDebitCredit = 0;
+    Run(dialog, [](CDialog& d) {
+        for (const auto& [key, id] : std::vector<std::pair<Qt::Key, unsigned>>{
+                 {Qt::Key_A, IDC_AMOUNT}, {Qt::Key_T, IDC_DATE}, {Qt::Key_M, IDC_MEMO}}) {
+            Press(d, key, Qt::AltModifier);
+            EXPECT_EQ(Focus(), d.GetDlgItemWidget(id)) << id;
+        }
+        Press(d, Qt::Key_C, Qt::AltModifier);
+        QTest::qWait(300); // the button shows its press before it acts
+        EXPECT_TRUE(d.IsDlgButtonChecked(IDC_CREDIT));
+        EXPECT_FALSE(d.IsDlgButtonChecked(IDC_DEBIT));
+        // "&Debit" and "Co&de:" share D: each press moves on to the other.
+        std::vector<QWidget*> reached;
+        for (int i = 0; i < 2; ++i) {
+            Press(d, Qt::Key_D, Qt::AltModifier);
+            reached.push_back(Focus());
+        }
+        EXPECT_NE(reached[0], reached[1]);
+        for (QWidget* w : reached)
+            EXPECT_TRUE(w == d.GetDlgItemWidget(IDC_DEBIT) || w == d.GetDlgItemWidget(IDC_CODE));
+        Press(d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.m_nDebitCredit, 0);
+}
+
+TEST_F(EntryDialogTest, LeavingTheAmountShowsItInTheRegionalMoneyForm)
+{
+    struct Case {
+        const char* intl;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", "12", "$12.00"},
+        {"", "-12.5", "$12.50"},
+        {"", "(1,234.567)", "$1,234.56"},
+        {"", "abc", "$0.00"},
+        {"sCurrency=DM\niCurrency=3\nsDecimal=,\nsThousand=.", "1234,5", "1.234,50 DM"},
+        {"iCurrDigits=1\niLzero=0", ".55", "$.5"},
+    };
+    for (const Case& c : cases) {
+        m_home.SetIntl(c.intl);
+        CEntryDialog dialog(nullptr);
+        std::string shown;
+        Run(dialog, [&](CDialog& d) {
+            Press(d, Qt::Key_Tab);
+            Keys(c.typed);
+            Press(d, Qt::Key_Tab);
+            shown = Shown(d, IDC_AMOUNT);
+            Press(d, Qt::Key_Escape);
+        });
+        EXPECT_EQ(shown, c.shown) << c.typed;
+    }
+}
+
+TEST_F(EntryDialogTest, LeavingTheDateShowsItInTheShortDatePicture)
+{
+    struct Case {
+        const char* picture;
+        const char* typed;
+        const char* shown;
+    };
+    // The date shown before is 5 March 1994.
+    const Case cases[] = {
+        {"m/d/yy", "7", "7/5/94"},
+        {"m/d/yy", "2/30/96", "2/29/96"},
+        {"m/d/yy", "12/25/49", "12/25/49"},
+        {"m/d/yy", "no digits", "3/5/94"},
+        {"dd.MM.yyyy", "5.3.94", "05.03.1994"},
+        {"dd.MM.yyyy", "31 4", "30.04.1994"},
+    };
+    for (const Case& c : cases) {
+        m_home.SetIntl(std::string("sShortDate=") + c.picture);
+        CEntryDialog dialog(nullptr);
+        dialog.m_date.SetPacked(0x050307CA);
+        std::string shown;
+        Run(dialog, [&](CDialog& d) {
+            d.GotoDlgCtrl(IDC_DATE);
+            Keys(c.typed);
+            Press(d, Qt::Key_Tab);
+            shown = Shown(d, IDC_DATE);
+            Press(d, Qt::Key_Escape);
+        });
+        EXPECT_EQ(shown, c.shown) << c.picture << " " << c.typed;
+    }
+}
+
+// Enter while still in a field stores exactly what leaving it would show.
+TEST_F(EntryDialogTest, EnterInAFieldStoresWhatLeavingItWouldShow)
+{
+    struct Case {
+        unsigned id;
+        const char* typed;
+    };
+    for (const Case& c : {Case{IDC_AMOUNT, "1.999"}, Case{IDC_AMOUNT, "12"}, Case{IDC_DATE, "13/45"},
+                          Case{IDC_DATE, "2/29/1900"}}) {
+        std::string leftShows;
+        {
+            CEntryDialog dialog(nullptr);
+            dialog.m_date.SetPacked(0x050307CA);
+            Run(dialog, [&](CDialog& d) {
+                d.GotoDlgCtrl(c.id);
+                Keys(c.typed);
+                Press(d, Qt::Key_Tab);
+                leftShows = Shown(d, c.id);
+                Press(d, Qt::Key_Escape);
+            });
+        }
+        CEntryDialog dialog(nullptr);
+        dialog.m_date.SetPacked(0x050307CA);
+        EXPECT_EQ(Run(dialog,
+                      [&](CDialog& d) {
+                          d.GotoDlgCtrl(c.id);
+                          Keys(c.typed);
+                          Press(d, Qt::Key_Return);
+                      }),
+                  IDOK);
+        EXPECT_EQ(c.id == IDC_AMOUNT ? dialog.m_amount.Format() : dialog.m_date.Format(), leftShows) << c.typed;
+    }
+}
+
+TEST_F(EntryDialogTest, OkStoresEveryFieldAndTheChoice)
+{
+    CEntryDialog dialog(nullptr);
+    dialog.m_nDebitCredit = 0;
+    EXPECT_EQ(Run(dialog,
+                  [](CDialog& d) {
+                      Keys("Groceries");
+                      Press(d, Qt::Key_Tab);
+                      Keys("42.10");
+                      Press(d, Qt::Key_Tab);
+                      Keys("1/2/95");
+                      Press(d, Qt::Key_Tab);
+                      Keys("X7");
+                      QTest::mouseClick(d.GetDlgItemWidget(IDC_CREDIT), Qt::LeftButton);
+                      QTest::mouseClick(d.GetDlgItemWidget(IDOK), Qt::LeftButton);
+                  }),
+              IDOK);
+    EXPECT_EQ(dialog.m_strMemo, "Groceries");
+    EXPECT_EQ(dialog.m_amount.GetAmount(), 4210);
+    EXPECT_EQ(dialog.m_date.GetPacked(), 0x020107CBu);
+    EXPECT_EQ(dialog.m_strCode, "X7");
+    EXPECT_EQ(dialog.m_nDebitCredit, 1);
+}
+
+TEST_F(EntryDialogTest, ClickingCancelReformatsTheFieldLeftAndEndsWithCancel)
+{
+    CEntryDialog dialog(nullptr);
+    std::string shownAtCancel;
+    QLineEdit* amount = nullptr;
+    EXPECT_EQ(Run(dialog,
+                  [&](CDialog& d) {
+                      amount = static_cast<QLineEdit*>(d.GetDlgItemWidget(IDC_AMOUNT));
+                      QObject::connect(amount, &QLineEdit::textChanged,
+                                       [&](const QString& t) { shownAtCancel = CQtText::FromQString(t); });
+                      d.GotoDlgCtrl(IDC_AMOUNT);
+                      Keys("7");
+                      QTest::mouseClick(d.GetDlgItemWidget(IDCANCEL), Qt::LeftButton);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(shownAtCancel, "$7.00");
+}
+
+TEST_F(EntryDialogTest, TextOutsideWindows1252BecomesAQuestionMarkAsItIsTyped)
+{
+    CEntryDialog dialog(nullptr);
+    std::string shown;
+    Run(dialog, [&](CDialog& d) {
+        KeysUtf8("Caf\xC3\xA9 \xC5\x82\xF0\x9F\x98\x80 \xE2\x82\xAC");
+        QTest::keyClick(Focus(), Qt::Key_Left);
+        KeysUtf8("\xD0\x96");
+        shown = static_cast<QLineEdit*>(d.GetDlgItemWidget(IDC_MEMO))->text().toStdString();
+        Press(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(shown, "Caf\xC3\xA9 ?? ?\xE2\x82\xAC");
+    EXPECT_EQ(dialog.m_strMemo, "Caf\xE9 ?? ?\x80");
+}
+
+TEST_F(EntryDialogTest, CodeAndMemoHoldAsMuchAsALedgerFileStores)
+{
+    const std::string longest(65535, 'm');
+    for (unsigned id : {IDC_MEMO, IDC_CODE}) {
+        CEntryDialog dialog(nullptr);
+        dialog.m_strMemo = dialog.m_strCode = longest;
+        Run(dialog, [&](CDialog& d) {
+            auto* edit = static_cast<QLineEdit*>(d.GetDlgItemWidget(id));
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClicks(edit, "xyz");
+            Press(d, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.m_strMemo, longest);
+        EXPECT_EQ(dialog.m_strCode, longest);
+    }
+}
+
+} // namespace
