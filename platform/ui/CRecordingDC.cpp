@@ -1,5 +1,7 @@
 #include "platform/ui/CRecordingDC.h"
 
+#include "platform/ui/CFont.h"
+
 #include <algorithm>
 
 CRecordingDC::CRecordingDC()
@@ -31,12 +33,15 @@ std::vector<CRecordingDC::Call> CRecordingDC::GetCalls(Op op) const
 
 CRecordingDC::Call& CRecordingDC::Record(Op op) const
 {
-    return m_calls.emplace_back(Call{op, {}, {}, 0, 0, 0, nullptr, {}});
+    return m_calls.emplace_back(Call{op, {}, {}, 0, 0, 0, nullptr, {}, {}});
 }
 
 CFont* CRecordingDC::SelectObject(CFont* pFont)
 {
-    Record(Op::SelectObject).font = pFont;
+    Call& call = Record(Op::SelectObject);
+    call.font = pFont;
+    if (pFont)
+        call.logFont = pFont->GetLogFont();
     return CDC::SelectObject(pFont);
 }
 

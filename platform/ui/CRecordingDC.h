@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/CDC.h"
+#include "platform/ui/LOGFONT.h"
 
 #include <map>
 #include <string>
@@ -47,7 +48,9 @@ public:
     // passed, text for DrawText, GetTextExtent and StartDoc, format for
     // DrawText, color for SetTextColor, FillRect and (the text colour then in
     // force) DrawText, value for SetBkMode and (the mode then in force)
-    // DrawText, font for SelectObject, point for SetViewportOrg.
+    // DrawText, font for SelectObject (with a copy of its description in
+    // logFont, since the font is usually gone when a test looks), point for
+    // SetViewportOrg.
     struct Call {
         Op op;
         CRect rect;
@@ -56,6 +59,7 @@ public:
         COLORREF color = 0;
         int value = 0;
         const CFont* font = nullptr;
+        LOGFONT logFont;
         CPoint point;
     };
 

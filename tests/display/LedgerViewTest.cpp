@@ -147,7 +147,7 @@ TEST_F(LedgerViewTest, PaintMeasuresWithTheScreenFontFirst)
     const auto& calls = dc.GetCalls();
     ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls[0].op, Op::SelectObject);
-    const LOGFONT& font = calls[0].font->GetLogFont();
+    const LOGFONT& font = calls[0].logFont;
     EXPECT_EQ(font.lfFaceName, "Fixedsys");
     EXPECT_EQ(font.lfHeight, -13); // 10 points at 96 pixels per inch
     EXPECT_EQ(font.lfPitchAndFamily, FIXED_PITCH);
