@@ -51,6 +51,16 @@ void CLedgerView::OnFilePrint()
     CLedgerPrintJob::OnFilePrint(this, GetLedger(), GetCurrentRow());
 }
 
+bool CLedgerView::OnCmdMsg(unsigned id, CCmdUI* ui)
+{
+    return ATabletView::OnCmdMsg(id, ui) || m_entryCommands.OnCmdMsg(id, ui) || m_clipboardCommands.OnCmdMsg(id, ui);
+}
+
+void CLedgerView::OnLButtonDblClk(unsigned nFlags, CPoint point)
+{
+    m_entryCommands.OnLButtonDblClk(nFlags, point);
+}
+
 CLedgerDoc* CLedgerView::GetLedger() const
 {
     return dynamic_cast<CLedgerDoc*>(GetDocument());

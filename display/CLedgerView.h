@@ -1,6 +1,8 @@
 #pragma once
 
 #include "display/ATabletView.h"
+#include "display/CLedgerClipboardCommands.h"
+#include "display/CLedgerEntryCommands.h"
 
 #include <filesystem>
 
@@ -43,6 +45,10 @@ public:
     // Print: the print dialog, then the chosen entries on paper.
     void OnFilePrint();
 
+    // The entry and clipboard commands come after the view's own.
+    bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
+    void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
+
     unsigned m_cfEntry;
     bool m_bSplitColor;
 
@@ -51,4 +57,7 @@ protected:
 
 private:
     static std::filesystem::path ProfilePath();
+
+    CLedgerEntryCommands m_entryCommands{*this};
+    CLedgerClipboardCommands m_clipboardCommands{*this, m_entryCommands};
 };
