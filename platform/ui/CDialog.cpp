@@ -1,6 +1,7 @@
 #include "platform/ui/CDialog.h"
 
 #include "platform/ui/CDialogWidget.h"
+#include "platform/ui/CGroupBoxWidget.h"
 #include "platform/ui/CIconStore.h"
 #include "platform/ui/CModalHost.h"
 #include "platform/ui/CQtText.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 #include <limits>
@@ -49,18 +49,6 @@ Qt::Alignment TextAlignment(unsigned long style)
     default:
         return Qt::AlignLeft | Qt::AlignTop;
     }
-}
-
-// "&&" shows one "&"; a single "&" only marks the access key.
-QString WithoutAccessMarks(const QString& text)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
 }
 
 int MulDiv(int a, int b, int c)
@@ -159,7 +147,7 @@ void CDialog::BuildControls(QWidget* dialog)
             break;
         }
         case EControlKind::groupBox:
-            widget = new QGroupBox(WithoutAccessMarks(text), dialog);
+            widget = new CGroupBoxWidget(text, dialog);
             break;
         case EControlKind::radioButton:
         case EControlKind::autoRadioButton: {
@@ -226,10 +214,7 @@ void CDialog::BuildControls(QWidget* dialog)
             if (label->text().contains('&'))
                 label->setBuddy(target);
         } else {
-            const QKeySequence key = QKeySequence::mnemonic(CQtText::ToQString(items[i].m_strText));
-            if (!key.isEmpty())
-                QObject::connect(new QShortcut(key, dialog), &QShortcut::activated,
-                                 [target] { target->setFocus(Qt::ShortcutFocusReason); });
+            static_cast<CGroupBoxWidget*>(widgets[i])->SetBuddy(target);
         }
     }
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A dialog's group box: its title shows the access key, which moves the
+// focus to the control that follows the box in the template (Qt would look
+// for one inside the box, where the template places none).
+class CGroupBoxWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    void SetBuddy(QWidget* buddy) { m_pBuddy = buddy; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QWidget* m_pBuddy = nullptr;
+};
