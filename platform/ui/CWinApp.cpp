@@ -96,8 +96,14 @@ std::filesystem::path CWinApp::GetProfilePath() const
 
 std::filesystem::path CWinApp::GetHelpPath() const
 {
-    std::filesystem::path help = m_modulePath;
-    return help.replace_extension(".html");
+    std::filesystem::path beside = m_modulePath;
+    beside.replace_extension(".html");
+    // An installed program keeps its help with the shared data of its
+    // prefix: bin/folvane reads share/folvane/folvane.html.
+    const std::string stem = m_modulePath.stem().string();
+    const auto shared = m_modulePath.parent_path().parent_path() / "share" / stem / (stem + ".html");
+    std::error_code ec;
+    return !std::filesystem::exists(beside, ec) && std::filesystem::exists(shared, ec) ? shared : beside;
 }
 
 void CWinApp::LoadStdProfileSettings()

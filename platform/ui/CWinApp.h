@@ -61,6 +61,7 @@ public:
     const std::filesystem::path& GetModulePath() const { return m_modulePath; }
     void SetModulePath(const std::filesystem::path& path) { m_modulePath = path; }
     std::filesystem::path GetProfilePath() const;
+    // Beside the executable, else in share/ of an installed program's prefix.
     std::filesystem::path GetHelpPath() const;
 
     // The framework's command handlers.

@@ -84,4 +84,18 @@ TEST_F(StartUpTest, TheProgramProfileIsNamedAfterTheExecutable)
     EXPECT_EQ(m_pApp->GetHelpPath(), std::filesystem::path("/opt/tools/myledger.html"));
 }
 
+TEST_F(StartUpTest, AnInstalledProgramReadsTheHelpFileOfItsPrefix)
+{
+    m_pApp->SetModulePath(m_home.Path() / "usr" / "bin" / "folvane");
+    const auto beside = m_home.Path() / "usr" / "bin" / "folvane.html";
+    const auto installed = m_home.Path() / "usr" / "share" / "folvane" / "folvane.html";
+    EXPECT_EQ(m_pApp->GetHelpPath(), beside);
+    std::filesystem::create_directories(installed.parent_path());
+    std::filesystem::create_directories(beside.parent_path());
+    m_home.WriteFile("usr/share/folvane/folvane.html", "<html></html>");
+    EXPECT_EQ(m_pApp->GetHelpPath(), installed);
+    m_home.WriteFile("usr/bin/folvane.html", "<html></html>");
+    EXPECT_EQ(m_pApp->GetHelpPath(), beside);
+}
+
 } // namespace
