@@ -180,4 +180,14 @@ TEST_F(ClipboardCommandsTest, PasteIsOnAsSoonAsAnyProgramPlacesARecordEvenForAnE
     EXPECT_EQ(View()->GetCurrentRow(), 0);
 }
 
+// Only a command that arrives while the ledger is empty gets here; the
+// clipboard is emptied all the same.
+TEST_F(ClipboardCommandsTest, CopyWithNoEntryLeavesTheClipboardEmpty)
+{
+    Open({});
+    QGuiApplication::clipboard()->setText("before");
+    ASSERT_TRUE(View()->OnCmdMsg(ID_EDIT_COPY, nullptr));
+    EXPECT_TRUE(Offered()->formats().isEmpty());
+}
+
 } // namespace
