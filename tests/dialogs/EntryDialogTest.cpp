@@ -170,7 +170,8 @@ TEST_F(EntryDialogTest, LeavingTheDateShowsItInTheShortDatePicture)
     const Case cases[] = {
         {"m/d/yy", "7", "7/5/94"},
         {"m/d/yy", "2/30/96", "2/29/96"},
-        {"m/d/yy", "12/25/49", "12/25/49"},
+        {"m/d/yyyy", "12/25/49", "12/25/2049"},
+        {"m/d/yyyy", "12/25/50", "12/25/1950"},
         {"m/d/yy", "no digits", "3/5/94"},
         {"dd.MM.yyyy", "5.3.94", "05.03.1994"},
         {"dd.MM.yyyy", "31 4", "30.04.1994"},
