@@ -186,6 +186,8 @@ std::string ADate::Format()
             ++at;
         }
     }
+    if (out.size() > kMaxText)
+        out.resize(kMaxText);
     m_strText = out;
     return m_strText;
 }

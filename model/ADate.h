@@ -11,6 +11,10 @@ class ADate : public CObject {
     FOLVANE_DECLARE_DYNCREATE(ADate)
 
 public:
+    // Texts are cut here, as amounts are: a picture of 255 characters can ask
+    // for more.
+    static constexpr std::size_t kMaxText = 255;
+
     ADate();
     // Taken as given, without Validate, as a stored date is.
     ADate(std::uint16_t year, std::uint8_t month, std::uint8_t day);

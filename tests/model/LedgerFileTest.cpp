@@ -142,23 +142,54 @@ TEST_F(LedgerFile, MissingFileLeavesTheLedgerAsItWas)
     EXPECT_EQ(doc.GetPathName(), good);
 }
 
+// Every point at which a save can fail: each byte written, the flush, the
+// rename, with the errors the user is told apart.
 TEST_F(LedgerFile, FailedSaveKeepsTheOldFileAndTheLedgerModified)
 {
     auto path = Write(Ledger(1, {kRent}));
     CLedgerDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path).ok);
-    doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "new"));
+    doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "new", "a longer memo"));
     const std::size_t size = SaveToBytes(doc).size();
-    for (std::size_t at = 0; at <= size; at += 7) {
-        CFileAccess::SetFaultPlan(CFileFaultPlan{at, false, false, 28});
-        auto outcome = doc.OnSaveDocument(path);
-        CFileAccess::SetFaultPlan(std::nullopt);
-        EXPECT_FALSE(outcome.ok);
-        EXPECT_EQ(outcome.message, "Destination disk drive is full.");
-        EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(ReadBack(path), Ledger(1, {kRent}));
+    std::vector<CFileFaultPlan> points;
+    for (std::size_t at = 0; at <= size; ++at)
+        points.push_back(CFileFaultPlan{at, false, false, 0});
+    points.push_back(CFileFaultPlan{std::nullopt, true, false, 0});
+    points.push_back(CFileFaultPlan{std::nullopt, false, true, 0});
+    const std::pair<int, std::string> errors[] = {
+        {28, "Destination disk drive is full."},
+        {5, "An unexpected error occured while writing " + path.string() + "."},
+        {13, "Unable to write to " + path.string() + ", it is read-only or opened by someone else."},
+    };
+    for (CFileFaultPlan plan : points) {
+        for (const auto& [error, message] : errors) {
+            plan.error = error;
+            CFileAccess::SetFaultPlan(plan);
+            auto outcome = doc.OnSaveDocument(path);
+            CFileAccess::SetFaultPlan(std::nullopt);
+            EXPECT_FALSE(outcome.ok);
+            EXPECT_EQ(outcome.message, message);
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_EQ(ReadBack(path), Ledger(1, {kRent}));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 1) << "a temporary is left";
+        }
     }
     ASSERT_TRUE(doc.OnSaveDocument(path).ok);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(ReadBack(path).size(), size);
+    EXPECT_EQ(ReadBack(path), SaveToBytes(doc));
+}
+
+TEST_F(LedgerFile, FailedFirstSaveLeavesNoFile)
+{
+    CLedgerDoc doc;
+    doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "new"));
+    const auto path = m_home.Path() / "new.fvn";
+    for (CFileFaultPlan plan : {CFileFaultPlan{0, false, false, 28}, CFileFaultPlan{10, false, false, 5},
+                                CFileFaultPlan{std::nullopt, true, false, 5}, CFileFaultPlan{std::nullopt, false, true, 5}}) {
+        CFileAccess::SetFaultPlan(plan);
+        EXPECT_FALSE(doc.OnSaveDocument(path).ok);
+        CFileAccess::SetFaultPlan(std::nullopt);
+        EXPECT_TRUE(std::filesystem::is_empty(m_home.Path()));
+        EXPECT_TRUE(doc.IsModified());
+    }
 }
