@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 LEDGER ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench package clean
+.PHONY: deps configure build run test bench package sanitize fuzz clean
 
 deps:
 	./tools/install-deps.sh
@@ -26,6 +27,15 @@ bench: build
 
 package: build
 	cd $(BUILD) && cpack
+
+# Every test again, built with the address and undefined-behaviour sanitizers.
+sanitize:
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  $(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DFOLVANE_SANITIZE=ON -DFOLVANE_BENCH=OFF"
+
+# Every fuzz target for FUZZ_SECONDS seconds (a clang build in build-fuzz/).
+fuzz: deps
+	fuzz/run-all.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)
