@@ -28,10 +28,12 @@ bench: build
 package: build
 	cd $(BUILD) && cpack
 
-# Every test again, built with the address and undefined-behaviour sanitizers.
+# Every test again, built with the address and undefined-behaviour sanitizers
+# (at -O1, which keeps the build short and the reports exact).
 sanitize:
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	  $(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DFOLVANE_SANITIZE=ON -DFOLVANE_BENCH=OFF"
+	  $(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DFOLVANE_SANITIZE=ON -DFOLVANE_BENCH=OFF \
+	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-O1 -g1'"
 
 # Every fuzz target for FUZZ_SECONDS seconds (a clang build in build-fuzz/).
 fuzz: deps
