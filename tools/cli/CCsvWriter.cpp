@@ -5,14 +5,17 @@
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kFormulaStarts = "=+-@\t\r'";
 
 void AppendField(std::string& out, std::string_view field)
 {
-    const bool quote = field.find_first_of(",\"\r\n") != std::string_view::npos
-        || (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    bool quote = !field.empty() && (field.front() == ' ' || field.back() == ' ');
+    for (char c : field)
+        quote = quote || c == ',' || c == '"' || c == '\r' || c == '\n';
     if (!quote) {
         out += field;
         return;
@@ -24,6 +27,16 @@ void AppendField(std::string& out, std::string_view field)
         out += c;
     }
     out += '"';
+}
+
+// Program text as it goes into a cell: UTF-8, kept from being read as a formula.
+void AppendText(std::string& out, const std::string& text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii && (text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos))
+        AppendField(out, text);
+    else
+        AppendField(out, CCsvWriter::EscapeFormula(CWindows1252::ToUtf8(text)));
 }
 
 } // namespace
@@ -47,13 +60,14 @@ std::string CCsvWriter::Write(std::span<const CItem* const> items)
     std::string out = "Code,Date,Memo,Debit,Credit\r\n";
     out.reserve(items.size() * 64);
     for (const CItem* item : items) {
-        AppendField(out, EscapeFormula(CWindows1252::ToUtf8(item->m_strCode)));
+        AppendText(out, item->m_strCode);
         out += ',';
         out += CInterchangeDate::FormatIso(item->m_date);
         out += ',';
-        AppendField(out, EscapeFormula(CWindows1252::ToUtf8(item->m_strMemo)));
-        const std::string amount = CPlainAmount::Format(item->m_amount.GetAmount());
-        out += item->m_bDebit ? "," + amount + ",\r\n" : ",," + amount + "\r\n";
+        AppendText(out, item->m_strMemo);
+        out += item->m_bDebit ? "," : ",,";
+        out += CPlainAmount::Format(item->m_amount.GetAmount());
+        out += item->m_bDebit ? ",\r\n" : "\r\n";
     }
     return out;
 }

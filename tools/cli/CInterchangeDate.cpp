@@ -2,7 +2,6 @@
 
 #include "tools/cli/CImportText.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -47,6 +46,20 @@ bool Split(std::string_view text, Field (&fields)[3], char (&separators)[2])
     return at == text.size();
 }
 
+// The number in decimal, with leading zeros to at least width digits.
+void AppendNumber(std::string& out, unsigned value, std::size_t width)
+{
+    char digits[8];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    out.append(width > n ? width - n : 0, '0');
+    while (n > 0)
+        out += digits[--n];
+}
+
 std::string WithoutBlanks(std::string_view text)
 {
     std::string out;
@@ -60,17 +73,23 @@ std::string WithoutBlanks(std::string_view text)
 
 std::string CInterchangeDate::FormatIso(const ADate& date)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{date.GetYear()}, unsigned{date.GetMonth()},
-                  unsigned{date.GetDay()});
+    std::string text;
+    AppendNumber(text, date.GetYear(), 4);
+    text += '-';
+    AppendNumber(text, date.GetMonth(), 2);
+    text += '-';
+    AppendNumber(text, date.GetDay(), 2);
     return text;
 }
 
 std::string CInterchangeDate::FormatQif(const ADate& date)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u/%04u", unsigned{date.GetMonth()}, unsigned{date.GetDay()},
-                  unsigned{date.GetYear()});
+    std::string text;
+    AppendNumber(text, date.GetMonth(), 2);
+    text += '/';
+    AppendNumber(text, date.GetDay(), 2);
+    text += '/';
+    AppendNumber(text, date.GetYear(), 4);
     return text;
 }
 
