@@ -1,13 +1,11 @@
 #include "tools/cli/CCsvReader.h"
 
-#include "platform/core/CWindows1252.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,18 +95,12 @@ bool DropEmptyTail(std::vector<std::string>& fields)
     return fields.size() == kColumnCount;
 }
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return CWindows1252::ToUpper(x) == CWindows1252::ToUpper(y); });
-}
-
 bool IsHeader(std::vector<std::string> fields)
 {
     if (!DropEmptyTail(fields))
         return false;
     for (std::size_t i = 0; i < kColumnCount; ++i)
-        if (!SameName(CImportText::Trim(fields[i]), kColumns[i]))
+        if (!CImportText::SameName(CImportText::Trim(fields[i]), kColumns[i]))
             return false;
     return true;
 }

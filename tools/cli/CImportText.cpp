@@ -2,6 +2,8 @@
 
 #include "platform/core/CWindows1252.h"
 
+#include <algorithm>
+
 const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
 {
     if (!IsUtf8(utf8))
@@ -19,16 +21,18 @@ bool CImportText::IsUtf8(std::string_view text)
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t extra = 0;
         char32_t u = lead;
-        if (lead < 0x80)
-            extra = 0;
-        else if ((lead & 0xE0) == 0xC0)
-            extra = 1, u = lead & 0x1F;
-        else if ((lead & 0xF0) == 0xE0)
-            extra = 2, u = lead & 0x0F;
-        else if ((lead & 0xF8) == 0xF0)
-            extra = 3, u = lead & 0x07;
-        else
+        if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            u = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            u = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            u = lead & 0x07;
+        } else if (lead >= 0x80) {
             return false;
+        }
         if (text.size() - i <= extra)
             return false;
         for (std::size_t k = 1; k <= extra; ++k) {
@@ -46,6 +50,12 @@ bool CImportText::IsUtf8(std::string_view text)
     return true;
 }
 
+bool CImportText::SameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return CWindows1252::ToUpper(x) == CWindows1252::ToUpper(y); });
+}
+
 std::string_view CImportText::Trim(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -55,7 +65,6 @@ std::string_view CImportText::Trim(std::string_view text)
     return text;
 }
 
-// For messages: the text as typed, shortened when long and made printable.
 std::string CImportText::Quoted(std::string_view utf8)
 {
     constexpr std::size_t kShown = 40;

@@ -15,5 +15,8 @@ public:
     static const char* ToProgramText(std::string_view utf8, std::string& out);
     static bool IsUtf8(std::string_view text);
     static std::string_view Trim(std::string_view text);
+    // Names in headers are matched without regard to case.
+    static bool SameName(std::string_view a, std::string_view b);
+    // For messages: the text in quotes, shortened when long, controls shown as "?".
     static std::string Quoted(std::string_view utf8);
 };

@@ -1,0 +1,81 @@
+#include "tools/cli/CQifEntry.h"
+
+#include "tools/cli/CImportBatch.h"
+#include "tools/cli/CImportText.h"
+#include "tools/cli/CInterchangeDate.h"
+#include "tools/cli/CPlainAmount.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::string_view kFields = "DTUNMP";
+
+} // namespace
+
+bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImportBatch& batch)
+{
+    if (m_nFirstLine == 0)
+        m_nFirstLine = line;
+    std::optional<std::string>* slot = nullptr;
+    switch (field) {
+    case 'D': slot = &m_date; break;
+    case 'T': slot = &m_amount; break;
+    case 'U': slot = &m_otherAmount; break;
+    case 'N': slot = &m_code; break;
+    case 'M': slot = &m_memo; break;
+    case 'P': slot = &m_payee; break;
+    default: return true;
+    }
+    if (*slot) {
+        batch.AddError(line, std::string("The entry has a second ") + field + " line.");
+        return false;
+    }
+    *slot = std::string(value);
+    m_nLines[kFields.find(field)] = line;
+    return true;
+}
+
+void CQifEntry::Finish(CImportBatch& batch) const
+{
+    if (!m_date) {
+        batch.AddError(m_nFirstLine, "The entry has no date (D).");
+        return;
+    }
+    const std::optional<ADate> date = CInterchangeDate::ParseQif(*m_date);
+    if (!date) {
+        batch.AddError(m_nLines[0], CImportText::Quoted(*m_date) + " is not a date of the form MM/DD/YYYY.");
+        return;
+    }
+    const std::optional<std::string>& amountText = m_amount ? m_amount : m_otherAmount;
+    if (!amountText) {
+        batch.AddError(m_nFirstLine, "The entry has no amount (T).");
+        return;
+    }
+    const std::size_t amountLine = m_nLines[m_amount ? 1 : 2];
+    const CPlainAmount::Result amount = CPlainAmount::Parse(*amountText);
+    const std::int64_t magnitude = amount.negative ? -amount.hundredths : amount.hundredths;
+    if (amount.error || magnitude > std::numeric_limits<std::int32_t>::max()) {
+        batch.AddError(amountLine, CImportText::Quoted(*amountText) + " "
+                                       + (amount.error ? amount.error : "is too large for an amount") + ".");
+        return;
+    }
+    std::string code;
+    std::string memo;
+    if (m_code && !Convert(*m_code, "Code", m_nLines[3], code, batch))
+        return;
+    const std::optional<std::string>& memoText = m_memo ? m_memo : m_payee;
+    if (memoText && !Convert(*memoText, "Memo", m_nLines[m_memo ? 4 : 5], memo, batch))
+        return;
+    batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(magnitude), amount.negative);
+}
+
+bool CQifEntry::Convert(const std::string& utf8, const char* name, std::size_t line, std::string& out,
+                        CImportBatch& batch)
+{
+    if (const char* error = CImportText::ToProgramText(utf8, out)) {
+        batch.AddError(line, std::string(name) + " " + error + ".");
+        return false;
+    }
+    return true;
+}

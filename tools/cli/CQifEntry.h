@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CImportBatch;
+
+// The fields of one QIF entry as they are met, before they are checked together.
+class CQifEntry {
+public:
+    bool IsEmpty() const { return m_nFirstLine == 0; }
+
+    // Takes one line of the entry; false, with the reason given to the batch,
+    // when the line cannot belong to it. Fields with no place in the ledger
+    // are passed over.
+    bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
+    // The entry into the batch, or the reason why it cannot be one.
+    void Finish(CImportBatch& batch) const;
+
+private:
+    static bool Convert(const std::string& utf8, const char* name, std::size_t line, std::string& out,
+                        CImportBatch& batch);
+
+    std::size_t m_nFirstLine = 0;
+    std::size_t m_nLines[6] = {}; // where each of D, T, U, N, M and P stood
+    std::optional<std::string> m_date;
+    std::optional<std::string> m_amount;
+    std::optional<std::string> m_otherAmount;
+    std::optional<std::string> m_code;
+    std::optional<std::string> m_memo;
+    std::optional<std::string> m_payee;
+};
