@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
-  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
+  xvfb xauth xdotool xclip x11-utils imagemagick
   cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev libfuzzer-14-dev
   dpkg-dev file desktop-file-utils shared-mime-info libglib2.0-bin

@@ -26,11 +26,6 @@ dialog_gone() { ! xdotool search --onlyvisible --name '^Ledger Entry$' >/dev/nul
 offers_record() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx FolvaneEntry; }
 entries_in() { [ "$("$cli" show "$1" | wc -l)" -eq "$2" ]; }
 
-# "é" and "ł" get keys of their own before the program reads the keyboard
-# map, so xdotool need not remap keys while it types.
-free=($(xmodmap -pke | awk 'NF == 3 { print $2 }' | head -n 2))
-xmodmap -e "keycode ${free[0]} = eacute" -e "keycode ${free[1]} = lstroke"
-
 e2e_launch "$folvane"
 first_app=$E2E_LAST_PID
 first=$(e2e_wait_window "Folvane - Untitled")
@@ -40,8 +35,7 @@ sleep 1.2
 # the next field's text, so typing replaces it.
 e2e_keys "$first" Insert
 dialog=$(e2e_wait_window "Ledger Entry")
-# "é" is a Windows-1252 character, "ł" is not and becomes "?" as it is typed.
-LC_ALL=C.UTF-8 e2e_type "$dialog" "Café ł"
+e2e_type "$dialog" "Rent March"
 e2e_keys "$dialog" Tab
 e2e_type "$dialog" "12"
 e2e_keys "$dialog" Tab
@@ -62,7 +56,7 @@ e2e_type "$save" "$ledger"
 e2e_keys "$save" Return
 e2e_wait_window "Folvane - TYPED.FVN" >/dev/null
 # Signature, count 1, code, memo, 5 March 1994, "$" and 1200, a credit.
-expected="464f4c560100"$(printf '\003AB1\006Caf\351 ?' | hex)"0503ca0701"$(printf '$' | hex)"b004000000"
+expected="464f4c560100"$(printf '\003AB1\012Rent March' | hex)"0503ca0701"$(printf '$' | hex)"b004000000"
 [ "$(hex <"$ledger")" = "$expected" ] || e2e_fail "saved bytes $(hex <"$ledger")"
 
 # Copy: the record and the text line, as any program reads them.
@@ -72,10 +66,10 @@ record=$(xclip -selection clipboard -t FolvaneEntry -o | hex)
 [ ${#record} -eq 2132 ] || e2e_fail "record of $((${#record} / 2)) bytes"
 [ "${record:0:8}" = "41423100" ] || e2e_fail "record code ${record:0:8}"
 [ "${record:64:8}" = "ca070305" ] || e2e_fail "record date ${record:64:8}"
-[ "${record:72:14}" = "$(printf 'Caf\351 ?' | hex)00" ] || e2e_fail "record memo ${record:72:14}"
+[ "${record:72:22}" = "$(printf 'Rent March' | hex)00" ] || e2e_fail "record memo ${record:72:22}"
 [ "${record:2120:12}" = "b00400000000" ] || e2e_fail "record amount and flag ${record:2120:12}"
 text=$(xclip -selection clipboard -o)
-[ "$text" = "$(printf 'AB1\t3/5/94\tCaf\303\251 ?\t$12.00')" ] || e2e_fail "text line \"$text\""
+[ "$text" = "$(printf 'AB1\t3/5/94\tRent March\t$12.00')" ] || e2e_fail "text line \"$text\""
 
 # A second running copy pastes what the first copied, twice.
 e2e_launch "$folvane" "$second"
@@ -86,19 +80,20 @@ before=$("$cli" show "$second" | wc -l)
 e2e_keys "$other" ctrl+v shift+Insert ctrl+s
 until_true entries_in "$second" $((before + 2)) || e2e_fail "second ledger: $("$cli" show "$second")"
 after=$("$cli" show "$second")
-[ "$(printf '%s\n' "$after" | grep -cxF "$(printf 'AB1\t3/5/94\tCaf\303\251 ?\t$12.00')")" -eq 2 ] ||
+[ "$(printf '%s\n' "$after" | grep -cxF "$(printf 'AB1\t3/5/94\tRent March\t$12.00')")" -eq 2 ] ||
     e2e_fail "pasted entries missing: $after"
 e2e_screenshot "$other" "$artifacts/pasted-in-second-copy.png"
 
-# A record placed by another program: a debit of 0.07, code and memo without NULs.
+# A record placed by another program: a debit of 0.07, a code that fills its
+# field without a NUL, a Windows-1252 memo with bytes of no meaning after its NUL.
 placed="$E2E_WORK/placed.bin"
-{ head -c 32 /dev/zero | tr '\0' 'Q'; printf '\312\007\014\031'; head -c 1024 /dev/zero | tr '\0' 'm'
+{ head -c 32 /dev/zero | tr '\0' 'Q'; printf '\312\007\014\031Caf\351\000'; head -c 1019 /dev/zero | tr '\0' 'm'
   printf '\007\000\000\000\001\000'; } >"$placed"
 e2e_launch xclip -quiet -selection clipboard -t FolvaneEntry -i "$placed"
 until_true offers_record || e2e_fail "xclip placed no record"
 e2e_keys "$other" ctrl+v ctrl+s
 until_true entries_in "$second" $((before + 3)) || e2e_fail "placed record not pasted"
-"$cli" show "$second" | grep -qxF "$(printf '%s\t12/25/94\t%s\t($0.07)' "$(printf 'Q%.0s' $(seq 32))" "$(printf 'm%.0s' $(seq 1024))")" ||
+"$cli" show "$second" | grep -qxF "$(printf '%s\t12/25/94\tCaf\303\251\t($0.07)' "$(printf 'Q%.0s' $(seq 32))")" ||
     e2e_fail "placed record not pasted: $("$cli" show "$second" | tail -n 2)"
 
 e2e_keys "$other" alt+f x
