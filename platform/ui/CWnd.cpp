@@ -166,8 +166,16 @@ void CWnd::UpdateWindow()
 
 void CWnd::SetFocus()
 {
-    if (m_pWidget)
-        m_pWidget->setFocus(Qt::OtherFocusReason);
+    if (!m_pWidget)
+        return;
+    // Focus in another top-level window activates that window and brings it
+    // to the top, as the keys go there now.
+    QWidget* top = m_pWidget->window();
+    if (top->isVisible() && !top->isActiveWindow()) {
+        top->raise();
+        top->activateWindow();
+    }
+    m_pWidget->setFocus(Qt::OtherFocusReason);
 }
 
 bool CWnd::HasFocus() const

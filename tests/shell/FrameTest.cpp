@@ -226,6 +226,20 @@ TEST_F(FrameTest, SplashStandsCentredOverTheMainWindow)
     EXPECT_LE(std::abs(splash.center().y() - frame.center().y()), 1);
 }
 
+TEST_F(FrameTest, SplashStaysAboveTheMainWindowWithTheKeysUntilItGoes)
+{
+    Start();
+    QWidget* splash = m_pApp->m_splash.GetWidget();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(m_pApp->OnIdle(0));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), splash);
+    CClock::SetCurrentTimeForTesting(m_pApp->m_dwSplashStart + 1000);
+    EXPECT_FALSE(m_pApp->OnIdle(0));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), Frame()->GetWidget());
+}
+
 TEST_F(FrameTest, HelpWithoutItsFileSaysSo)
 {
     Start();
