@@ -10,6 +10,16 @@ CFrameWidget::CFrameWidget(CFrameWnd& frame, QWidget* parent)
 {
 }
 
+void CFrameWidget::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange && event->type() != QEvent::EnabledChange)
+        return;
+    if (isActiveWindow() && isEnabled() && !focusWidget())
+        if (CWnd* view = m_frame.GetActiveView())
+            view->SetFocus();
+}
+
 void CFrameWidget::closeEvent(QCloseEvent* event)
 {
     // The frame destroys the window itself once the document may close. A

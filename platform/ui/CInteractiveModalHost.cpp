@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -15,6 +16,14 @@ namespace {
 QWidget* OwnerWidget(CWnd* owner)
 {
     return owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+}
+
+// A closed modal window hands the keys back to its owner. On X that is the
+// window manager's part, and without one the keys would go nowhere.
+void Reactivate(QWidget* owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 QMessageBox::Icon IconFor(unsigned type)
@@ -81,6 +90,7 @@ int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
     if ((request.m_nType & MB_TYPEMASK) == MB_YESNO)
         box.setEscapeButton(nullptr);
     box.exec();
+    Reactivate(box.parentWidget());
     for (const auto& [button, id] : ids)
         if (box.clickedButton() == button)
             return id;
@@ -105,14 +115,20 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
         dialog.setDirectory(QString::fromStdString(folder.string()));
         dialog.selectFile(QString::fromStdString(request.m_proposed.filename().string()));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int result = dialog.exec();
+    Reactivate(dialog.parentWidget());
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 int CInteractiveModalHost::RunModalDialog(CDialog& dialog)
 {
-    if (!dialog.IsEnded())
-        static_cast<QDialog*>(dialog.GetWidget())->exec();
+    if (!dialog.IsEnded()) {
+        auto* widget = static_cast<QDialog*>(dialog.GetWidget());
+        const QPointer<QWidget> owner = widget->parentWidget();
+        widget->exec();
+        Reactivate(owner);
+    }
     return dialog.GetModalResult();
 }

@@ -17,9 +17,7 @@ main=$(e2e_wait_window "Folvane - MY LEDGER.FVN")
 [ "$(e2e_caption "$main")" = "Folvane - MY LEDGER.FVN" ] || e2e_fail "caption $(e2e_caption "$main")"
 # The splash goes at the first idle moment a second after it came.
 sleep 1.5
-xdotool search --onlyvisible --name "." | while read -r id; do
-    [ "$(e2e_caption "$id")" != "" ] || e2e_fail "a window without a caption (the splash) is still up"
-done
+[ "$(xdotool search --onlyvisible --classname folvane | wc -l)" -eq 1 ] || e2e_fail "the splash is still up"
 e2e_screenshot "$main" "$artifacts/main-window.png"
 
 # File > Save As..., a new name, Enter.

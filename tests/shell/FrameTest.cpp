@@ -240,6 +240,23 @@ TEST_F(FrameTest, SplashStaysAboveTheMainWindowWithTheKeysUntilItGoes)
     EXPECT_EQ(QApplication::activeWindow(), Frame()->GetWidget());
 }
 
+TEST_F(FrameTest, TheKeysGoBackToTheLedgerWhenTheWindowIsEnabledAgain)
+{
+    Start();
+    CClock::SetCurrentTimeForTesting(m_pApp->m_dwSplashStart + 1000);
+    m_pApp->OnIdle(0);
+    QApplication::processEvents();
+    CWnd* view = Frame()->GetActiveView();
+    ASSERT_TRUE(view->HasFocus());
+    // As while a print job uses the ledger.
+    Frame()->EnableWindow(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(view->HasFocus());
+    Frame()->EnableWindow(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->HasFocus());
+}
+
 TEST_F(FrameTest, HelpWithoutItsFileSaysSo)
 {
     Start();
