@@ -12,7 +12,7 @@ QWidget* CScrollView::CreateWidget(QWidget* parent, unsigned long dwStyle)
 {
     m_pArea = new CScrollArea(parent, [this](int dx, int dy) { OnScrolled(dx, dy); });
     if (dwStyle & WS_BORDER)
-        m_pArea->setFrameStyle(QFrame::Box | QFrame::Plain);
+        SetUpBorder(m_pArea);
     m_pArea->setFocusPolicy(Qt::StrongFocus);
     SetUpClient(m_pArea->viewport());
     SetClientWidget(m_pArea->viewport());

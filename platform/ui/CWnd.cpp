@@ -72,14 +72,24 @@ QWidget* CWnd::CreateWidget(QWidget* parent, unsigned long dwStyle)
     if (!(dwStyle & WS_BORDER))
         return makeClient(parent);
     auto* frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame->setLineWidth(1);
+    SetUpBorder(frame);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* client = makeClient(frame);
     layout->addWidget(client);
     SetClientWidget(client);
     return frame;
+}
+
+void CWnd::SetUpBorder(QFrame* frame)
+{
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    // Styles draw a plain frame in the text colour or the window-text colour.
+    QPalette palette = frame->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    frame->setPalette(palette);
 }
 
 bool CWnd::DestroyWindow()

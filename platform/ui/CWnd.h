@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QFrame;
 class QWidget;
 class CWndEventBridge;
 
@@ -137,6 +138,9 @@ protected:
     virtual QWidget* CreateWidget(QWidget* parent, unsigned long dwStyle);
     // Called by CreateWidget overrides whose client area is an inner widget.
     void SetClientWidget(QWidget* client) { m_pClient = client; }
+    // The thin border of WS_BORDER, drawn alike whether the window is
+    // enabled or not.
+    static void SetUpBorder(QFrame* frame);
     // The current event goes on to the widget's own handling.
     void Default();
 

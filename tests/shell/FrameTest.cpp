@@ -9,6 +9,8 @@
 #include "platform/core/CClock.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPixmap>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -188,6 +190,19 @@ TEST_F(FrameTest, PanesFillTheClientWithTheTotalPaneAtTheBottom)
     QApplication::processEvents();
     EXPECT_EQ(panes.GetWindowRect().Width(), frame->GetClientRect().Width());
     EXPECT_EQ(panes.GetWindowRect().Height(), frame->GetClientRect().Height());
+}
+
+TEST_F(FrameTest, BothPanesHaveTheSameBorderAndTheRowBetweenThemIsBlank)
+{
+    Start();
+    CLedgerPanes& panes = static_cast<CLedgerFrame*>(Frame())->m_panes;
+    panes.MoveWindow(0, 0, 500, 300);
+    QApplication::processEvents();
+    const int h = panes.GetLowerPane()->GetRequiredSize().cy;
+    const QImage image = panes.GetWidget()->grab().toImage();
+    const QColor upperBorder = image.pixelColor(100, 300 - h - 1);
+    EXPECT_EQ(image.pixelColor(100, 300 - h + 1), upperBorder);
+    EXPECT_NE(image.pixelColor(100, 300 - h), upperBorder);
 }
 
 TEST_F(FrameTest, SplashGoesAtTheFirstIdleMomentASecondAfterItWasShown)
