@@ -65,7 +65,8 @@ bool CLedgerApp::InitInstance()
 
 void CLedgerApp::RegisterFileType(const CDocTemplate& docTemplate)
 {
-    const std::string command = GetModulePath().string().substr(0, 259) + " %1";
+    // The whole path: a cut one would name no program.
+    const std::string command = GetModulePath().string() + " %1";
     const auto ext = docTemplate.GetDocString(CDocTemplate::filterExt);
     const auto typeId = docTemplate.GetDocString(CDocTemplate::regFileTypeId);
     const auto typeName = docTemplate.GetDocString(CDocTemplate::regFileTypeName);

@@ -53,6 +53,15 @@ TEST_F(StartUpTest, EveryStartRegistersTheFileTypeForThisProgram)
     EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "data" / "mime" / "packages" / "folvanefile.xml"));
 }
 
+TEST_F(StartUpTest, ALongProgramPathIsRegisteredWhole)
+{
+    const auto program = m_home.Path() / std::string(300, 'p') / "folvane";
+    m_pApp->SetModulePath(program);
+    Start();
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command"),
+              program.string() + " %1");
+}
+
 TEST_F(StartUpTest, ExitWritesTheRecentFilesAndKeepsPreviewPagesOnlyWhenSet)
 {
     m_home.WriteFile("folvane.ini", "[Settings]\nPreviewPages=0\n");
