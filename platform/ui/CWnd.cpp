@@ -101,7 +101,14 @@ bool CWnd::DestroyWindow()
     QWidget* widget = m_pWidget;
     m_pWidget = m_pClient = nullptr;
     m_pBridge = nullptr;
+    // An owned window that goes while it is active hands the keys back to
+    // its owner.
+    QWidget* owner = widget->isWindow() && widget->isActiveWindow() && widget->parentWidget()
+                         ? widget->parentWidget()->window()
+                         : nullptr;
     widget->hide();
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     widget->deleteLater();
     PostNcDestroy();
     return true;

@@ -6,6 +6,7 @@
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -134,6 +135,24 @@ TEST_F(WndTest, FixedPitchFaceFallsBackToAnInstalledFixedFont)
     const TEXTMETRIC tm = dc.GetTextMetrics();
     EXPECT_GE(tm.tmHeight, 13);
     EXPECT_GT(tm.tmAveCharWidth, 0);
+}
+
+TEST_F(WndTest, FocusMovesBetweenWindowsAndAClosedOwnedWindowHandsItBack)
+{
+    CWnd owner;
+    owner.Create(WS_VISIBLE, {0, 0, 300, 200}, nullptr, 0);
+    CWnd owned;
+    owned.Create(WS_VISIBLE, {50, 50, 100, 60}, &owner, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(owned.GetWidget()));
+    owner.SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), owner.GetWidget());
+    owned.SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), owned.GetWidget());
+    owned.DestroyWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), owner.GetWidget());
 }
 
 TEST_F(WndTest, DestroyWindowReleasesTheWidget)
