@@ -194,7 +194,7 @@ void CFrameWnd::UpdateRecentFiles(QMenu* fileMenu)
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        auto* action = new QAction(CQtText::ToQString(app->GetRecentFileList().GetMenuText(i, here)), fileMenu);
+        auto* action = new QAction(QString::fromStdString(app->GetRecentFileList().GetMenuText(i, here)), fileMenu);
         const unsigned id = ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
         action->setData(id);
         action->setProperty(kRecentProperty, true);

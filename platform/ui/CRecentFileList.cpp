@@ -1,7 +1,6 @@
 #include "platform/ui/CRecentFileList.h"
 
 #include "platform/core/CProfile.h"
-#include "platform/core/CWindows1252.h"
 
 #include <algorithm>
 
@@ -26,7 +25,8 @@ void CRecentFileList::ReadList(const std::filesystem::path& profile)
     m_entries.clear();
     for (int i = 0; i < m_nSize; ++i) {
         const std::string path = CProfile::GetPrivateProfileNative(kSection, KeyFor(i), profile);
-        if (!path.empty())
+        // A profile edited by hand may name a file twice; the list never does.
+        if (!path.empty() && std::find(m_entries.begin(), m_entries.end(), path) == m_entries.end())
             m_entries.emplace_back(path);
     }
 }
@@ -48,8 +48,7 @@ void CRecentFileList::Add(const std::filesystem::path& path)
 std::string CRecentFileList::GetMenuText(int index, const std::filesystem::path& currentFolder) const
 {
     const std::filesystem::path& path = m_entries.at(index);
-    const std::string shown = CWindows1252::FromUtf8(
-        path.parent_path() == currentFolder ? path.filename().string() : path.string());
+    const std::string shown = path.parent_path() == currentFolder ? path.filename().string() : path.string();
     std::string text = "&" + std::to_string(index + 1) + " ";
     for (char c : shown) {
         text += c;

@@ -22,7 +22,8 @@ public:
     const std::vector<std::filesystem::path>& GetEntries() const { return m_entries; }
 
     // The menu text of an entry: "&1 " and the path, without the folder when
-    // it is the current one; an "&" of the path stays visible.
+    // it is the current one; an "&" of the path stays visible. The path keeps
+    // the file system's spelling (UTF-8), so every name shows as it is.
     std::string GetMenuText(int index, const std::filesystem::path& currentFolder) const;
 
 private:

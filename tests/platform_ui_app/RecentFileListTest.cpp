@@ -26,6 +26,18 @@ TEST(RecentFileListTest, MenuTextNumbersAndShortensPathsOfTheCurrentFolder)
     EXPECT_EQ(list.GetMenuText(0, "/home/ann/ledgers"), "&1 house.fvn");
     EXPECT_EQ(list.GetMenuText(1, "/home/ann/ledgers"), "&2 /home/ann/other/b&&q.fvn");
     EXPECT_EQ(list.GetMenuText(0, "/home/ann"), "&1 /home/ann/ledgers/house.fvn");
+    // Names beyond Windows-1252 show as they are spelt.
+    list.Add("/home/ann/\xE5\xAE\xB6\xE8\xA8\x88.fvn");
+    EXPECT_EQ(list.GetMenuText(0, "/home"), "&1 /home/ann/\xE5\xAE\xB6\xE8\xA8\x88.fvn");
+}
+
+TEST(RecentFileListTest, AFileNamedTwiceInTheProfileIsListedOnce)
+{
+    CTempHome home;
+    home.WriteFile("folvane.ini", "[Recent File List]\nFile2=/x/a.fvn\nFile3=/x/b.fvn\nFile4=/x/a.fvn\n");
+    CRecentFileList list;
+    list.ReadList("folvane.ini");
+    EXPECT_EQ(list.GetEntries(), (Paths{"/x/a.fvn", "/x/b.fvn"}));
 }
 
 TEST(RecentFileListTest, ProfileKeepsOnlyTheEntriesThereAre)

@@ -150,12 +150,14 @@ TEST_F(FrameTest, RecentFilesReplaceTheGreyItemInTheFileMenu)
 
     const auto a = SampleLedger("a.fvn");
     m_pApp->AddToRecentFileList("/elsewhere/b.fvn");
+    m_pApp->AddToRecentFileList("/elsewhere/\xE5\xAE\xB6.fvn");
     m_pApp->AddToRecentFileList(a);
     std::filesystem::current_path(m_home.Path());
     Frame()->UpdateMenu(file);
     ASSERT_NE(Action(0, ID_FILE_MRU_FILE1 + 1), nullptr);
     EXPECT_EQ(Action(0, ID_FILE_MRU_FILE1)->text(), "&1 a.fvn");
-    EXPECT_EQ(Action(0, ID_FILE_MRU_FILE1 + 1)->text(), "&2 /elsewhere/b.fvn");
+    EXPECT_EQ(Action(0, ID_FILE_MRU_FILE1 + 1)->text(), QString::fromUtf8("&2 /elsewhere/\xE5\xAE\xB6.fvn"));
+    EXPECT_EQ(Action(0, ID_FILE_MRU_FILE1 + 2)->text(), "&3 /elsewhere/b.fvn");
     EXPECT_TRUE(Action(0, ID_FILE_MRU_FILE1)->isEnabled());
     Action(0, ID_FILE_MRU_FILE1)->trigger();
     EXPECT_EQ(Caption(), "Folvane - A.FVN");
