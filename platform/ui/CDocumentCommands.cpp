@@ -82,8 +82,10 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
         request.m_bOpen = false;
         request.m_strTitle = "File Save As";
         if (auto filter = m_template.GetDocString(CDocTemplate::filterName))
-            if (auto ext = m_template.GetDocString(CDocTemplate::filterExt))
+            if (auto ext = m_template.GetDocString(CDocTemplate::filterExt)) {
                 request.m_filters.push_back({*filter, "*" + *ext});
+                request.m_strDefExt = ext->substr(1);
+            }
         request.m_filters.push_back({"All Files (*.*)", "*.*"});
         request.m_proposed = ProposedName();
         request.m_dwFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;

@@ -9,6 +9,8 @@ std::optional<std::filesystem::path> CFileDialog::Prompt(CFileDialogRequest requ
 {
     for (;;) {
         std::optional<std::filesystem::path> chosen = CModalHost::Current().ChooseFile(request);
+        if (chosen && !request.m_bOpen && !request.m_strDefExt.empty() && !chosen->has_extension())
+            *chosen += "." + request.m_strDefExt;
         if (!chosen || request.m_bOpen || !(request.m_dwFlags & OFN_OVERWRITEPROMPT))
             return chosen;
         std::error_code ec;

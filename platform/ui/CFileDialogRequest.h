@@ -26,4 +26,7 @@ struct CFileDialogRequest {
     std::vector<Filter> m_filters;
     std::filesystem::path m_proposed; // the name the dialog starts with
     unsigned long m_dwFlags = 0;
+    // Saving: the extension (without its dot) given to a typed name that has
+    // none, "march" becoming "march.fvn".
+    std::string m_strDefExt;
 };

@@ -148,6 +148,17 @@ TEST_F(FileCommandsTest, SaveAsProposesANameAndTakesTheNewOne)
     EXPECT_EQ(m_host.GetAsked().size(), 2u);
     EXPECT_GT(Bytes(m_home.Path() / "copy.fvn").size(), 6u);
     EXPECT_FALSE(Doc()->IsModified());
+
+    // A typed name without an extension gets the ledgers' own; one with a
+    // dot keeps what it has.
+    for (const char* typed : {"march", "notes.txt"}) {
+        m_host.ChooseFile(m_home.Path() / typed);
+        Run(ID_FILE_SAVE_AS);
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "march.fvn"));
+    EXPECT_FALSE(std::filesystem::exists(m_home.Path() / "march"));
+    EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "notes.txt"));
+    EXPECT_EQ(m_pApp->GetRecentFileList().GetEntries()[1], m_home.Path() / "march.fvn");
 }
 
 TEST_F(FileCommandsTest, TitlesAreCutBeforeTheyAreProposed)
