@@ -91,10 +91,12 @@ bool CFrameWnd::LoadFrame(unsigned nIDResource, CCreateContext* pContext)
     if (const CMenuItemTemplate* menu = GetMenuTemplate())
         BuildMenu(*menu);
     BuildAccelerators();
-    // The system chooses the place: a good size in the middle of the screen.
+    // The system chooses the place: a good size in the middle of the screen,
+    // and on a small screen at least the width of the classic 640-pixel
+    // display that programs were laid out for.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        QRect placed(0, 0, area.width() * 3 / 5, area.height() * 3 / 5);
+        QRect placed(0, 0, std::max(area.width() * 3 / 5, std::min(area.width(), 640)), area.height() * 3 / 5);
         placed.moveCenter(area.center());
         window->setGeometry(placed);
     }

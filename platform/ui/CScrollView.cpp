@@ -44,6 +44,12 @@ void CScrollView::UpdateBars()
     for (int pass = 0; pass < 4; ++pass) {
         m_bBarsAgain = false;
         ApplyBars();
+        // Qt does not report every change of the client area that a bar
+        // makes (none while the window is first shown), so the view is told
+        // here, as a bar that comes or goes resizes its client area.
+        const CRect client = GetClientRect();
+        if (!m_bBarsAgain && CSize{client.Width(), client.Height()} != m_sizeClient)
+            OnSize(SIZE_RESTORED, client.Width(), client.Height());
         if (!m_bBarsAgain)
             break;
     }
@@ -108,7 +114,8 @@ void CScrollView::OnPrepareDC(CDC* pDC)
     pDC->SetViewportOrg({-m_ptScroll.x, -m_ptScroll.y});
 }
 
-void CScrollView::OnSize(unsigned, int, int)
+void CScrollView::OnSize(unsigned, int cx, int cy)
 {
+    m_sizeClient = {cx, cy};
     UpdateBars();
 }

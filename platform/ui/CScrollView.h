@@ -46,6 +46,8 @@ private:
     CSize m_sizePage;
     CSize m_sizeLine;
     CPoint m_ptScroll;
+    // The client size last told to OnSize.
+    CSize m_sizeClient;
     bool m_bInUpdateBars = false;
     bool m_bBarsAgain = false;
 };

@@ -188,7 +188,7 @@ TEST_F(FrameTest, PanesFillTheClientWithTheTotalPaneAtTheBottom)
         EXPECT_EQ(panes.GetUpperPane()->GetWindowRect(), (CRect{-1, -1, c.width + 1, upper - 1}));
     }
     // The container fills the frame's client area.
-    frame->GetWidget()->resize(640, 480);
+    frame->GetWidget()->resize(700, 500);
     QApplication::processEvents();
     EXPECT_EQ(panes.GetWindowRect().Width(), frame->GetClientRect().Width());
     EXPECT_EQ(panes.GetWindowRect().Height(), frame->GetClientRect().Height());
@@ -205,6 +205,18 @@ TEST_F(FrameTest, BothPanesHaveTheSameBorderAndTheRowBetweenThemIsBlank)
     const QColor upperBorder = image.pixelColor(100, 300 - h - 1);
     EXPECT_EQ(image.pixelColor(100, 300 - h + 1), upperBorder);
     EXPECT_NE(image.pixelColor(100, 300 - h), upperBorder);
+}
+
+TEST_F(FrameTest, ALongLedgerOpensWithEveryColumnInSight)
+{
+    std::vector<std::uint8_t> bytes{'F', 'O', 'L', 'V', 60, 0};
+    for (int i = 0; i < 60; ++i)
+        bytes.insert(bytes.end(), {0, 0, 1, 1, 0xCA, 0x07, 1, '$', 0, 0, 0, 0, 0});
+    Start(WriteLedger("long.fvn", bytes).string());
+    QApplication::processEvents();
+    auto* view = static_cast<CLedgerFrame*>(Frame())->m_panes.GetUpperPane();
+    ASSERT_GT(view->GetTotalSize().cy, view->GetClientRect().Height());
+    EXPECT_LE(view->GetTotalSize().cx, view->GetClientRect().Width());
 }
 
 TEST_F(FrameTest, SplashGoesAtTheFirstIdleMomentASecondAfterItWasShown)
