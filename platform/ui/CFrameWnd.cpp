@@ -91,6 +91,14 @@ bool CFrameWnd::LoadFrame(unsigned nIDResource, CCreateContext* pContext)
     if (const CMenuItemTemplate* menu = GetMenuTemplate())
         BuildMenu(*menu);
     BuildAccelerators();
+    // F10 opens the menu bar's first menu, as Alt does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    menuKey->setContext(Qt::WindowShortcut);
+    QObject::connect(menuKey, &QShortcut::activated, [window] {
+        QMenuBar* bar = static_cast<QMainWindow*>(window)->menuBar();
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().front());
+    });
     // The system chooses the place: a good size in the middle of the screen,
     // and on a small screen at least the width of the classic 640-pixel
     // display that programs were laid out for.

@@ -139,6 +139,18 @@ TEST_F(FrameTest, KeysOfTheTableReachTheirCommands)
     EXPECT_EQ(m_host.GetUnexpected(), 0);
 }
 
+TEST_F(FrameTest, F10OpensTheFileMenu)
+{
+    Start();
+    Frame()->ActivateFrame();
+    QWidget* window = Frame()->GetWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_F10);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), Frame()->GetMenu(0));
+    Frame()->GetMenu(0)->close();
+}
+
 TEST_F(FrameTest, RecentFilesReplaceTheGreyItemInTheFileMenu)
 {
     Start();
