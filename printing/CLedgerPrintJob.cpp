@@ -79,7 +79,7 @@ CLedgerPrintJob::CLedgerPrintJob(CLedgerDoc& doc, const Choice& choice, int nCur
 {
 }
 
-void CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
+bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
 {
     dc.SetPrinting(true);
     CFont font;
@@ -114,16 +114,16 @@ void CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
         CMessageBox::Show(pMainWnd, LoadResourceString(IDS_PRINT_START_FAILED).value_or(""), AppTitle(), MB_OK);
     // A printer that would not start, or a PDF file the user declined to
     // name, prints nothing.
-    if (started > 0)
-        PrintPages(dc, status);
+    const bool printed = started > 0 && PrintPages(dc, status);
 
     dc.SelectObject(pOldFont);
     if (CWnd* pMainWndNow = MainWindow())
         pMainWndNow->EnableWindow(true);
     status.DestroyWindow();
+    return printed;
 }
 
-void CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
+bool CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
 {
     const int bottom = m_rcDraw.bottom;
     const int h = m_cyLine;
@@ -159,7 +159,7 @@ void CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
     KeepPrinterLayout(dc);
     CRowLayout::DrawTotalRow(m_doc, &dc, &totalRow, &m_total);
     EndPage(dc);
-    dc.EndDoc();
+    return dc.EndDoc() > 0;
 }
 
 bool CLedgerPrintJob::InRange(int nIndex) const

@@ -41,8 +41,9 @@ public:
     CLedgerPrintJob(CLedgerDoc& doc, const Choice& choice, int nCurrentRow);
 
     // The job on a printer context: the status window is owned by pOwner,
-    // the application's main window (if any) is disabled meanwhile.
-    void Print(CDC& dc, CWnd* pOwner);
+    // the application's main window (if any) is disabled meanwhile. True
+    // when every page reached the printer.
+    bool Print(CDC& dc, CWnd* pOwner);
 
 private:
     struct Layout {
@@ -56,7 +57,7 @@ private:
         bool operator==(const Layout&) const = default;
     };
 
-    void PrintPages(CDC& dc, CPrintStatusDialog& status);
+    bool PrintPages(CDC& dc, CPrintStatusDialog& status);
     bool InRange(int nIndex) const;
     // Draws the page number and ends the page.
     void EndPage(CDC& dc);

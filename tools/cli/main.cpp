@@ -1,6 +1,9 @@
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliShow.h"
+#ifdef FOLVANE_CLI_PRINT
+#include "tools/cli/print/CCliPrint.h"
+#endif
 
 #include <cstring>
 #include <iostream>
@@ -12,7 +15,11 @@ int Usage()
 {
     std::cerr << "usage: folvane-cli show FILE\n"
                  "       folvane-cli export FILE --csv|--qif\n"
-                 "       folvane-cli import FILE --csv|--qif IN\n";
+                 "       folvane-cli import FILE --csv|--qif IN\n"
+#ifdef FOLVANE_CLI_PRINT
+                 "       folvane-cli print FILE --pdf OUT [--from DATE] [--to DATE]\n"
+#endif
+        ;
     return 2;
 }
 
@@ -40,5 +47,10 @@ int main(int argc, char** argv)
     if (command == "import" && argc == 5)
         if (auto format = FormatOption(argv[3]))
             return CCliImport::Run(argv[2], *format, argv[4], std::cout, std::cerr);
+#ifdef FOLVANE_CLI_PRINT
+    if (command == "print")
+        if (auto request = CCliPrint::Parse(std::span(argv + 2, argv + argc)))
+            return CCliPrint::Run(*request, std::cout, std::cerr);
+#endif
     return Usage();
 }

@@ -1,0 +1,23 @@
+#include "tools/cli/print/CCliModalHost.h"
+
+#include "platform/core/CWindows1252.h"
+#include "platform/ui/FrameworkIds.h"
+
+#include <ostream>
+
+int CCliModalHost::MessageBox(const CMessageBoxRequest& request)
+{
+    m_err << CWindows1252::ToUtf8(request.m_strText) << '\n';
+    m_bSaid = true;
+    return (request.m_nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
+}
+
+std::optional<std::filesystem::path> CCliModalHost::ChooseFile(const CFileDialogRequest&)
+{
+    return std::nullopt;
+}
+
+int CCliModalHost::RunModalDialog(CDialog&)
+{
+    return IDCANCEL;
+}
