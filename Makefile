@@ -24,6 +24,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/folvane-bench
+	bench/large-ledger-soak.sh $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack
