@@ -19,8 +19,13 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# Fails the script, with the end of what each program started said.
 e2e_fail() {
     echo "FAIL: $*" >&2
+    local log
+    for log in "$E2E_WORK"/app-*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; } >&2
+    done
     exit 1
 }
 
