@@ -33,15 +33,6 @@ typed() { date -d "$1" +%-m/%-d/%y; }
     e2e_ledger_from_csv "$cli" "$E2E_WORK/expected.fvn"
 "$cli" show "$E2E_WORK/expected.fvn" | sed '$d' >"$E2E_WORK/expected.lines"
 
-until_true() {
-    local i
-    for i in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # The current entry as Copy puts it on the clipboard.
 current() {
@@ -74,13 +65,11 @@ answer() {
     box=$(e2e_wait_window "$1")
     [ -n "${2:-}" ] && e2e_screenshot "$box" "$artifacts/$2"
     e2e_keys "$box" Return
-    until_true gone "$1" || e2e_fail "the box \"$1\" stays"
+    e2e_wait_gone "$1"
 }
 
-e2e_launch "$folvane" "$ledger"
-app=$E2E_LAST_PID
-main=$(e2e_wait_window "Folvane - SOAK.FVN")
-sleep 1.2
+e2e_start_app "Folvane - SOAK.FVN" "$folvane" "$ledger"
+app=$E2E_LAST_PID main=$E2E_MAIN
 last=32766
 
 # The walk: End to the last entry, pages of the same size up and down, Page
@@ -102,7 +91,7 @@ expect_row "$page" "$E2E_WORK/old.lines" "Page Down from Home"
 # Full: Add Entry says so and opens no dialog.
 e2e_keys "$main" Insert
 answer Folvane soak-full.png
-gone "Ledger Entry" || e2e_fail "Add Entry opened its dialog on a full ledger"
+e2e_no_window "Ledger Entry" || e2e_fail "Add Entry opened its dialog on a full ledger"
 
 # The last entry deleted; an entry added, which becomes the current one.
 e2e_keys "$main" End Delete
@@ -121,7 +110,7 @@ e2e_keys "$dialog" alt+c
 sleep 0.3
 e2e_screenshot "$dialog" "$artifacts/soak-added.png"
 e2e_keys "$dialog" Return
-until_true gone "Ledger Entry" || e2e_fail "the entry dialog stays"
+e2e_wait_gone "Ledger Entry"
 added_row=$(grep -n "^ADD	" "$E2E_WORK/expected.lines" | cut -d: -f1)
 got=$(current)
 [ "$got" = "$(sed -n "${added_row}p" "$E2E_WORK/expected.lines")" ] || e2e_fail "the added entry is not current: $got"
@@ -134,7 +123,7 @@ e2e_type "$dialog" "Edited in the soak"
 e2e_keys "$dialog" Tab Tab
 e2e_type "$dialog" "$(typed "$edited_day")"
 e2e_keys "$dialog" Return
-until_true gone "Ledger Entry" || e2e_fail "the entry dialog stays"
+e2e_wait_gone "Ledger Entry"
 edited_row=$(($(grep -n "	Edited in the soak	" "$E2E_WORK/expected.lines" | cut -d: -f1) - 1))
 expect_row "$edited_row" "$E2E_WORK/expected.lines" "the edited entry"
 
@@ -150,16 +139,14 @@ answer Folvane
 
 e2e_keys "$main" ctrl+s
 saved() { cmp -s "$ledger" "$E2E_WORK/expected.fvn"; }
-until_true saved || e2e_fail "the saved ledger differs: $(diff <("$cli" show "$ledger") "$E2E_WORK/expected.lines" | head -n 6)"
+e2e_until saved || e2e_fail "the saved ledger differs: $(diff <("$cli" show "$ledger") "$E2E_WORK/expected.lines" | head -n 6)"
 peak=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$app/status")
 e2e_keys "$main" alt+f x
 e2e_wait_exit "$app" || e2e_fail "folvane exited with an error"
 
 # Opened again: the ends of the ledger as saved, and the file untouched.
-e2e_launch "$folvane" "$ledger"
-app=$E2E_LAST_PID
-main=$(e2e_wait_window "Folvane - SOAK.FVN")
-sleep 1.2
+e2e_start_app "Folvane - SOAK.FVN" "$folvane" "$ledger"
+app=$E2E_LAST_PID main=$E2E_MAIN
 expect_row 0 "$E2E_WORK/expected.lines" "reopened"
 e2e_keys "$main" End
 expect_row $last "$E2E_WORK/expected.lines" "End after reopening"

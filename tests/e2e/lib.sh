@@ -62,13 +62,49 @@ e2e_launch() {
 e2e_wait_window() {
     local caption=$1 i id
     for i in $(seq 150); do
-        for id in $(xdotool search --onlyvisible --name "^$(printf '%s' "$caption" | sed 's/[.[\*^$]/\\&/g')\$" 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --name "$(e2e_caption_pattern "$caption")" 2>/dev/null); do
             echo "$id"
             return 0
         done
         sleep 0.1
     done
     e2e_fail "no window \"$caption\""
+}
+
+# Waits until no visible window has the caption $1.
+e2e_wait_gone() {
+    e2e_until e2e_no_window "$1" || e2e_fail "the window \"$1\" stays"
+}
+
+e2e_no_window() {
+    ! xdotool search --onlyvisible --name "$(e2e_caption_pattern "$1")" >/dev/null 2>&1
+}
+
+# The pattern xdotool searches with for exactly the caption $1.
+e2e_caption_pattern() {
+    printf '^%s$' "$(printf '%s' "$1" | sed 's/[.[\*^$]/\\&/g')"
+}
+
+# Keys are handled after xdotool returns: runs the command until it succeeds,
+# for up to ten seconds.
+e2e_until() {
+    local i
+    for i in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program (the command after $1) and waits for its main window,
+# captioned $1, and for the splash to go; the pid is in E2E_LAST_PID, the
+# window in E2E_MAIN.
+e2e_start_app() {
+    local caption=$1
+    shift
+    e2e_launch "$@"
+    E2E_MAIN=$(e2e_wait_window "$caption")
+    sleep 1.2
 }
 
 e2e_caption() {

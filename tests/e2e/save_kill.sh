@@ -28,19 +28,13 @@ temporaries() { find "$dir" -name '.ledger.fvn.*' | wc -l; }
 start_modified() {
     rm -f "$dir"/.ledger.fvn.*
     cp "$old" "$ledger"
-    e2e_launch "$folvane" "$ledger"
-    app=$E2E_LAST_PID
-    main=$(e2e_wait_window "Folvane - LEDGER.FVN")
-    sleep 1.2
+    e2e_start_app "Folvane - LEDGER.FVN" "$folvane" "$ledger"
+    app=$E2E_LAST_PID main=$E2E_MAIN
     e2e_keys "$main" Delete
     local box
     box=$(e2e_wait_window "Entry")
     e2e_keys "$box" Return
-    local i
-    for i in $(seq 100); do
-        xdotool search --onlyvisible --name '^Entry$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    e2e_wait_gone "Entry"
     xdotool windowfocus --sync "$main"
 }
 
