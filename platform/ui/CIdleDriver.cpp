@@ -1,6 +1,7 @@
 #include "platform/ui/CIdleDriver.h"
 
 #include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
@@ -31,9 +32,16 @@ bool CIdleDriver::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
+bool CIdleDriver::InModalLoop()
+{
+    // A modal window's own loop is no idle time of the program: the step
+    // waits until the window has closed.
+    return QApplication::activeModalWidget() != nullptr;
+}
+
 void CIdleDriver::OnAboutToBlock()
 {
-    if (!m_bArmed || m_bPosted)
+    if (!m_bArmed || m_bPosted || InModalLoop())
         return;
     // The step asked again and nothing else is waiting: let other programs
     // run for a moment rather than spin.
@@ -49,6 +57,8 @@ void CIdleDriver::customEvent(QEvent* event)
     if (event->type() != kIdleEvent)
         return;
     m_bPosted = false;
+    if (InModalLoop())
+        return;
     m_bArmed = false;
     m_bAskedMore = m_onIdle(m_lCount++);
     if (m_bAskedMore)

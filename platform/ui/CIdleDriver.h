@@ -8,7 +8,8 @@
 // asks for more (after whatever events came meanwhile), and once it says no,
 // not again until the next event arrives. It waits on the event queue like
 // any Qt program: no timer, and while the step asks for more it gives the
-// processor up between calls.
+// processor up between calls. While a modal window runs its own loop the
+// step is not run.
 class CIdleDriver : public QObject {
 public:
     explicit CIdleDriver(std::function<bool(long)> onIdle);
@@ -19,6 +20,7 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    static bool InModalLoop();
     void OnAboutToBlock();
 
     std::function<bool(long)> m_onIdle;

@@ -2,6 +2,7 @@
 #include "tests/support/CQtTestApp.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -46,6 +47,27 @@ TEST_F(IdleDriverTest, RunsAgainWhileAskedThenWaitsForTheNextEvent)
     EXPECT_GT(counts.size(), afterQuiet);
     EXPECT_EQ(counts[afterQuiet], 0);
     EXPECT_LE(counts.size(), afterQuiet + 3);
+}
+
+TEST_F(IdleDriverTest, AModalWindowsLoopIsNoIdleTime)
+{
+    int calls = 0;
+    int callsWhileModal = 0;
+    QDialog dialog;
+    CIdleDriver driver([&](long) {
+        ++calls;
+        if (dialog.isVisible())
+            ++callsWhileModal;
+        return true;
+    });
+    RunFor(20);
+    ASSERT_GT(calls, 0);
+    QTimer::singleShot(100, &dialog, &QDialog::accept);
+    dialog.exec();
+    EXPECT_EQ(callsWhileModal, 0);
+    const int afterModal = calls;
+    RunFor(20);
+    EXPECT_GT(calls, afterModal);
 }
 
 } // namespace
