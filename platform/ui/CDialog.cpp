@@ -87,10 +87,16 @@ QWidget* CDialog::CreateWidget(QWidget* parent, unsigned long)
     const CRect size = MapDialogRect({0, 0, m_template.cx, m_template.cy});
     dialog->setFixedSize(size.Width(), size.Height());
     if (!(m_template.m_dwStyle & WS_CAPTION) && (m_template.m_dwStyle & DS_MODALFRAME)) {
+        // A dark outline first: on the white dialog background the raised
+        // panel's light edges alone would not show.
+        auto* outline = new QFrame(dialog);
+        outline->setFrameStyle(QFrame::Box | QFrame::Plain);
+        outline->setLineWidth(1);
+        outline->setGeometry(0, 0, size.Width(), size.Height());
         auto* frame = new QFrame(dialog);
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(2);
-        frame->setGeometry(0, 0, size.Width(), size.Height());
+        frame->setGeometry(1, 1, size.Width() - 2, size.Height() - 2);
     }
     BuildControls(dialog);
     return dialog;

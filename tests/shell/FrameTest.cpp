@@ -267,6 +267,17 @@ TEST_F(FrameTest, SplashStandsCentredOverTheMainWindow)
     EXPECT_LE(std::abs(splash.center().y() - frame.center().y()), 1);
 }
 
+TEST_F(FrameTest, SplashShowsItsFrameOnEverySide)
+{
+    Start();
+    const QImage image = m_pApp->m_splash.GetWidget()->grab().toImage();
+    const int w = image.width();
+    const int h = image.height();
+    const QColor background = image.pixelColor(w - 10, h / 2);
+    for (const QPoint edge : {QPoint(0, h / 2), QPoint(w / 2, 0), QPoint(w - 1, h / 2), QPoint(w / 2, h - 1)})
+        EXPECT_NE(image.pixelColor(edge), background) << edge.x() << "," << edge.y();
+}
+
 TEST_F(FrameTest, SplashStaysAboveTheMainWindowWithTheKeysUntilItGoes)
 {
     Start();
