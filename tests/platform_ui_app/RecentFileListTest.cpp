@@ -31,15 +31,6 @@ TEST(RecentFileListTest, MenuTextNumbersAndShortensPathsOfTheCurrentFolder)
     EXPECT_EQ(list.GetMenuText(0, "/home"), "&1 /home/ann/\xE5\xAE\xB6\xE8\xA8\x88.fvn");
 }
 
-TEST(RecentFileListTest, AFileNamedTwiceInTheProfileIsListedOnce)
-{
-    CTempHome home;
-    home.WriteFile("folvane.ini", "[Recent File List]\nFile2=/x/a.fvn\nFile3=/x/b.fvn\nFile4=/x/a.fvn\n");
-    CRecentFileList list;
-    list.ReadList("folvane.ini");
-    EXPECT_EQ(list.GetEntries(), (Paths{"/x/a.fvn", "/x/b.fvn"}));
-}
-
 TEST(RecentFileListTest, ProfileKeepsOnlyTheEntriesThereAre)
 {
     CTempHome home;
@@ -53,6 +44,11 @@ TEST(RecentFileListTest, ProfileKeepsOnlyTheEntriesThereAre)
     EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File2", "folvane.ini"), "/x/caf\xC3\xA9.fvn");
     EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File3", "folvane.ini"), "/x/third.fvn");
     EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File4", "folvane.ini"), "");
+
+    // A file named twice (a profile edited by hand) is listed once.
+    home.WriteFile("folvane.ini", "[Recent File List]\nFile2=/x/a.fvn\nFile3=/x/b.fvn\nFile4=/x/a.fvn\n");
+    list.ReadList("folvane.ini");
+    EXPECT_EQ(list.GetEntries(), (Paths{"/x/a.fvn", "/x/b.fvn"}));
 }
 
 } // namespace
