@@ -149,6 +149,7 @@ void CDialog::BuildControls(QWidget* dialog)
             button->setAutoDefault(false);
             button->setDefault(item.m_kind == EControlKind::defaultButton);
             QObject::connect(button, &QPushButton::clicked, [this, id] { OnControlNotify(id, BN_CLICKED); });
+            owner->WatchAccessKey(button);
             widget = button;
             break;
         }
@@ -170,12 +171,14 @@ void CDialog::BuildControls(QWidget* dialog)
                     other->setChecked(other == radio);
                 OnControlNotify(id, BN_CLICKED);
             });
+            owner->WatchAccessKey(radio);
             widget = radio;
             break;
         }
         case EControlKind::autoCheckBox: {
             auto* box = new QCheckBox(text, dialog);
             QObject::connect(box, &QCheckBox::clicked, [this, id] { OnControlNotify(id, BN_CLICKED); });
+            owner->WatchAccessKey(box);
             widget = box;
             break;
         }

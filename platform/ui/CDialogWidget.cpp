@@ -3,7 +3,9 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/FrameworkIds.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QShortcutEvent>
 #include <QVariant>
 
 namespace {
@@ -29,9 +31,25 @@ void CDialogWidget::WatchEdit(QWidget* edit, unsigned nID)
     edit->installEventFilter(this);
 }
 
+void CDialogWidget::WatchAccessKey(QAbstractButton* button)
+{
+    button->installEventFilter(this);
+}
+
 bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button && event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        // Qt shows the press for a tenth of a second before it clicks; a key
+        // typed meanwhile (Enter for OK) would act on the old state.
+        if (button->isEnabled()) {
+            if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
+    if (!button && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const unsigned id = watched->property(kIdProperty).toUInt();
         m_dialog.OnControlNotify(id, event->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
     }

@@ -112,7 +112,6 @@ TEST_F(EntryDialogTest, AccessKeysReachEveryField)
             EXPECT_EQ(Focus(), d.GetDlgItemWidget(id)) << id;
         }
         Press(d, Qt::Key_C, Qt::AltModifier);
-        QTest::qWait(300); // the button shows its press before it acts
         EXPECT_TRUE(d.IsDlgButtonChecked(IDC_CREDIT));
         EXPECT_FALSE(d.IsDlgButtonChecked(IDC_DEBIT));
         // "&Debit" and "Co&de:" share D: each press moves on to the other.
@@ -127,6 +126,23 @@ TEST_F(EntryDialogTest, AccessKeysReachEveryField)
         Press(d, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.m_nDebitCredit, 0);
+}
+
+TEST_F(EntryDialogTest, KeysTypedRightAfterAnAccessKeySeeItsChoice)
+{
+    CEntryDialog dialog(nullptr);
+    dialog.m_nDebitCredit = 0;
+    // Back to back, as keys typed ahead arrive: no wait between them.
+    EXPECT_EQ(Run(dialog,
+                  [](CDialog& d) {
+                      Press(d, Qt::Key_C, Qt::AltModifier);
+                      Press(d, Qt::Key_M, Qt::AltModifier);
+                      Keys("Rent");
+                      Press(d, Qt::Key_Return);
+                  }),
+              IDOK);
+    EXPECT_EQ(dialog.m_nDebitCredit, 1);
+    EXPECT_EQ(dialog.m_strMemo, "Rent");
 }
 
 TEST_F(EntryDialogTest, LeavingTheAmountShowsItInTheRegionalMoneyForm)
