@@ -298,6 +298,10 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     ShowWindow(nCmdShow);
     RecalcLayout();
     GetWidget()->raise();
+    // Windows it owns stay above it (the splash while the frame first shows).
+    for (QObject* object : GetWidget()->children())
+        if (auto* owned = qobject_cast<QWidget*>(object); owned && owned->isWindow() && owned->isVisible())
+            owned->raise();
     GetWidget()->activateWindow();
     if (m_pActiveView)
         m_pActiveView->SetFocus();
