@@ -30,11 +30,12 @@ package: build
 	cd $(BUILD) && cpack
 
 # Every test again, built with the address and undefined-behaviour sanitizers
-# (at -O1, which keeps the build short and the reports exact).
+# (unoptimised, with line tables only: the build is a quarter shorter and
+# the tests are quick anyway).
 sanitize:
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  $(MAKE) test BUILD=build-asan CMAKE_FLAGS="$(CMAKE_FLAGS) -DFOLVANE_SANITIZE=ON -DFOLVANE_BENCH=OFF \
-	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-O1 -g1'"
+	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1"
 
 # Every fuzz target for FUZZ_SECONDS seconds (a clang build in build-fuzz/).
 fuzz: deps

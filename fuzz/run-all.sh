@@ -12,7 +12,7 @@ build=${FUZZ_BUILD:-$root/build-fuzz}
 cores=$(nproc)
 parallel=${FUZZ_PARALLEL:-$(( cores < 4 ? cores : 4 ))}
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   -DFOLVANE_FUZZ=ON -DFOLVANE_SANITIZE=ON -DFOLVANE_GUI=OFF -DFOLVANE_BENCH=OFF >/dev/null
 targets=()
 for dir in "$root"/fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
