@@ -48,11 +48,11 @@ std::string CCsvWriter::EscapeFormula(std::string_view utf8)
     return std::string(utf8);
 }
 
-std::string CCsvWriter::UnescapeFormula(std::string_view utf8)
+std::string_view CCsvWriter::UnescapeFormula(std::string_view utf8)
 {
     if (utf8.size() >= 2 && utf8.front() == '\'' && kFormulaStarts.find(utf8[1]) != std::string_view::npos)
         utf8.remove_prefix(1);
-    return std::string(utf8);
+    return utf8;
 }
 
 std::string CCsvWriter::Write(std::span<const CItem* const> items)

@@ -17,5 +17,5 @@ public:
     // spreadsheet shows it instead of running it; so does one that starts
     // with "'" itself, so that the reader can take exactly one away.
     static std::string EscapeFormula(std::string_view utf8);
-    static std::string UnescapeFormula(std::string_view utf8);
+    static std::string_view UnescapeFormula(std::string_view utf8);
 };

@@ -1,0 +1,88 @@
+#include "tools/cli/CCsvRecord.h"
+
+#include "tools/cli/CImportText.h"
+
+namespace {
+
+bool AtLineEnd(std::string_view text, std::size_t at)
+{
+    return at >= text.size() || text[at] == '\n' || text[at] == '\r';
+}
+
+// Passes one line end: CRLF, LF or a lone CR.
+void PassLineEnd(std::string_view text, std::size_t& at, std::size_t& line)
+{
+    if (at < text.size() && text[at] == '\r')
+        ++at;
+    if (at < text.size() && text[at] == '\n')
+        ++at;
+    ++line;
+}
+
+} // namespace
+
+void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
+{
+    m_nCount = 0;
+    m_nLine = line;
+    m_error = nullptr;
+    for (;;) {
+        std::string& field = NextField();
+        if (at < text.size() && text[at] == '"') {
+            for (++at;; ++at) {
+                if (at >= text.size()) {
+                    m_error = "A quoted field is not closed.";
+                    return;
+                }
+                if (text[at] == '"') {
+                    if (at + 1 < text.size() && text[at + 1] == '"') {
+                        field += '"';
+                        ++at;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                if (text[at] == '\n' || (text[at] == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n')))
+                    ++line;
+                field += text[at];
+            }
+            if (at < text.size() && text[at] != ',' && !AtLineEnd(text, at)) {
+                m_error = "Text follows a closing quote.";
+                while (!AtLineEnd(text, at))
+                    ++at;
+            }
+        } else {
+            const std::size_t start = at;
+            while (at < text.size() && text[at] != ',' && !AtLineEnd(text, at))
+                ++at;
+            field.assign(text.substr(start, at - start));
+        }
+        if (at < text.size() && text[at] == ',') {
+            ++at;
+            continue;
+        }
+        PassLineEnd(text, at, line);
+        return;
+    }
+}
+
+bool CCsvRecord::IsBlank() const
+{
+    return m_nCount == 1 && CImportText::Trim(m_fields[0]).empty();
+}
+
+bool CCsvRecord::HasFiveColumns()
+{
+    while (m_nCount > kColumnCount && CImportText::Trim(m_fields[m_nCount - 1]).empty())
+        --m_nCount;
+    return m_nCount == kColumnCount;
+}
+
+std::string& CCsvRecord::NextField()
+{
+    if (m_nCount == m_fields.size())
+        m_fields.emplace_back();
+    m_fields[m_nCount].clear();
+    return m_fields[m_nCount++];
+}
