@@ -2,6 +2,7 @@
 
 #include "platform/core/CArchive.h"
 #include "platform/core/CProfile.h"
+#include "platform/core/CProfileSnapshot.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -120,6 +121,8 @@ std::string AMoney::Format()
 
 void AMoney::BuildText()
 {
+    // One look at the settings for the whole text.
+    const CProfileSnapshot intl = CProfileSnapshot::System();
     const bool negative = m_lAmount < 0;
     // Taken in 64 bits, so the most negative amount shows its true magnitude.
     const std::int64_t magnitude = std::llabs(std::int64_t{m_lAmount});
@@ -128,10 +131,10 @@ void AMoney::BuildText()
 
     std::string integer;
     if (whole == 0) {
-        if (CProfile::GetProfileInt("intl", "iLzero", 1) != 0)
+        if (intl.GetInt("intl", "iLzero", 1) != 0)
             integer = "0";
     } else {
-        const std::string thousand = CProfile::GetProfileString("intl", "sThousand", ",", 31);
+        const std::string thousand = intl.GetString("intl", "sThousand", ",", 31);
         std::string digits = std::to_string(whole);
         std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
         integer = digits.substr(0, lead);
@@ -140,15 +143,15 @@ void AMoney::BuildText()
     }
 
     // No more fraction digits than the display text can hold.
-    const int digits = std::clamp(CProfile::GetProfileInt("intl", "iCurrDigits", 2), 0, static_cast<int>(kMaxText));
+    const int digits = std::clamp(intl.GetInt("intl", "iCurrDigits", 2), 0, static_cast<int>(kMaxText));
     const char two[] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
     std::string fraction(two, static_cast<std::size_t>(std::min(digits, 2)));
     fraction.append(static_cast<std::size_t>(digits) - fraction.size(), '0');
 
-    const std::string number = integer + CProfile::GetProfileString("intl", "sDecimal", ".", 31) + fraction;
+    const std::string number = integer + intl.GetString("intl", "sDecimal", ".", 31) + fraction;
     const char* pattern = negative
-        ? kNegativePatterns[std::clamp(CProfile::GetProfileInt("intl", "iNegCurr", 0), 0, 10)]
-        : kPositivePatterns[std::clamp(CProfile::GetProfileInt("intl", "iCurrency", 0), 0, 3)];
+        ? kNegativePatterns[std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10)]
+        : kPositivePatterns[std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3)];
     m_strText = Place(pattern, m_strSymbol, number);
     if (m_strText.size() > kMaxText)
         m_strText.resize(kMaxText);

@@ -2,73 +2,20 @@
 
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CIniFile.h"
+#include "platform/core/CProfileCache.h"
+#include "platform/core/CProfileSnapshot.h"
 #include "platform/core/CWindows1252.h"
 
 #include <cstdlib>
 #include <limits>
-#include <map>
-#include <optional>
-#include <sys/stat.h>
 
 namespace {
-
-struct CachedFile {
-    struct timespec mtime {};
-    off_t size = -1;
-    ino_t inode = 0;
-    CIniFile ini;
-};
-
-std::map<std::filesystem::path, CachedFile>& Cache()
-{
-    static std::map<std::filesystem::path, CachedFile> cache;
-    return cache;
-}
-
-const CIniFile& Load(const std::filesystem::path& path)
-{
-    static const CIniFile empty;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        Cache().erase(path);
-        return empty;
-    }
-    CachedFile& cached = Cache()[path];
-    if (cached.size == st.st_size && cached.inode == st.st_ino && cached.mtime.tv_sec == st.st_mtim.tv_sec
-        && cached.mtime.tv_nsec == st.st_mtim.tv_nsec)
-        return cached.ini;
-    std::vector<std::uint8_t> bytes;
-    CFileAccess::ReadAll(path, bytes);
-    cached.ini = CIniFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    cached.mtime = st.st_mtim;
-    cached.size = st.st_size;
-    cached.inode = st.st_ino;
-    return cached.ini;
-}
-
-std::optional<std::string> RawValue(const std::filesystem::path& path, std::string_view section, std::string_view key)
-{
-    std::optional<std::string> value = Load(path).Get(section, key);
-    // A value in quotes keeps blanks at its ends; the quotes go.
-    if (value && value->size() >= 2 && (value->front() == '"' || value->front() == '\'')
-        && value->back() == value->front())
-        *value = value->substr(1, value->size() - 2);
-    return value;
-}
-
-std::string ToProgramText(const std::optional<std::string>& value, std::string_view defaultValue, std::size_t maxChars)
-{
-    std::string text = value ? CWindows1252::FromUtf8(*value) : std::string(defaultValue);
-    if (text.size() > maxChars)
-        text.resize(maxChars);
-    return text;
-}
 
 bool Write(const std::filesystem::path& path, std::string_view section, std::string_view key, std::string_view utf8)
 {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    CIniFile ini = Load(path);
+    CIniFile ini = *CProfileCache::Load(path);
     ini.Set(section, key, utf8);
     std::string text = ini.Text();
     auto result = CFileAccess::WriteAtomically(
@@ -120,13 +67,12 @@ int CProfile::ParseProfileInt(std::string_view value)
 std::string CProfile::GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                        std::size_t maxChars)
 {
-    return ToProgramText(RawValue(SystemProfilePath(), section, key), defaultValue, maxChars);
+    return CProfileSnapshot::System().GetString(section, key, defaultValue, maxChars);
 }
 
 int CProfile::GetProfileInt(std::string_view section, std::string_view key, int defaultValue)
 {
-    auto value = RawValue(SystemProfilePath(), section, key);
-    return value ? ParseProfileInt(*value) : defaultValue;
+    return CProfileSnapshot::System().GetInt(section, key, defaultValue);
 }
 
 bool CProfile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value)
@@ -136,21 +82,20 @@ bool CProfile::WriteProfileString(std::string_view section, std::string_view key
 
 bool CProfile::SystemProfileHasSection(std::string_view section)
 {
-    return Load(SystemProfilePath()).HasSection(section);
+    return CProfileSnapshot::System().HasSection(section);
 }
 
 std::string CProfile::GetPrivateProfileString(std::string_view section, std::string_view key,
                                               std::string_view defaultValue, const std::filesystem::path& file,
                                               std::size_t maxChars)
 {
-    return ToProgramText(RawValue(ResolvePrivateProfile(file), section, key), defaultValue, maxChars);
+    return CProfileSnapshot::Of(ResolvePrivateProfile(file)).GetString(section, key, defaultValue, maxChars);
 }
 
 int CProfile::GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                                    const std::filesystem::path& file)
 {
-    auto value = RawValue(ResolvePrivateProfile(file), section, key);
-    return value ? ParseProfileInt(*value) : defaultValue;
+    return CProfileSnapshot::Of(ResolvePrivateProfile(file)).GetInt(section, key, defaultValue);
 }
 
 bool CProfile::WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
@@ -162,7 +107,7 @@ bool CProfile::WritePrivateProfileString(std::string_view section, std::string_v
 std::string CProfile::GetPrivateProfileNative(std::string_view section, std::string_view key,
                                               const std::filesystem::path& file)
 {
-    return RawValue(ResolvePrivateProfile(file), section, key).value_or(std::string());
+    return CProfileSnapshot::Of(ResolvePrivateProfile(file)).GetRaw(section, key).value_or(std::string());
 }
 
 bool CProfile::WritePrivateProfileNative(std::string_view section, std::string_view key, std::string_view utf8Value,

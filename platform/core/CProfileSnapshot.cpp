@@ -1,0 +1,46 @@
+#include "platform/core/CProfileSnapshot.h"
+
+#include "platform/core/CProfile.h"
+#include "platform/core/CProfileCache.h"
+#include "platform/core/CWindows1252.h"
+
+CProfileSnapshot::CProfileSnapshot(std::shared_ptr<const CIniFile> ini)
+    : m_ini(std::move(ini))
+{
+}
+
+CProfileSnapshot CProfileSnapshot::Of(const std::filesystem::path& path)
+{
+    return CProfileSnapshot(CProfileCache::Load(path));
+}
+
+CProfileSnapshot CProfileSnapshot::System()
+{
+    return Of(CProfile::SystemProfilePath());
+}
+
+std::optional<std::string> CProfileSnapshot::GetRaw(std::string_view section, std::string_view key) const
+{
+    std::optional<std::string> value = m_ini->Get(section, key);
+    // A value in quotes keeps blanks at its ends; the quotes go.
+    if (value && value->size() >= 2 && (value->front() == '"' || value->front() == '\'')
+        && value->back() == value->front())
+        *value = value->substr(1, value->size() - 2);
+    return value;
+}
+
+std::string CProfileSnapshot::GetString(std::string_view section, std::string_view key,
+                                        std::string_view defaultValue, std::size_t maxChars) const
+{
+    std::optional<std::string> value = GetRaw(section, key);
+    std::string text = value ? CWindows1252::FromUtf8(*value) : std::string(defaultValue);
+    if (text.size() > maxChars)
+        text.resize(maxChars);
+    return text;
+}
+
+int CProfileSnapshot::GetInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    std::optional<std::string> value = GetRaw(section, key);
+    return value ? CProfile::ParseProfileInt(*value) : defaultValue;
+}
