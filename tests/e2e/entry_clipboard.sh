@@ -13,15 +13,6 @@ second="$E2E_WORK/second.fvn"
 cp "$sample" "$second"
 
 hex() { od -An -v -tx1 | tr -d ' \n'; }
-# Keys are handled after xdotool returns: wait up to ten seconds for the effect.
-until_true() {
-    local i
-    for i in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 dialog_gone() { ! xdotool search --onlyvisible --name '^Ledger Entry$' >/dev/null 2>&1; }
 offers_record() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx FolvaneEntry; }
 entries_in() { [ "$("$cli" show "$1" | wc -l)" -eq "$2" ]; }
@@ -47,7 +38,7 @@ sleep 0.3
 e2e_screenshot "$dialog" "$artifacts/entry-dialog.png"
 e2e_screenshot root "$artifacts/entry-dialog-over-ledger.png"
 e2e_keys "$dialog" Return
-until_true dialog_gone || e2e_fail "the dialog is still open"
+e2e_until dialog_gone || e2e_fail "the dialog is still open"
 
 e2e_keys "$first" ctrl+s
 save=$(e2e_wait_window "File Save As")
@@ -61,7 +52,7 @@ expected="464f4c560100"$(printf '\003AB1\012Rent March' | hex)"0503ca0701"$(prin
 
 # Copy: the record and the text line, as any program reads them.
 e2e_keys "$first" ctrl+c
-until_true offers_record || e2e_fail "no FolvaneEntry target"
+e2e_until offers_record || e2e_fail "no FolvaneEntry target"
 record=$(xclip -selection clipboard -t FolvaneEntry -o | hex)
 [ ${#record} -eq 2132 ] || e2e_fail "record of $((${#record} / 2)) bytes"
 [ "${record:0:8}" = "41423100" ] || e2e_fail "record code ${record:0:8}"
@@ -78,7 +69,7 @@ other=$(e2e_wait_window "Folvane - SECOND.FVN")
 sleep 1.2
 before=$("$cli" show "$second" | wc -l)
 e2e_keys "$other" ctrl+v shift+Insert ctrl+s
-until_true entries_in "$second" $((before + 2)) || e2e_fail "second ledger: $("$cli" show "$second")"
+e2e_until entries_in "$second" $((before + 2)) || e2e_fail "second ledger: $("$cli" show "$second")"
 after=$("$cli" show "$second")
 [ "$(printf '%s\n' "$after" | grep -cxF "$(printf 'AB1\t3/5/94\tRent March\t$12.00')")" -eq 2 ] ||
     e2e_fail "pasted entries missing: $after"
@@ -90,9 +81,9 @@ placed="$E2E_WORK/placed.bin"
 { head -c 32 /dev/zero | tr '\0' 'Q'; printf '\312\007\014\031Caf\351\000'; head -c 1019 /dev/zero | tr '\0' 'm'
   printf '\007\000\000\000\001\000'; } >"$placed"
 e2e_launch xclip -quiet -selection clipboard -t FolvaneEntry -i "$placed"
-until_true offers_record || e2e_fail "xclip placed no record"
+e2e_until offers_record || e2e_fail "xclip placed no record"
 e2e_keys "$other" ctrl+v ctrl+s
-until_true entries_in "$second" $((before + 3)) || e2e_fail "placed record not pasted"
+e2e_until entries_in "$second" $((before + 3)) || e2e_fail "placed record not pasted"
 "$cli" show "$second" | grep -qxF "$(printf '%s\t12/25/94\tCaf\303\251\t($0.07)' "$(printf 'Q%.0s' $(seq 32))")" ||
     e2e_fail "placed record not pasted: $("$cli" show "$second" | tail -n 2)"
 
