@@ -139,5 +139,5 @@ bool CLedgerEntryCommands::ConfirmDelete()
 void CLedgerEntryCommands::ReportFull()
 {
     CMessageBox::Show(&m_view, LoadResourceString(IDS_LEDGER_FULL).value_or(""),
-                      LoadResourceString(AFX_IDS_APP_TITLE).value_or(""), MB_OK | MB_ICONEXCLAMATION);
+                      LoadResourceString(IDS_APP_TITLE).value_or(""), MB_OK | MB_ICONEXCLAMATION);
 }

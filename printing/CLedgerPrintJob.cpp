@@ -32,7 +32,7 @@ std::string AppTitle()
 {
     if (const CWinApp* app = CWinApp::GetApp())
         return app->m_strAppTitle;
-    return LoadResourceString(AFX_IDS_APP_TITLE).value_or("");
+    return LoadResourceString(IDS_APP_TITLE).value_or("");
 }
 
 CWnd* MainWindow()

@@ -17,7 +17,7 @@
 #include "platform/core/CClock.h"
 
 CLedgerApp::CLedgerApp()
-    : CWinApp(LoadResourceString(AFX_IDS_APP_TITLE).value_or("Folvane"))
+    : CWinApp(LoadResourceString(IDS_APP_TITLE).value_or("Folvane"))
 {
 }
 

@@ -16,7 +16,7 @@ CLedgerPanes::~CLedgerPanes()
 
 bool CLedgerPanes::CreatePanes(CWnd* pParentWnd, CCreateContext* pContext)
 {
-    if (!Create(WS_CHILD | WS_VISIBLE, {}, pParentWnd, AFX_IDW_PANE_FIRST))
+    if (!Create(WS_CHILD | WS_VISIBLE, {}, pParentWnd, IDW_PANE_FIRST))
         return false;
     CWnd* upper = pContext && pContext->m_pfnNewView ? pContext->m_pfnNewView() : nullptr;
     m_pUpper.reset(dynamic_cast<CLedgerView*>(upper));
@@ -26,11 +26,11 @@ bool CLedgerPanes::CreatePanes(CWnd* pParentWnd, CCreateContext* pContext)
     }
     CDocument* doc = pContext->m_pCurrentDoc;
     m_pUpper->SetDocument(doc);
-    if (!m_pUpper->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {}, this, AFX_IDW_PANE_FIRST))
+    if (!m_pUpper->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {}, this, IDW_PANE_FIRST))
         return false;
     m_pLower = std::make_unique<CLedgerTotalView>();
     m_pLower->SetDocument(doc);
-    return m_pLower->Create(WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER, {}, this, AFX_IDW_PANE_FIRST + 1);
+    return m_pLower->Create(WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER, {}, this, IDW_PANE_FIRST + 1);
 }
 
 void CLedgerPanes::OnSize(unsigned nType, int cx, int cy)

@@ -126,7 +126,7 @@ bool CFrameWnd::OnCreateClient(CCreateContext* pContext)
     if (!pContext || !pContext->m_pfnNewView)
         return true;
     CWnd* view = pContext->m_pfnNewView();
-    return view && view->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {}, this, AFX_IDW_PANE_FIRST);
+    return view && view->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {}, this, IDW_PANE_FIRST);
 }
 
 void CFrameWnd::BuildMenu(const CMenuItemTemplate& menu)
@@ -285,7 +285,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, bool bMakeVisible)
 {
     m_pDocument = pDoc;
     if (!m_pActiveView)
-        m_pActiveView = GetDescendantWindow(AFX_IDW_PANE_FIRST);
+        m_pActiveView = GetDescendantWindow(IDW_PANE_FIRST);
     if (pDoc)
         pDoc->UpdateAllViews(0);
     OnUpdateFrameTitle();
@@ -342,7 +342,7 @@ void CFrameWnd::RecalcLayout()
         return;
     for (QObject* object : GetClientWidget()->children()) {
         CWnd* wnd = CWnd::FromWidget(qobject_cast<QWidget*>(object));
-        if (wnd && wnd->GetDlgCtrlID() == AFX_IDW_PANE_FIRST) {
+        if (wnd && wnd->GetDlgCtrlID() == IDW_PANE_FIRST) {
             const CRect client = GetClientRect();
             wnd->MoveWindow(0, 0, client.Width(), client.Height());
             return;

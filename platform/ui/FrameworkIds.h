@@ -26,10 +26,10 @@ constexpr unsigned ID_NEXT_PANE = 0xE150;
 constexpr unsigned ID_PREV_PANE = 0xE151;
 
 // The first pane of a frame's client area.
-constexpr unsigned AFX_IDW_PANE_FIRST = 0xE900;
+constexpr unsigned IDW_PANE_FIRST = 0xE900;
 
 // String numbers.
-constexpr unsigned AFX_IDS_APP_TITLE = 0xE000;
+constexpr unsigned IDS_APP_TITLE = 0xE000;
 
 // Help contexts: a command's topic is its number plus HID_BASE_COMMAND, a
 // window's (the main window's resource id) plus HID_BASE_RESOURCE.

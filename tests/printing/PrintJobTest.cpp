@@ -428,7 +428,7 @@ TEST_F(PrintJobTest, CancelOnTheFirstPageStopsTheJobQuietly)
     CFrameWnd frame;
     ASSERT_TRUE(frame.Create(WS_VISIBLE, {0, 0, 600, 400}, nullptr, 0));
     CWnd view;
-    ASSERT_TRUE(view.Create(WS_CHILD | WS_VISIBLE, {0, 0, 600, 300}, &frame, AFX_IDW_PANE_FIRST));
+    ASSERT_TRUE(view.Create(WS_CHILD | WS_VISIBLE, {0, 0, 600, 300}, &frame, IDW_PANE_FIRST));
     app.m_pMainWnd = &frame;
     AddEntries(150);
     bool mainDisabled = false;

@@ -184,8 +184,8 @@ TEST_F(FrameTest, PanesFillTheClientWithTheTotalPaneAtTheBottom)
     ASSERT_NE(panes.GetLowerPane(), nullptr);
     EXPECT_EQ(frame->GetActiveView(), static_cast<CWnd*>(panes.GetUpperPane()));
     EXPECT_FALSE(panes.GetLowerPane()->IsWindowEnabled());
-    EXPECT_EQ(panes.GetUpperPane()->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
-    EXPECT_EQ(panes.GetLowerPane()->GetDlgCtrlID(), AFX_IDW_PANE_FIRST + 1);
+    EXPECT_EQ(panes.GetUpperPane()->GetDlgCtrlID(), IDW_PANE_FIRST);
+    EXPECT_EQ(panes.GetLowerPane()->GetDlgCtrlID(), IDW_PANE_FIRST + 1);
 
     const int h = panes.GetLowerPane()->GetRequiredSize().cy;
     ASSERT_GT(h, 0);
