@@ -41,11 +41,11 @@ CWnd* MainWindow()
     return app ? app->m_pMainWnd : nullptr;
 }
 
-std::string OnPort(const std::string& port)
+// The text with its "%1" replaced by value.
+std::string Substituted(std::string text, const std::string& value)
 {
-    std::string text = LoadResourceString(IDS_PRINT_ON_PORT).value_or("%1");
     if (const auto at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, port);
+        text.replace(at, 2, value);
     return text;
 }
 
@@ -102,7 +102,8 @@ bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
     m_strTitle = m_doc.GetTitle();
     status.SetDlgItemText(IDC_PRINT_DOCNAME, m_strTitle);
     status.SetDlgItemText(IDC_PRINT_PRINTERNAME, m_choice.m_strDevice);
-    status.SetDlgItemText(IDC_PRINT_PORTNAME, OnPort(m_choice.m_strPort));
+    status.SetDlgItemText(IDC_PRINT_PORTNAME,
+                          Substituted(LoadResourceString(IDS_PRINT_ON_PORT).value_or("%1"), m_choice.m_strPort));
     status.ShowWindow(SW_SHOW);
     CWnd* pMainWnd = MainWindow();
     if (pMainWnd)
@@ -114,16 +115,21 @@ bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
         CMessageBox::Show(pMainWnd, LoadResourceString(IDS_PRINT_START_FAILED).value_or(""), AppTitle(), MB_OK);
     // A printer that would not start, or a PDF file the user declined to
     // name, prints nothing.
-    const bool printed = started > 0 && PrintPages(dc, status);
+    const int ended = started > 0 ? PrintPages(dc, status) : started;
 
     dc.SelectObject(pOldFont);
     if (CWnd* pMainWndNow = MainWindow())
         pMainWndNow->EnableWindow(true);
     status.DestroyWindow();
-    return printed;
+    // Finished pages that could not be put in place (the PDF file, the print
+    // queue) have gone; a cancelled job says nothing.
+    if (started > 0 && ended == SP_ERROR)
+        CMessageBox::Show(MainWindow(), Substituted(LoadResourceString(IDS_PRINT_FAILED).value_or("%1"), m_strTitle),
+                          AppTitle(), MB_OK);
+    return ended > 0;
 }
 
-bool CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
+int CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
 {
     const int bottom = m_rcDraw.bottom;
     const int h = m_cyLine;
@@ -159,7 +165,7 @@ bool CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
     KeepPrinterLayout(dc);
     CRowLayout::DrawTotalRow(m_doc, &dc, &totalRow, &m_total);
     EndPage(dc);
-    return dc.EndDoc() > 0;
+    return dc.EndDoc();
 }
 
 bool CLedgerPrintJob::InRange(int nIndex) const

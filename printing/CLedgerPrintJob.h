@@ -42,7 +42,8 @@ public:
 
     // The job on a printer context: the status window is owned by pOwner,
     // the application's main window (if any) is disabled meanwhile. True
-    // when every page reached the printer.
+    // when every page reached the printer; pages that could not be put in
+    // place are reported.
     bool Print(CDC& dc, CWnd* pOwner);
 
 private:
@@ -57,7 +58,8 @@ private:
         bool operator==(const Layout&) const = default;
     };
 
-    bool PrintPages(CDC& dc, CPrintStatusDialog& status);
+    // What ending the document answered.
+    int PrintPages(CDC& dc, CPrintStatusDialog& status);
     bool InRange(int nIndex) const;
     // Draws the page number and ends the page.
     void EndPage(CDC& dc);

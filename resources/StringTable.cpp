@@ -16,6 +16,7 @@ std::optional<std::string> LoadResourceString(unsigned nID)
         {IDS_APP_TITLE, "Folvane"},
         {IDS_PRINT_ON_PORT, "on %1"},
         {IDS_PRINT_START_FAILED, "Could not start print job."},
+        {IDS_PRINT_FAILED, "Could not print %1."},
     };
     if (auto it = strings.find(nID); it != strings.end())
         return it->second;

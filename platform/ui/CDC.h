@@ -30,8 +30,13 @@ constexpr int VERTRES = 10;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 
-// StartDoc's failure value, and what the abort procedure is told.
+// StartDoc's failure value, and what the abort procedure is told; EndDoc's
+// when the finished job could not reach its destination.
 constexpr int SP_ERROR = -1;
+// What the document calls answer once the job has been cancelled.
+constexpr int SP_APPABORT = -2;
+// What StartDoc answers when the user declines to name the PDF file.
+constexpr int SP_USERABORT = -3;
 
 // A device context: where text is measured and drawn. Three kinds:
 // CPaintDC and CClientDC for a window on the screen, CPrinterDC for a printer

@@ -11,11 +11,6 @@
 
 class QPrinter;
 
-// What StartDoc answers when the user declines to name the PDF file.
-constexpr int SP_USERABORT = -3;
-// What the document calls answer once the job has been cancelled.
-constexpr int SP_APPABORT = -2;
-
 // The device context of the printer chosen in a print dialog, or of the PDF
 // file destination. It measures and draws at the printer's resolution in
 // the coordinates of its printable area. A job's pages go to a spool file;

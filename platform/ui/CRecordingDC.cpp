@@ -146,7 +146,7 @@ int CRecordingDC::EndPage()
 int CRecordingDC::EndDoc()
 {
     Record(Op::EndDoc);
-    return AskAbortProc() ? 1 : SP_ERROR;
+    return AskAbortProc() ? 1 : SP_APPABORT;
 }
 
 int CRecordingDC::AbortDoc()

@@ -20,8 +20,8 @@
 //
 // Printing: StartDoc returns 1 (or what SetStartDocResult set); EndPage
 // and EndDoc ask the abort procedure first, and once it has answered false
-// the job counts as cancelled and the later document calls fail with
-// SP_ERROR, as on a printer.
+// the job counts as cancelled: EndDoc answers SP_APPABORT, as on a printer,
+// and the other document calls fail with SP_ERROR.
 class CRecordingDC : public CDC {
 public:
     static constexpr int kCharWidth = 8;

@@ -6,6 +6,7 @@
 #include "printing/CLedgerPrintJob.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CPrinterDC.h"
+#include "platform/ui/CPrintSystem.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
 #include "printing/PrintAbortProc.h"
@@ -419,6 +420,27 @@ TEST_F(PrintJobTest, APrinterThatWillNotStartIsReported)
     m_dc.SetStartDocResult(SP_USERABORT);
     EXPECT_TRUE(Print().empty());
     EXPECT_EQ(m_host.GetAsked().size(), 1u);
+}
+
+TEST_F(PrintJobTest, PagesThatCannotBePutInPlaceAreReportedAndLeaveNothing)
+{
+    AddEntries(3);
+    // A folder stands where the PDF file would go.
+    const std::filesystem::path folder = m_home.Path() / "out";
+    const std::filesystem::path target = folder / "LEDGER.pdf";
+    std::filesystem::create_directories(target);
+    std::unique_ptr<CPrinterDC> dc =
+        CPrinterDC::Create(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
+    ASSERT_TRUE(dc);
+    dc->SetPdfFileQuestion([&](const std::string&) { return std::optional(target); });
+    m_host.AnswerMessageBox(IDOK);
+    EXPECT_FALSE(CLedgerPrintJob(m_doc, {}, -1).Print(*dc, nullptr));
+    ASSERT_EQ(m_host.GetMessages(), std::vector<std::string>{"Could not print LEDGER.FVN."});
+    EXPECT_EQ(m_host.GetAsked()[0].m_box.m_strCaption, "Folvane");
+    EXPECT_EQ(m_host.GetAsked()[0].m_box.m_nType & MB_TYPEMASK, MB_OK);
+    EXPECT_TRUE(std::filesystem::is_empty(target));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no unfinished file beside it";
+    EXPECT_FALSE(FindStatusWindow());
 }
 
 TEST_F(PrintJobTest, CancelOnTheFirstPageStopsTheJobQuietly)

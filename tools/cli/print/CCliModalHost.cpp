@@ -8,7 +8,6 @@
 int CCliModalHost::MessageBox(const CMessageBoxRequest& request)
 {
     m_err << CWindows1252::ToUtf8(request.m_strText) << '\n';
-    m_bSaid = true;
     return (request.m_nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
 }
 

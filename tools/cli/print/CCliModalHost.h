@@ -15,9 +15,6 @@ public:
     std::optional<std::filesystem::path> ChooseFile(const CFileDialogRequest& request) override;
     int RunModalDialog(CDialog& dialog) override;
 
-    bool HasSaidAnything() const { return m_bSaid; }
-
 private:
     std::ostream& m_err;
-    bool m_bSaid = false;
 };

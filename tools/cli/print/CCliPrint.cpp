@@ -88,9 +88,5 @@ int CCliPrint::Run(const Request& request, std::ostream& out, std::ostream& err)
     dc->SetPdfFileQuestion([&](const std::string&) { return std::optional(request.m_pdf); });
     const bool printed = CLedgerPrintJob(doc, choice, -1).Print(*dc, nullptr);
     CModalHost::Install(previous);
-    // A job that started and then failed has said nothing: its pages could
-    // not be put in place.
-    if (!printed && !host.HasSaidAnything())
-        err << "Could not write " << request.m_pdf.string() << ".\n";
     return printed ? 0 : 1;
 }
