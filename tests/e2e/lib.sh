@@ -30,10 +30,12 @@ e2e_fail() {
 }
 
 # Starts Xvfb on a display it picks itself, so parallel runs never collide,
-# and gives the program a configuration folder of its own.
+# and gives the program a configuration folder of its own. Without -noreset
+# the server resets whenever its last client leaves and refuses whoever
+# connects meanwhile: the program, started then, would abort.
 e2e_start_x() {
     local fifo="$E2E_WORK/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
     E2E_PIDS+=($!)
     local i
     for i in $(seq 100); do
