@@ -1,6 +1,7 @@
 #include "tests/support/CTempHome.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CCsvWriter.h"
+#include "tests/tools/InterchangeFixture.h"
 #include "tools/cli/CImportBatch.h"
 
 #include <cmath>
@@ -9,28 +10,14 @@
 
 namespace {
 
-std::unique_ptr<CItem> Entry(const char* code, const char* memo, ADate date, std::int32_t amount, bool debit)
-{
-    auto item = std::make_unique<CItem>(date, AMoney(amount, "$"));
-    item->m_strCode = code;
-    item->m_strMemo = memo;
-    item->m_bDebit = debit ? 1 : 0;
-    return item;
-}
-
 std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
 {
-    std::vector<const CItem*> pointers;
-    for (const auto& item : items)
-        pointers.push_back(item.get());
-    return CCsvWriter::Write(pointers);
+    return WriteAllWith<CCsvWriter>(items);
 }
 
 CImportBatch ReadCsv(std::string_view text)
 {
-    CImportBatch batch("$");
-    CCsvReader::Read(text, batch);
-    return batch;
+    return ReadWith<CCsvReader>(text);
 }
 
 // A spreadsheet's view of a CSV file: rows of cells, split by the RFC's rules

@@ -1,3 +1,4 @@
+#include "tests/tools/InterchangeFixture.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CQifReader.h"
 #include "tools/cli/CQifWriter.h"
@@ -6,28 +7,14 @@
 
 namespace {
 
-std::unique_ptr<CItem> Entry(const char* code, const char* memo, ADate date, std::int32_t amount, bool debit)
-{
-    auto item = std::make_unique<CItem>(date, AMoney(amount, "$"));
-    item->m_strCode = code;
-    item->m_strMemo = memo;
-    item->m_bDebit = debit ? 1 : 0;
-    return item;
-}
-
 std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
 {
-    std::vector<const CItem*> pointers;
-    for (const auto& item : items)
-        pointers.push_back(item.get());
-    return CQifWriter::Write(pointers);
+    return WriteAllWith<CQifWriter>(items);
 }
 
 CImportBatch ReadQif(std::string_view text)
 {
-    CImportBatch batch("$");
-    CQifReader::Read(text, batch);
-    return batch;
+    return ReadWith<CQifReader>(text);
 }
 
 std::string Describe(CImportBatch& batch)
