@@ -1,21 +1,10 @@
 // The CSV importer: any bytes give entries or line-numbered reasons; entries
 // written out again read back exactly.
 #include "fuzz/FuzzCheck.h"
+#include "tests/support/WriteAllWith.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tools/cli/CImportBatch.h"
-
-namespace {
-
-std::string Write(CImportBatch& batch)
-{
-    std::vector<const CItem*> items;
-    for (const auto& item : batch.Items())
-        items.push_back(item.get());
-    return CCsvWriter::Write(items);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -25,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzCheck(error.starts_with("Line "), "every reason names its line");
     if (!batch.IsGood())
         return 0;
-    const std::string text = Write(batch);
+    const std::string text = WriteAllWith<CCsvWriter>(batch.Items());
     CImportBatch again("$");
     CCsvReader::Read(text, again);
     FuzzCheck(again.IsGood() && again.Items().size() == batch.Items().size(), "written entries read back");

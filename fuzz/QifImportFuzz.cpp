@@ -1,21 +1,10 @@
 // The QIF importer: any bytes give entries or line-numbered reasons; once
 // written, entries read back to the same text.
 #include "fuzz/FuzzCheck.h"
+#include "tests/support/WriteAllWith.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CQifReader.h"
 #include "tools/cli/CQifWriter.h"
-
-namespace {
-
-std::string Write(CImportBatch& batch)
-{
-    std::vector<const CItem*> items;
-    for (const auto& item : batch.Items())
-        items.push_back(item.get());
-    return CQifWriter::Write(items);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -27,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // QIF cannot hold a line break in a text, so the first writing may change
     // one; from then on the text is stable.
-    const std::string text = Write(batch);
+    const std::string text = WriteAllWith<CQifWriter>(batch.Items());
     CImportBatch again("$");
     CQifReader::Read(text, again);
     FuzzCheck(again.IsGood() && again.Items().size() == batch.Items().size(), "written entries read back");
-    FuzzCheck(Write(again) == text, "written entries read back to the same text");
+    FuzzCheck(WriteAllWith<CQifWriter>(again.Items()) == text, "written entries read back to the same text");
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CItem.h"
+#include "tests/support/WriteAllWith.h"
 #include "tools/cli/CImportBatch.h"
 
 #include <memory>
@@ -16,15 +17,6 @@ inline std::unique_ptr<CItem> Entry(const char* code, const char* memo, ADate da
     item->m_strMemo = memo;
     item->m_bDebit = debit ? 1 : 0;
     return item;
-}
-
-template <typename Writer>
-std::string WriteAllWith(const std::vector<std::unique_ptr<CItem>>& items)
-{
-    std::vector<const CItem*> pointers;
-    for (const auto& item : items)
-        pointers.push_back(item.get());
-    return Writer::Write(pointers);
 }
 
 template <typename Reader>
