@@ -9,7 +9,7 @@
 #include "shell/CLedgerFrame.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CIconStore.h"
-#include "platform/ui/CLocaleIntl.h"
+#include "platform/core/CLocaleIntl.h"
 #include "platform/ui/CRegistry.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/CSystemColors.h"

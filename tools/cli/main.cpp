@@ -1,3 +1,4 @@
+#include "platform/core/CLocaleIntl.h"
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliShow.h"
@@ -11,15 +12,20 @@
 
 namespace {
 
+void PrintUsage(std::ostream& out)
+{
+    out << "usage: folvane-cli show FILE\n"
+           "       folvane-cli export FILE --csv|--qif\n"
+           "       folvane-cli import FILE --csv|--qif IN\n"
+#ifdef FOLVANE_CLI_PRINT
+           "       folvane-cli print FILE --pdf OUT [--from DATE] [--to DATE]\n"
+#endif
+           "       folvane-cli --help | --version\n";
+}
+
 int Usage()
 {
-    std::cerr << "usage: folvane-cli show FILE\n"
-                 "       folvane-cli export FILE --csv|--qif\n"
-                 "       folvane-cli import FILE --csv|--qif IN\n"
-#ifdef FOLVANE_CLI_PRINT
-                 "       folvane-cli print FILE --pdf OUT [--from DATE] [--to DATE]\n"
-#endif
-        ;
+    PrintUsage(std::cerr);
     return 2;
 }
 
@@ -39,6 +45,17 @@ int main(int argc, char** argv)
     if (argc < 2)
         return Usage();
     const std::string_view command = argv[1];
+    if (argc == 2 && command == "--help") {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    if (argc == 2 && command == "--version") {
+        std::cout << "folvane-cli " FOLVANE_VERSION "\n";
+        return 0;
+    }
+    // Before anything reads the regional settings, as the program does.
+    if (command == "show" || command == "export" || command == "import" || command == "print")
+        CLocaleIntl::WriteIntlIfMissing();
     if (command == "show" && argc == 3)
         return CCliShow::Run(argv[2], std::cout, std::cerr);
     if (command == "export" && argc == 4)

@@ -1,4 +1,4 @@
-#include "platform/ui/CLocaleIntl.h"
+#include "platform/core/CLocaleIntl.h"
 
 #include "platform/core/CProfile.h"
 #include "platform/core/CWindows1252.h"
