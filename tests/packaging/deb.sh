@@ -17,10 +17,13 @@ dpkg-deb -c "$deb" >"$work/contents"
 cat "$work/contents"
 awk '{print $6}' "$work/contents" >"$work/names"
 dpkg-deb -I "$deb"
-paths=(./usr/bin/folvane-cli)
-[ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/share/folvane/folvane.html
+paths=(./usr/bin/folvane-cli ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/doc/folvane/copyright
+    ./usr/share/doc/folvane/changelog.gz ./usr/share/bash-completion/completions/folvane-cli
+    ./usr/share/folvane/sample.fvn)
+[ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
     ./usr/share/applications/folvane.desktop ./usr/share/mime/packages/folvane.xml
-    ./usr/share/icons/hicolor/32x32/apps/folvane.png ./usr/share/icons/hicolor/scalable/apps/folvane.svg)
+    ./usr/share/icons/hicolor/32x32/apps/folvane.png ./usr/share/icons/hicolor/scalable/apps/folvane.svg
+    ./usr/share/metainfo/org.folvane.folvane.metainfo.xml)
 for path in "${paths[@]}"; do
     grep -qxF "$path" "$work/names" || fail "the package lacks $path"
 done
@@ -33,6 +36,13 @@ if [ "$gui" = 1 ]; then
     for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
         grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
     done
+fi
+
+# Debian's own checks: no error and no warning.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+        fail "lintian: $(cat "$work/lintian.log")"
+    cat "$work/lintian.log"
 fi
 
 root="$work/root"

@@ -11,6 +11,55 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || e2e_fail
 [ -x "$prefix/bin/folvane-cli" ] || e2e_fail "no bin/folvane-cli"
 shown=$("$prefix/bin/folvane-cli" show "$source/resources/sample.fvn") || e2e_fail "the installed folvane-cli"
 [[ $shown == *$'\n'Total:* ]] || e2e_fail "the installed folvane-cli shows: $shown"
+cmp "$source/resources/sample.fvn" "$prefix/share/folvane/sample.fvn" || e2e_fail "the sample ledger"
+[ -f "$prefix/share/doc/folvane/copyright" ] || e2e_fail "no copyright file"
+
+# Each manual page renders, with its sections, and names the sample ledger.
+pages=(folvane-cli)
+[ "$gui" = 1 ] && pages+=(folvane)
+for page in "${pages[@]}"; do
+    file="$prefix/share/man/man1/$page.1.gz"
+    [ -f "$file" ] || e2e_fail "no manual page $page(1)"
+    warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >"$E2E_WORK/$page.txt") || e2e_fail "man -l $page: $warnings"
+    [ -z "$warnings" ] || e2e_fail "$page(1) warns: $warnings"
+    for heading in NAME SYNOPSIS DESCRIPTION SETTINGS FILES 'EXIT STATUS' EXAMPLES; do
+        grep -q "^$heading" "$E2E_WORK/$page.txt" || e2e_fail "$page(1) has no $heading"
+    done
+    grep -q '/usr/share/folvane/sample.fvn' "$E2E_WORK/$page.txt" || e2e_fail "$page(1) does not name the sample"
+done
+grep -q -- '--skip-duplicates' "$E2E_WORK/folvane-cli.txt" || e2e_fail "folvane-cli(1) lacks the import options"
+
+# Bash completes the commands, each command's options and ledger files.
+completion="$prefix/share/bash-completion/completions/folvane-cli"
+[ -f "$completion" ] || e2e_fail "no bash completion"
+if [ -f /usr/share/bash-completion/bash_completion ]; then
+    mkdir -p "$E2E_WORK/files/sub"
+    touch "$E2E_WORK/files/home.fvn" "$E2E_WORK/files/notes.txt" "$E2E_WORK/files/bank.ofx"
+    complete_words() {
+        (cd "$E2E_WORK/files" && bash --norc -c '
+            source /usr/share/bash-completion/bash_completion
+            source "$0"
+            COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+            COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+            _folvane_cli folvane-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+            printf "%s\n" "${COMPREPLY[@]}" | sort | tr "\n" " "' "$completion" "$@")
+    }
+    check_completion() {
+        local expected=$1
+        shift
+        local got
+        got=$(complete_words "$@")
+        [ "$got" = "$expected" ] || e2e_fail "completing '$*' gives '$got', not '$expected'"
+    }
+    check_completion "export " folvane-cli ex
+    check_completion "--help --version " folvane-cli --
+    check_completion "home.fvn sub " folvane-cli show ''
+    check_completion "--balance " folvane-cli show home.fvn --b
+    check_completion "--no-formula-guard " folvane-cli export home.fvn --csv --n
+    check_completion "--account --csv --dates --ofx --qif --skip-duplicates " folvane-cli import home.fvn -
+    check_completion "bank.ofx sub " folvane-cli import home.fvn --ofx ''
+    check_completion "dmy " folvane-cli import home.fvn --qif in.qif --dates d
+fi
 if [ "$gui" != 1 ]; then
     [ ! -e "$prefix/bin/folvane" ] || e2e_fail "a program without its desktop files"
     echo "packaging.install: 1 passed, 0 failed"
@@ -22,6 +71,15 @@ share="$prefix/share"
 cmp "$source/resources/folvane.html" "$share/folvane/folvane.html" || e2e_fail "the help file"
 [[ $(file -b "$share/icons/hicolor/32x32/apps/folvane.png") == "PNG image data, 32 x 32"* ]] || e2e_fail "the PNG icon"
 grep -q '^<svg .*viewBox="0 0 32 32"' "$share/icons/hicolor/scalable/apps/folvane.svg" || e2e_fail "the SVG icon"
+for size in 32x32/mimetypes/application-x-folvanefile.png scalable/mimetypes/application-x-folvanefile.svg; do
+    [ -f "$share/icons/hicolor/$size" ] || e2e_fail "no type icon $size"
+done
+metainfo="$share/metainfo/org.folvane.folvane.metainfo.xml"
+[ -f "$metainfo" ] || e2e_fail "no AppStream metadata"
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" >"$E2E_WORK/appstream.log" 2>&1 ||
+        e2e_fail "appstreamcli: $(cat "$E2E_WORK/appstream.log")"
+fi
 desktop="$share/applications/folvane.desktop"
 desktop-file-validate "$desktop" || e2e_fail "the desktop entry is not valid"
 grep -qx 'Exec=folvane %f' "$desktop" || e2e_fail "the desktop entry's command"
@@ -34,6 +92,10 @@ export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$E2E_WORK/empty" XDG_CONFIG_HOME="$
 cp "$source/resources/sample.fvn" "$E2E_WORK/ledger.fvn"
 type=$(gio info -a standard::content-type "$E2E_WORK/ledger.fvn" | sed -n 's/^ *standard::content-type: //p')
 [ "$type" = application/x-folvanefile ] || e2e_fail "a .fvn file is of type \"$type\""
+# A ledger by any name is known by its signature.
+cp "$source/resources/sample.fvn" "$E2E_WORK/ledger-without-extension"
+type=$(gio info -a standard::content-type "$E2E_WORK/ledger-without-extension" | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = application/x-folvanefile ] || e2e_fail "a ledger without .fvn is of type \"$type\""
 handlers=$(gio mime "$type")
 grep -q '^Default application .*: folvane.desktop$' <<<"$handlers" || e2e_fail "no application for $type: $handlers"
 
