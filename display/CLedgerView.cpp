@@ -116,6 +116,8 @@ void CLedgerView::DrawRow(CDC* pDC, const CRect* pRect, int nIndex, bool bCurren
     CLedgerDoc* doc = GetLedger();
     if (!doc || nIndex < 0 || nIndex >= doc->GetItemCount())
         return;
+    // The text's colour goes with the background's, so a dark theme stays readable.
+    pDC->SetTextColor(CSystemColors::GetSysColor(COLOR_WINDOWTEXT));
     pDC->SetBkMode(TRANSPARENT);
     CRowLayout::DrawEntryRow(*doc, pDC, pRect, nIndex);
     if (bCurrent)

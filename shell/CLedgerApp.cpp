@@ -47,7 +47,7 @@ bool CLedgerApp::InitInstance()
     // Before anything reads the regional settings.
     CLocaleIntl::WriteIntlIfMissing();
 
-    SetDialogBkColor(CSystemColors::GetSysColor(COLOR_WINDOW), RGB(0, 0, 0));
+    SetDialogBkColor(CSystemColors::GetSysColor(COLOR_WINDOW), CSystemColors::GetSysColor(COLOR_WINDOWTEXT));
     LoadStdProfileSettings();
     auto docTemplate = std::make_unique<CSingleDocTemplate>(
         IDR_MAINFRAME, LoadResourceString(IDR_MAINFRAME).value_or(""),
