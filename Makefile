@@ -5,13 +5,19 @@ CMAKE_FLAGS ?=
 LEDGER ?=
 FUZZ_SECONDS ?= 60
 
+# What deps installs and configure builds: `run` only what running the
+# programs needs; `test` that and the tests and benchmarks.
+DEPS ?= test
+run: DEPS = run
+
 .PHONY: deps configure build run test bench package sanitize fuzz clean
 
 deps:
-	./tools/install-deps.sh
+	./tools/install-deps.sh $(DEPS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(if $(filter run,$(DEPS)),OFF,ON) \
+	  $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)

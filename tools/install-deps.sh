@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, runs and tests with.
+# Installs the Debian packages the project needs: `run` what building and
+# running the programs takes, `test` (the default) that and what the tests,
+# benchmarks, fuzzers and the package's checks take.
 # Only what is missing is installed, so a second run costs nothing.
 set -euo pipefail
 
-packages=(
+run=(
   build-essential cmake pkg-config
+  qt6-base-dev libgl-dev fonts-dejavu-core libcups2-dev
+)
+test=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils imagemagick
-  cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev libfuzzer-14-dev
   dpkg-dev file desktop-file-utils shared-mime-info libglib2.0-bin
+  lintian appstream man-db bash-completion locales
 )
+
+case ${1:-test} in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
