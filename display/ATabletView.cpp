@@ -1,5 +1,6 @@
 #include "display/ATabletView.h"
 
+#include "platform/ui/CAccessibleTable.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CVirtualKey.h"
 
@@ -10,7 +11,10 @@ bool ATabletView::SetRowCount(int nRowCount)
 {
     if (nRowCount < 0 || (m_nRowHeight != 0 && nRowCount > std::numeric_limits<int>::max() / m_nRowHeight))
         return false;
-    m_nRowCount = nRowCount;
+    if (nRowCount != m_nRowCount) {
+        m_nRowCount = nRowCount;
+        CAccessibleTable::NotifyRowCountChanged(GetWidget());
+    }
     if (IsWindow() && m_nRowWidth != 0 && m_nRowHeight != 0) {
         const CRect client = GetClientRect();
         SetScrollSizes(MM_TEXT, {m_nRowWidth, m_nRowHeight * nRowCount},
@@ -36,6 +40,7 @@ void ATabletView::SetCurrentRow(int nRow)
     InvalidateRow(m_nCurRow);
     m_nCurRow = nRow;
     InvalidateRow(nRow);
+    CAccessibleTable::NotifyCurrentRow(GetWidget(), nRow);
 
     const CPoint position = GetScrollPosition();
     const CRect client = GetClientRect();
@@ -65,6 +70,48 @@ int ATabletView::RowFromPoint(CPoint* pPoint)
 CRect ATabletView::RowRect(int nRow) const
 {
     return {0, nRow * m_nRowHeight, m_nRowWidth, (nRow + 1) * m_nRowHeight};
+}
+
+CRect ATabletView::RowClientRect(int nRow) const
+{
+    const CPoint position = GetScrollPosition();
+    const CRect row = RowRect(nRow);
+    return {row.left - position.x, row.top - position.y, row.right - position.x, row.bottom - position.y};
+}
+
+std::string ATabletView::AccessibleName() const
+{
+    return {};
+}
+
+int ATabletView::AccessibleRowCount() const
+{
+    return m_nRowCount;
+}
+
+int ATabletView::AccessibleColumnCount() const
+{
+    return 1;
+}
+
+std::string ATabletView::AccessibleColumnName(int) const
+{
+    return {};
+}
+
+std::string ATabletView::AccessibleCellText(int, int) const
+{
+    return {};
+}
+
+CRect ATabletView::AccessibleCellRect(int nRow, int) const
+{
+    return RowClientRect(nRow);
+}
+
+int ATabletView::AccessibleCurrentRow() const
+{
+    return m_nRowCount > 0 ? m_nCurRow : -1;
 }
 
 void ATabletView::InvalidateRow(int nRow)

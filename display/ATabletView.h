@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/CAccessibleTableSource.h"
 #include "platform/ui/CScrollView.h"
 
 // A scrolling table of equal rows numbered from 0, with exactly one current
@@ -11,7 +12,10 @@
 // (i + 1) × row height, in logical coordinates from the top of the table.
 // Coordinates are 32-bit, so tables far taller than 32,767 pixels scroll
 // to their last row.
-class ATabletView : public CScrollView {
+//
+// Assistive technology sees the rows as a table; the derived view names its
+// columns and gives each cell's text and place.
+class ATabletView : public CScrollView, public CAccessibleTableSource {
 public:
     // False, changing nothing, for a negative count or one whose total height
     // would not fit a coordinate.
@@ -41,7 +45,19 @@ public:
     // for the current row. The base version draws nothing.
     virtual void DrawRow(CDC* pDC, const CRect* pRect, int nIndex, bool bCurrent);
 
+    // Without a derived view's columns: one column of empty cells.
+    std::string AccessibleName() const override;
+    int AccessibleRowCount() const override;
+    int AccessibleColumnCount() const override;
+    std::string AccessibleColumnName(int nColumn) const override;
+    std::string AccessibleCellText(int nRow, int nColumn) const override;
+    CRect AccessibleCellRect(int nRow, int nColumn) const override;
+    int AccessibleCurrentRow() const override;
+
 protected:
+    // The row's rectangle in client coordinates, as scrolled now.
+    CRect RowClientRect(int nRow) const;
+
     int m_nRowWidth = 0;
     int m_nRowHeight = 0;
     int m_nRowCount = 0;

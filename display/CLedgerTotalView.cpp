@@ -3,9 +3,12 @@
 #include "display/CLedgerView.h"
 #include "display/CRowLayout.h"
 #include "model/CLedgerDoc.h"
+#include "platform/ui/CAccessibleTable.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CSystemColors.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
 
 FOLVANE_IMPLEMENT_DYNCREATE(CLedgerTotalView, CView, -1)
 
@@ -43,4 +46,57 @@ void CLedgerTotalView::OnDraw(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     CRowLayout::DrawTotalRow(*doc, pDC, &rect, nullptr);
     pDC->SelectObject(previous);
+}
+
+void CLedgerTotalView::OnUpdate(CView* pSender, std::int32_t lHint, CObject* pHint)
+{
+    CView::OnUpdate(pSender, lHint, pHint);
+    CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
+}
+
+std::string CLedgerTotalView::AccessibleName() const
+{
+    return "Total";
+}
+
+int CLedgerTotalView::AccessibleRowCount() const
+{
+    return GetLedger() ? 1 : 0;
+}
+
+int CLedgerTotalView::AccessibleColumnCount() const
+{
+    return 2;
+}
+
+std::string CLedgerTotalView::AccessibleColumnName(int nColumn) const
+{
+    return nColumn == 1 ? "Total" : "";
+}
+
+std::string CLedgerTotalView::AccessibleCellText(int nRow, int nColumn) const
+{
+    const CLedgerDoc* doc = GetLedger();
+    if (!doc || nRow != 0)
+        return {};
+    if (nColumn == 0)
+        return LoadResourceString(IDS_TOTAL_LABEL).value_or("");
+    return nColumn == 1 ? doc->GetTotal().Format() : std::string();
+}
+
+CRect CLedgerTotalView::AccessibleCellRect(int, int nColumn) const
+{
+    const CRect client = GetClientRect();
+    const CLedgerDoc* doc = GetLedger();
+    if (!doc)
+        return client;
+    // The amount in the credit column, the label before it.
+    const int amount = client.right - doc->m_cxGap - doc->m_cxAmount;
+    return nColumn == 0 ? CRect{client.left, client.top, amount - doc->m_cxGap, client.bottom}
+                        : CRect{amount, client.top, client.right - doc->m_cxGap, client.bottom};
+}
+
+int CLedgerTotalView::AccessibleCurrentRow() const
+{
+    return -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/CAccessibleTableSource.h"
 #include "platform/ui/CSize.h"
 #include "platform/ui/CView.h"
 
@@ -8,7 +9,8 @@ class CLedgerDoc;
 // The one-line pane under the ledger: "Total:" and the ledger's total in the
 // credit column, red when negative. It takes no input (the pane container
 // makes it disabled) and is repainted whole on every change of the ledger.
-class CLedgerTotalView : public CView {
+// Assistive technology sees it as a table of one row: the label and the total.
+class CLedgerTotalView : public CView, public CAccessibleTableSource {
     FOLVANE_DECLARE_DYNCREATE(CLedgerTotalView)
 
 public:
@@ -19,4 +21,13 @@ public:
     CSize GetRequiredSize();
 
     void OnDraw(CDC* pDC) override;
+    void OnUpdate(CView* pSender, std::int32_t lHint, CObject* pHint) override;
+
+    std::string AccessibleName() const override;
+    int AccessibleRowCount() const override;
+    int AccessibleColumnCount() const override;
+    std::string AccessibleColumnName(int nColumn) const override;
+    std::string AccessibleCellText(int nRow, int nColumn) const override;
+    CRect AccessibleCellRect(int nRow, int nColumn) const override;
+    int AccessibleCurrentRow() const override;
 };

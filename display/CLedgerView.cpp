@@ -3,6 +3,7 @@
 #include "display/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
+#include "platform/ui/CAccessibleTable.h"
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CClipboard.h"
 #include "platform/ui/CFont.h"
@@ -79,10 +80,12 @@ void CLedgerView::OnUpdate(CView*, std::int32_t lHint, CObject*)
     SetRowCount(doc ? doc->GetItemCount() : 0);
     if (lHint == 0) {
         Invalidate();
+        CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, GetRowCount() - 1);
         return;
     }
     int first = static_cast<int>(static_cast<std::uint16_t>(lHint)) - 1;
     int last = static_cast<int>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(lHint) >> 16)) - 1;
+    CAccessibleTable::NotifyRowsChanged(GetWidget(), first, last);
     // Rows outside the window need no painting; skipping them keeps the cost
     // of a wide hint to the rows on the screen.
     if (m_nRowHeight != 0) {
@@ -92,6 +95,56 @@ void CLedgerView::OnUpdate(CView*, std::int32_t lHint, CObject*)
     }
     for (int row = first; row <= last; ++row)
         InvalidateRow(row);
+}
+
+std::string CLedgerView::AccessibleName() const
+{
+    return "Ledger";
+}
+
+int CLedgerView::AccessibleColumnCount() const
+{
+    return 5;
+}
+
+std::string CLedgerView::AccessibleColumnName(int nColumn) const
+{
+    static constexpr const char* kNames[] = {"Code", "Date", "Memo", "Debit", "Credit"};
+    return nColumn >= 0 && nColumn < 5 ? kNames[nColumn] : "";
+}
+
+std::string CLedgerView::AccessibleCellText(int nRow, int nColumn) const
+{
+    CLedgerDoc* doc = GetLedger();
+    CItem* item = doc ? doc->GetItem(nRow) : nullptr;
+    if (!item)
+        return {};
+    switch (nColumn) {
+    case 0: return item->m_strCode;
+    case 1: return item->m_date.Format();
+    case 2: return item->m_strMemo;
+    case 3: return item->m_bDebit ? item->m_amount.Format() : std::string();
+    case 4: return item->m_bDebit ? std::string() : item->m_amount.Format();
+    default: return {};
+    }
+}
+
+CRect CLedgerView::AccessibleCellRect(int nRow, int nColumn) const
+{
+    const CRect row = RowClientRect(nRow);
+    const CLedgerDoc* doc = GetLedger();
+    if (!doc)
+        return row;
+    // The cells as the screen rows lay them out, a gap kept at each end.
+    const int g = doc->m_cxGap;
+    const int a = doc->m_cxAmount;
+    const int code = row.left + g + doc->m_cxCode;
+    const int date = code + g + doc->m_cxDate;
+    const int lefts[] = {row.left + g, code + g, date + g, row.right - g - 2 * a - g, row.right - g - a};
+    const int rights[] = {code, date, row.right - 2 * g - 2 * a, row.right - g - a - g, row.right - g};
+    if (nColumn < 0 || nColumn >= 5)
+        return row;
+    return {lefts[nColumn], row.top, rights[nColumn], row.bottom};
 }
 
 void CLedgerView::OnDraw(CDC* pDC)

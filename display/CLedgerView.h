@@ -49,6 +49,13 @@ public:
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
 
+    // The columns as the rows show them: code, date, memo, debit, credit.
+    std::string AccessibleName() const override;
+    int AccessibleColumnCount() const override;
+    std::string AccessibleColumnName(int nColumn) const override;
+    std::string AccessibleCellText(int nRow, int nColumn) const override;
+    CRect AccessibleCellRect(int nRow, int nColumn) const override;
+
     unsigned m_cfEntry;
     bool m_bSplitColor;
 

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+#include <functional>
+#include <map>
+
+class CAccessibleTableSource;
+
+// The accessible face of a window that paints its table (a
+// CAccessibleTableSource): a table whose children are its cells, row by row,
+// with the current row's cells selected and, while the window has the focus,
+// its first cell focused. The window tells of changes through the Notify
+// calls, which cost nothing while no assistive technology listens.
+class CAccessibleTable : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit CAccessibleTable(QWidget* widget);
+    ~CAccessibleTable() override;
+
+    // Makes Qt ask for this interface for every such window's widget.
+    static void InstallFactory();
+    // The current row moved to nRow: focus (when the window has it) and selection.
+    static void NotifyCurrentRow(QWidget* widget, int nRow);
+    // The texts of rows nFirst to nLast changed; a wide range, or a changed
+    // number of rows, is told as a new table.
+    static void NotifyRowsChanged(QWidget* widget, int nFirst, int nLast);
+    static void NotifyRowCountChanged(QWidget* widget);
+    // Events go to the sink instead of the platform's bridge (none on the
+    // offscreen platform), as if a screen reader listened; null restores.
+    static void SetEventSinkForTesting(std::function<void(QAccessibleEvent*)> sink);
+
+    const CAccessibleTableSource* Source() const;
+    // A cell's place on the screen.
+    QRect CellRect(int nRow, int nColumn) const;
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    QAccessibleInterface* caption() const override;
+    QAccessibleInterface* summary() const override;
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface*> selectedCells() const override;
+    int selectedColumnCount() const override;
+    int selectedRowCount() const override;
+    QList<int> selectedColumns() const override;
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int column) const override;
+    bool isRowSelected(int row) const override;
+    bool selectRow(int row) override;
+    bool selectColumn(int column) override;
+    bool unselectRow(int row) override;
+    bool unselectColumn(int column) override;
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+private:
+    static bool IsListened();
+    static void Tell(QAccessibleEvent& event);
+    void DropCells();
+
+    // Cells made so far, by child index; Qt's cache owns them.
+    mutable std::map<int, QAccessible::Id> m_cells;
+};
