@@ -190,7 +190,12 @@ void CDialog::BuildControls(QWidget* dialog)
             radioGroup = nullptr;
         const CRect r = MapDialogRect({item.x, item.y, item.x + item.cx, item.y + item.cy});
         const int height = item.m_kind == EControlKind::dropDownList ? widget->sizeHint().height() : r.Height();
-        widget->setGeometry(r.left, r.top, r.Width(), height);
+        // The template's width was measured in another font: a button's mark
+        // and label keep the room they need, so the label is never cut.
+        int width = r.Width();
+        if (IsRadio(item.m_kind) || item.m_kind == EControlKind::autoCheckBox)
+            width = std::max(width, widget->sizeHint().width());
+        widget->setGeometry(r.left, r.top, width, height);
         widget->setVisible(item.m_bVisible);
         if (TakesFocus(item.m_kind)) {
             if (item.m_dwStyle & WS_TABSTOP) {
