@@ -68,8 +68,8 @@ void CAccessibleTable::Tell(QAccessibleEvent& event)
 
 void CAccessibleTable::NotifyCurrentRow(QWidget* widget, int nRow)
 {
-    const CAccessibleTableSource* source = SourceOf(widget);
-    if (!IsListened() || !source || nRow < 0)
+    const CAccessibleTableSource* source = IsListened() ? SourceOf(widget) : nullptr;
+    if (!source || nRow < 0)
         return;
     const int index = nRow * source->AccessibleColumnCount();
     if (widget->hasFocus()) {
@@ -84,8 +84,8 @@ void CAccessibleTable::NotifyCurrentRow(QWidget* widget, int nRow)
 
 void CAccessibleTable::NotifyRowsChanged(QWidget* widget, int nFirst, int nLast)
 {
-    const CAccessibleTableSource* source = SourceOf(widget);
-    if (!IsListened() || !source)
+    const CAccessibleTableSource* source = IsListened() ? SourceOf(widget) : nullptr;
+    if (!source)
         return;
     nFirst = std::max(nFirst, 0);
     nLast = std::min(nLast, source->AccessibleRowCount() - 1);
