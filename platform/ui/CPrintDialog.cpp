@@ -3,7 +3,6 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CPrintSetupDialog.h"
 #include "platform/ui/CPrintSystem.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
 
 #include <QComboBox>
@@ -45,8 +44,7 @@ std::optional<std::filesystem::path> AskPdfFileName(CWnd* pOwner, const std::str
 
 CPrintDialog::CPrintDialog(const CDialogTemplate& dialogTemplate, unsigned long dwFlags, CWnd* pParentWnd)
     : CDialog(dialogTemplate, pParentWnd)
-    , m_dwFlags(dwFlags | PD_ENABLEPRINTHOOK | PD_ENABLESETUPHOOK | PD_RETURNDC
-                | (CWinApp::GetApp() ? PD_SHOWHELP : 0))
+    , m_dwFlags(dwFlags | PD_ENABLEPRINTHOOK | PD_ENABLESETUPHOOK | PD_RETURNDC)
 {
 }
 
@@ -108,8 +106,8 @@ void CPrintDialog::OnSetup()
 
 void CPrintDialog::OnHelpButton()
 {
-    if (CWinApp* app = CWinApp::GetApp())
-        app->OnHelp();
+    if (m_pHelpTarget)
+        m_pHelpTarget->OnCmdMsg(ID_HELP, nullptr);
 }
 
 void CPrintDialog::OnOK()

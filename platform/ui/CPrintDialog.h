@@ -43,7 +43,7 @@ constexpr unsigned IDC_PD_LAST_PAGE = 1153;
 // the printer's name, the range choice, the print qualities the printer
 // offers, the copies and their collation (which go to the printer's
 // settings), Setup (the printer set-up dialog) and Help (shown with
-// PD_SHOWHELP). OK records the range in the options (PD_SELECTION,
+// PD_SHOWHELP, which sends ID_HELP to m_pHelpTarget). OK records the range in the options (PD_SELECTION,
 // PD_PAGENUMS or neither for all) and, with PD_RETURNDC, makes a printer
 // context for the chosen printer; it runs no data exchange. The printer
 // selection goes in and comes back in m_selection.
@@ -66,6 +66,7 @@ public:
 
     unsigned long m_dwFlags;
     CPrinterSelection m_selection;
+    CCmdTarget* m_pHelpTarget = nullptr;
 
 private:
     void OnSetup();

@@ -20,6 +20,8 @@ CPrinterSelection CPrintDialogRunner::GetSelection()
 int CPrintDialogRunner::DoPrintDialog(CPrintDialog& dialog)
 {
     dialog.m_selection = GetSelection();
+    dialog.m_dwFlags |= PD_SHOWHELP;
+    dialog.m_pHelpTarget = &m_helpTarget;
     const int result = dialog.DoModal();
     if (result == IDOK)
         m_selection = dialog.m_selection;

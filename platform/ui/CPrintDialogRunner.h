@@ -2,15 +2,19 @@
 
 #include "platform/ui/CPrinterSelection.h"
 
+class CCmdTarget;
 class CPrintDialog;
 class CWnd;
 
 // The application's part in printing: the printer selection it keeps from
 // one Print or Print Setup to the next, and the running of print dialogs
-// with it.
+// with it. The dialogs' Help buttons send ID_HELP to the help target (the
+// application), which shows the help on printing.
 class CPrintDialogRunner {
 public:
-    // Gives the dialog the kept selection and runs it; after OK the dialog's
+    explicit CPrintDialogRunner(CCmdTarget& helpTarget) : m_helpTarget(helpTarget) {}
+
+    // Gives the dialog the kept selection and a Help button, and runs it; after OK the dialog's
     // selection is kept. A kept printer that is gone, or whose settings it
     // no longer offers, is dropped and the dialog comes up for the default
     // printer instead.
@@ -23,5 +27,6 @@ public:
     void SetSelection(const CPrinterSelection& selection) { m_selection = selection; }
 
 private:
+    CCmdTarget& m_helpTarget;
     CPrinterSelection m_selection;
 };

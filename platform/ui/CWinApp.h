@@ -84,7 +84,7 @@ public:
     CFrameWnd* m_pMainWnd = nullptr;
     int m_nPreviewPages = 0;
     // The printer kept for the next Print and Print Setup.
-    CPrintDialogRunner m_printDialogRunner;
+    CPrintDialogRunner m_printDialogRunner{*this};
 
 private:
     std::filesystem::path m_modulePath;
