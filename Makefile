@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 .PHONY: deps configure build run test bench package sanitize fuzz clean
 
 deps:
-	./tools/install-deps.sh
+	./scripts/install-deps.sh
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)

@@ -1,7 +1,7 @@
 #include "display/ATabletView.h"
 
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/CVirtualKey.h"
+#include "platform/ui/window/CClientDC.h"
+#include "platform/ui/window/CVirtualKey.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CScrollView.h"
+#include "platform/ui/docview/CScrollView.h"
 
 // A scrolling table of equal rows numbered from 0, with exactly one current
 // row, moved by the keys and the mouse and kept in sight. It knows nothing

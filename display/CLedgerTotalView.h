@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/CSize.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/gfx/CSize.h"
+#include "platform/ui/docview/CView.h"
 
 class CLedgerDoc;
 

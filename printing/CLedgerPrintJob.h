@@ -2,7 +2,7 @@
 
 #include "model/ADate.h"
 #include "model/AMoney.h"
-#include "platform/ui/CRect.h"
+#include "platform/ui/gfx/CRect.h"
 
 #include <string>
 

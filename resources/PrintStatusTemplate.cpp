@@ -1,6 +1,6 @@
 #include "resources/PrintStatusTemplate.h"
 
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "resources/ResourceIds.h"
 
 const CDialogTemplate& PrintStatusTemplate()

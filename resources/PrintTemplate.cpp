@@ -1,7 +1,7 @@
 #include "resources/PrintTemplate.h"
 
-#include "platform/ui/CPrintDialog.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/print/CPrintDialog.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "resources/ResourceIds.h"
 
 const CDialogTemplate& PrintTemplate()
