@@ -18,7 +18,7 @@ cat "$work/contents"
 awk '{print $6}' "$work/contents" >"$work/names"
 dpkg-deb -I "$deb"
 paths=(./usr/bin/folvane-cli)
-[ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/share/folvane/folvane.html
+[ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/libexec/folvane/folvane-cli-print ./usr/share/folvane/folvane.html
     ./usr/share/applications/folvane.desktop ./usr/share/mime/packages/folvane.xml
     ./usr/share/icons/hicolor/32x32/apps/folvane.png ./usr/share/icons/hicolor/scalable/apps/folvane.svg)
 for path in "${paths[@]}"; do

@@ -148,6 +148,10 @@ expect_failure 1 "Could not print SAMPLE.FVN." print "$sample" --pdf "$work/fold
 expect_failure 2 "usage:" print "$sample"
 expect_failure 2 "usage:" print "$sample" --pdf "$work/out.pdf" --from
 expect_failure 2 "usage:" print "$sample" --pdf "$work/out.pdf" --pdf "$work/again.pdf"
+# The tool without its print program beside it or in libexec says so.
+mkdir "$work/alone"
+cp "$cli" "$work/alone/"
+cli="$work/alone/$(basename "$cli")" expect_failure 1 "cannot run" print "$sample" --pdf "$work/out.pdf"
 [ -z "$(find "$work" -name '*.pdf' -type f -o -name '*.part')" ] || fail "files left: $(find "$work" -name '*.pdf' -o -name '*.part')"
 
 [ "$failures" = 0 ] || { echo "cli.print: 0 passed, 1 failed"; exit 1; }
