@@ -4,6 +4,7 @@
 #include "model/CLedgerDoc.h"
 #include "platform/ui/gfx/CDC.h"
 #include "platform/ui/gfx/CFont.h"
+#include "platform/ui/gfx/MulDiv.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/docview/CWinApp.h"
@@ -22,11 +23,6 @@ namespace {
 
 // Title and page numbers: one line, centred both ways, "&" as itself.
 constexpr unsigned kCentredLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_CENTER;
-
-int MulDiv(int a, int b, int c)
-{
-    return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c);
-}
 
 std::string AppTitle()
 {

@@ -4,6 +4,7 @@
 #include "platform/ui/qt/CGroupBoxWidget.h"
 #include "platform/ui/desktop/CIconStore.h"
 #include "platform/ui/dialog/CModalHost.h"
+#include "platform/ui/gfx/MulDiv.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/qt/CWindows1252Validator.h"
 #include "platform/ui/window/FrameworkIds.h"
@@ -49,11 +50,6 @@ Qt::Alignment TextAlignment(unsigned long style)
     default:
         return Qt::AlignLeft | Qt::AlignTop;
     }
-}
-
-int MulDiv(int a, int b, int c)
-{
-    return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c);
 }
 
 } // namespace
