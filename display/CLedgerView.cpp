@@ -81,8 +81,7 @@ void CLedgerView::OnUpdate(CView*, std::int32_t lHint, CObject*)
         Invalidate();
         return;
     }
-    int first = static_cast<int>(static_cast<std::uint16_t>(lHint)) - 1;
-    int last = static_cast<int>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(lHint) >> 16)) - 1;
+    auto [first, last] = CLedgerDoc::ReadHint(lHint);
     // Rows outside the window need no painting; skipping them keeps the cost
     // of a wide hint to the rows on the screen.
     if (m_nRowHeight != 0) {

@@ -47,6 +47,12 @@ public:
 
     // First and last changed rows, counted from 0, in one notification value.
     static std::int32_t MakeHint(int first, int last);
+    struct HintRows {
+        int m_nFirst;
+        int m_nLast;
+    };
+    // The rows of a MakeHint value; a hint of 0 (everything) is no rows.
+    static HintRows ReadHint(std::int32_t hint);
 
     std::string m_strSampleCode;
     std::string m_strSampleDate;
