@@ -66,6 +66,19 @@ public:
     int m_cxDate = 0;
     int m_cxMemo = 0;
     int m_cxAmount = 0;
+    // The six as one value, so that a job can tell whether another device
+    // measured the ledger since it did.
+    struct Layout {
+        int m_cxGap;
+        int m_cyRow;
+        int m_cxCode;
+        int m_cxDate;
+        int m_cxMemo;
+        int m_cxAmount;
+
+        bool operator==(const Layout&) const = default;
+    };
+    Layout GetLayout() const { return {m_cxGap, m_cyRow, m_cxCode, m_cxDate, m_cxMemo, m_cxAmount}; }
 
 private:
     void RecalculateTotal();

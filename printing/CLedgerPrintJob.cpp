@@ -202,16 +202,11 @@ void CLedgerPrintJob::BreakPage(CDC& dc, CPrintStatusDialog* pStatus)
 void CLedgerPrintJob::Measure(CDC& dc)
 {
     CRowLayout::Measure(m_doc, &dc);
-    m_layout = CachedLayout();
+    m_layout = m_doc.GetLayout();
 }
 
 void CLedgerPrintJob::KeepPrinterLayout(CDC& dc)
 {
-    if (CachedLayout() != m_layout)
+    if (m_doc.GetLayout() != m_layout)
         Measure(dc);
-}
-
-CLedgerPrintJob::Layout CLedgerPrintJob::CachedLayout() const
-{
-    return {m_doc.m_cxGap, m_doc.m_cyRow, m_doc.m_cxCode, m_doc.m_cxDate, m_doc.m_cxMemo, m_doc.m_cxAmount};
 }
