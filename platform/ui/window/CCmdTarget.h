@@ -7,6 +7,9 @@
 // Something that carries out commands. Each kind keeps a static table that
 // binds command numbers to a handler and, optionally, an update rule; a
 // command without a rule is enabled while some target handles it.
+// Command maps do not chain: a class's map replaces its base class's, so a
+// class that keeps its base's commands lists them in its own map (as
+// CLedgerApp does with CWinApp's), or overrides OnCmdMsg to ask its base.
 class CCmdTarget {
 public:
     struct CommandEntry {
