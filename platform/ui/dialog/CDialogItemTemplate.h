@@ -42,5 +42,4 @@ struct CDialogItemTemplate {
     int cy = 0;
     unsigned long m_dwStyle = 0;
     bool m_bVisible = true;
-    bool m_bBorder = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/print/CPrintSetupDialog.h"
 
+#include "platform/ui/dialog/DialogItems.h"
 #include "platform/ui/print/CPrintSystem.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/window/FrameworkIds.h"
@@ -12,27 +13,25 @@ namespace {
 
 const CDialogTemplate& PrintSetupTemplate()
 {
-    using enum EControlKind;
+    using namespace DialogItems;
     static const CDialogTemplate dialog{
-        0, "Print Setup", 30, 40, 264, 118, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 8, "Helv",
-        {
-            {groupBox, 0, "Printer", 6, 3, 196, 58, 0, true, false},
-            {radioButton, CPrintSetupDialog::kDefaultPrinter, "&Default Printer", 12, 14, 120, 12,
-             WS_GROUP | WS_TABSTOP, true, false},
-            {text, CPrintSetupDialog::kCurrentDefault, "", 24, 26, 172, 9, SS_LEFT, true, false},
-            {radioButton, CPrintSetupDialog::kSpecificPrinter, "Specific &Printer:", 12, 36, 120, 12, 0, true,
-             false},
-            {dropDownList, CPrintSetupDialog::kPrinterList, "", 24, 47, 172, 80, WS_VSCROLL | WS_TABSTOP, true,
-             false},
-            {groupBox, 0, "Orientation", 6, 64, 80, 48, 0, true, false},
-            {radioButton, CPrintSetupDialog::kPortrait, "Po&rtrait", 12, 77, 66, 12, WS_GROUP | WS_TABSTOP, true,
-             false},
-            {radioButton, CPrintSetupDialog::kLandscape, "&Landscape", 12, 93, 66, 12, 0, true, false},
-            {groupBox, 0, "Paper", 92, 64, 110, 48, 0, true, false},
-            {text, 0, "Si&ze:", 98, 79, 22, 9, SS_LEFT, true, false},
-            {dropDownList, CPrintSetupDialog::kPaperList, "", 122, 77, 74, 80, WS_VSCROLL | WS_TABSTOP, true, false},
-            {defaultButton, IDOK, "OK", 208, 6, 50, 14, WS_GROUP | WS_TABSTOP, true, false},
-            {pushButton, IDCANCEL, "Cancel", 208, 23, 50, 14, WS_TABSTOP, true, false},
+        .m_nID = 0, .m_strCaption = "Print Setup",
+        .x = 30, .y = 40, .cx = 264, .cy = 118,
+        .m_dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .m_nPointSize = 8, .m_strFaceName = "Helv",
+        .m_items = {
+            GroupBox(0, "Printer", 6, 3, 196, 58),
+            RadioButton(CPrintSetupDialog::kDefaultPrinter, "&Default Printer", 12, 14, 120, 12, WS_GROUP | WS_TABSTOP),
+            Text(CPrintSetupDialog::kCurrentDefault, "", 24, 26, 172, 9),
+            RadioButton(CPrintSetupDialog::kSpecificPrinter, "Specific &Printer:", 12, 36, 120, 12),
+            DropDownList(CPrintSetupDialog::kPrinterList, 24, 47, 172, 80),
+            GroupBox(0, "Orientation", 6, 64, 80, 48),
+            RadioButton(CPrintSetupDialog::kPortrait, "Po&rtrait", 12, 77, 66, 12, WS_GROUP | WS_TABSTOP),
+            RadioButton(CPrintSetupDialog::kLandscape, "&Landscape", 12, 93, 66, 12),
+            GroupBox(0, "Paper", 92, 64, 110, 48),
+            Text(0, "Si&ze:", 98, 79, 22, 9),
+            DropDownList(CPrintSetupDialog::kPaperList, 122, 77, 74, 80),
+            DefaultButton(IDOK, "OK", 208, 6, 50, 14, WS_GROUP | WS_TABSTOP),
+            PushButton(IDCANCEL, "Cancel", 208, 23, 50, 14),
         }};
     return dialog;
 }

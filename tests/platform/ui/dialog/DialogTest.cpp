@@ -1,4 +1,5 @@
 #include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/dialog/DialogItems.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CScriptedModalHost.h"
@@ -15,16 +16,19 @@ namespace {
 
 const CDialogTemplate& TestTemplate()
 {
+    using namespace DialogItems;
     static const CDialogTemplate t{
-        900, "Test", 0, 0, 200, 80, WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 8, "MS Sans Serif",
-        {
-            {EControlKind::text, 0, "&Name:", 10, 10, 40, 8, SS_LEFT, true, false},
-            {EControlKind::edit, 10, "", 10, 20, 100, 12, WS_TABSTOP, true, true},
-            {EControlKind::radioButton, 20, "&One", 10, 40, 40, 10, WS_GROUP, true, false},
-            {EControlKind::radioButton, 21, "&Two", 10, 52, 40, 10, 0, true, false},
-            {EControlKind::edit, 11, "", 60, 40, 50, 12, WS_TABSTOP | WS_GROUP, true, true},
-            {EControlKind::defaultButton, IDOK, "OK", 150, 6, 40, 14, WS_TABSTOP, true, false},
-            {EControlKind::pushButton, IDCANCEL, "Cancel", 150, 24, 40, 14, WS_TABSTOP, true, false},
+        .m_nID = 900, .m_strCaption = "Test",
+        .x = 0, .y = 0, .cx = 200, .cy = 80,
+        .m_dwStyle = WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .m_nPointSize = 8, .m_strFaceName = "MS Sans Serif",
+        .m_items = {
+            Text(0, "&Name:", 10, 10, 40, 8),
+            Edit(10, 10, 20, 100, 12, WS_TABSTOP),
+            RadioButton(20, "&One", 10, 40, 40, 10, WS_GROUP),
+            RadioButton(21, "&Two", 10, 52, 40, 10),
+            Edit(11, 60, 40, 50, 12, WS_TABSTOP | WS_GROUP),
+            DefaultButton(IDOK, "OK", 150, 6, 40, 14),
+            PushButton(IDCANCEL, "Cancel", 150, 24, 40, 14),
         }};
     return t;
 }
