@@ -52,6 +52,140 @@ Qt::Alignment TextAlignment(unsigned long style)
     }
 }
 
+// What building the controls of one dialog carries from one to the next.
+struct CControlBuild {
+    CDialog& m_dialog;
+    CDialogWidget* m_pOwner;
+    // The group the radio buttons being built join; a new one starts at
+    // WS_GROUP or after any other control.
+    QButtonGroup* m_pRadioGroup = nullptr;
+};
+
+QWidget* BuildText(CControlBuild& build, const CDialogItemTemplate& item)
+{
+    auto* label = new QLabel(CQtText::ToQString(item.m_strText), build.m_pOwner);
+    label->setAlignment(TextAlignment(item.m_dwStyle));
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* BuildIcon(CControlBuild& build, const CDialogItemTemplate& item)
+{
+    auto* label = new QLabel(build.m_pOwner);
+    if (const char* const* xpm = CIconStore::Find(item.m_strText.empty() ? 0 : std::stoul(item.m_strText)))
+        label->setPixmap(QPixmap(xpm));
+    return label;
+}
+
+QWidget* BuildEdit(CControlBuild& build, const CDialogItemTemplate& item)
+{
+    auto* edit = new QLineEdit(build.m_pOwner);
+    edit->setValidator(new CWindows1252Validator(edit));
+    QObject::connect(edit, &QLineEdit::textChanged,
+                     [dialog = &build.m_dialog, id = item.m_nID] { dialog->OnControlNotify(id, EN_CHANGE); });
+    build.m_pOwner->WatchEdit(edit, item.m_nID);
+    return edit;
+}
+
+QWidget* BuildButton(CControlBuild& build, const CDialogItemTemplate& item)
+{
+    auto* button = new QPushButton(CQtText::ToQString(item.m_strText), build.m_pOwner);
+    button->setAutoDefault(false);
+    button->setDefault(item.m_kind == EControlKind::defaultButton);
+    QObject::connect(button, &QPushButton::clicked,
+                     [dialog = &build.m_dialog, id = item.m_nID] { dialog->OnControlNotify(id, BN_CLICKED); });
+    build.m_pOwner->WatchAccessKey(button);
+    return button;
+}
+
+QWidget* BuildGroupBox(CControlBuild& build, const CDialogItemTemplate& item)
+{
+    return new CGroupBoxWidget(CQtText::ToQString(item.m_strText), build.m_pOwner);
+}
+
+QWidget* BuildRadioButton(CControlBuild& build, const CDialogItemTemplate& item)
+{
+    auto* radio = new QRadioButton(CQtText::ToQString(item.m_strText), build.m_pOwner);
+    if (!build.m_pRadioGroup || (item.m_dwStyle & WS_GROUP)) {
+        build.m_pRadioGroup = new QButtonGroup(build.m_pOwner);
+        build.m_pRadioGroup->setExclusive(false);
+    }
+    build.m_pRadioGroup->addButton(radio);
+    // Checking one button of the group clears the others, as
+    // CheckRadioButton does.
+    QObject::connect(radio, &QRadioButton::clicked,
+                     [dialog = &build.m_dialog, radio, group = build.m_pRadioGroup, id = item.m_nID] {
+                         for (QAbstractButton* other : group->buttons())
+                             other->setChecked(other == radio);
+                         dialog->OnControlNotify(id, BN_CLICKED);
+                     });
+    build.m_pOwner->WatchAccessKey(radio);
+    return radio;
+}
+
+QWidget* BuildCheckBox(CControlBuild& build, const CDialogItemTemplate& item)
+{
+    auto* box = new QCheckBox(CQtText::ToQString(item.m_strText), build.m_pOwner);
+    QObject::connect(box, &QCheckBox::clicked,
+                     [dialog = &build.m_dialog, id = item.m_nID] { dialog->OnControlNotify(id, BN_CLICKED); });
+    build.m_pOwner->WatchAccessKey(box);
+    return box;
+}
+
+QWidget* BuildDropDownList(CControlBuild& build, const CDialogItemTemplate&)
+{
+    return new QComboBox(build.m_pOwner);
+}
+
+using ControlBuilder = QWidget* (*)(CControlBuild& build, const CDialogItemTemplate& item);
+
+ControlBuilder BuilderFor(EControlKind kind)
+{
+    switch (kind) {
+    case EControlKind::text:
+        return BuildText;
+    case EControlKind::icon:
+        return BuildIcon;
+    case EControlKind::edit:
+        return BuildEdit;
+    case EControlKind::pushButton:
+    case EControlKind::defaultButton:
+        return BuildButton;
+    case EControlKind::groupBox:
+        return BuildGroupBox;
+    case EControlKind::radioButton:
+    case EControlKind::autoRadioButton:
+        return BuildRadioButton;
+    case EControlKind::autoCheckBox:
+        return BuildCheckBox;
+    case EControlKind::dropDownList:
+        break;
+    }
+    return BuildDropDownList;
+}
+
+// A label's or group box's access key moves to the next control that takes
+// the focus.
+void LinkAccessKeys(const std::vector<CDialogItemTemplate>& items, const std::vector<QWidget*>& widgets)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].m_kind != EControlKind::text && items[i].m_kind != EControlKind::groupBox)
+            continue;
+        std::size_t next = i + 1;
+        while (next < items.size() && !TakesFocus(items[next].m_kind))
+            ++next;
+        if (next == items.size())
+            continue;
+        QWidget* target = widgets[next];
+        if (auto* label = qobject_cast<QLabel*>(widgets[i])) {
+            if (label->text().contains('&'))
+                label->setBuddy(target);
+        } else {
+            static_cast<CGroupBoxWidget*>(widgets[i])->SetBuddy(target);
+        }
+    }
+}
+
 } // namespace
 
 CDialog::CDialog(const CDialogTemplate& dialogTemplate, CWnd* pParentWnd)
@@ -106,84 +240,15 @@ CRect CDialog::MapDialogRect(const CRect& units) const
 
 void CDialog::BuildControls(QWidget* dialog)
 {
-    auto* owner = static_cast<CDialogWidget*>(dialog);
+    CControlBuild build{*this, static_cast<CDialogWidget*>(dialog)};
     const auto& items = m_template.m_items;
     std::vector<QWidget*> widgets(items.size(), nullptr);
-    QButtonGroup* radioGroup = nullptr;
     QWidget* previousTabStop = nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CDialogItemTemplate& item = items[i];
-        const QString text = CQtText::ToQString(item.m_strText);
-        const unsigned id = item.m_nID;
-        QWidget* widget = nullptr;
-        switch (item.m_kind) {
-        case EControlKind::text: {
-            auto* label = new QLabel(text, dialog);
-            label->setAlignment(TextAlignment(item.m_dwStyle));
-            label->setWordWrap(true);
-            widget = label;
-            break;
-        }
-        case EControlKind::icon: {
-            auto* label = new QLabel(dialog);
-            if (const char* const* xpm = CIconStore::Find(item.m_strText.empty() ? 0 : std::stoul(item.m_strText)))
-                label->setPixmap(QPixmap(xpm));
-            widget = label;
-            break;
-        }
-        case EControlKind::edit: {
-            auto* edit = new QLineEdit(dialog);
-            edit->setValidator(new CWindows1252Validator(edit));
-            QObject::connect(edit, &QLineEdit::textChanged, [this, id] { OnControlNotify(id, EN_CHANGE); });
-            owner->WatchEdit(edit, id);
-            widget = edit;
-            break;
-        }
-        case EControlKind::pushButton:
-        case EControlKind::defaultButton: {
-            auto* button = new QPushButton(text, dialog);
-            button->setAutoDefault(false);
-            button->setDefault(item.m_kind == EControlKind::defaultButton);
-            QObject::connect(button, &QPushButton::clicked, [this, id] { OnControlNotify(id, BN_CLICKED); });
-            owner->WatchAccessKey(button);
-            widget = button;
-            break;
-        }
-        case EControlKind::groupBox:
-            widget = new CGroupBoxWidget(text, dialog);
-            break;
-        case EControlKind::radioButton:
-        case EControlKind::autoRadioButton: {
-            auto* radio = new QRadioButton(text, dialog);
-            if (!radioGroup || (item.m_dwStyle & WS_GROUP)) {
-                radioGroup = new QButtonGroup(dialog);
-                radioGroup->setExclusive(false);
-            }
-            radioGroup->addButton(radio);
-            // Checking one button of the group clears the others, as
-            // CheckRadioButton does.
-            QObject::connect(radio, &QRadioButton::clicked, [this, radio, group = radioGroup, id] {
-                for (QAbstractButton* other : group->buttons())
-                    other->setChecked(other == radio);
-                OnControlNotify(id, BN_CLICKED);
-            });
-            owner->WatchAccessKey(radio);
-            widget = radio;
-            break;
-        }
-        case EControlKind::autoCheckBox: {
-            auto* box = new QCheckBox(text, dialog);
-            QObject::connect(box, &QCheckBox::clicked, [this, id] { OnControlNotify(id, BN_CLICKED); });
-            owner->WatchAccessKey(box);
-            widget = box;
-            break;
-        }
-        case EControlKind::dropDownList:
-            widget = new QComboBox(dialog);
-            break;
-        }
+        QWidget* widget = BuilderFor(item.m_kind)(build, item);
         if (!IsRadio(item.m_kind))
-            radioGroup = nullptr;
+            build.m_pRadioGroup = nullptr;
         const CRect r = MapDialogRect({item.x, item.y, item.x + item.cx, item.y + item.cy});
         const int height = item.m_kind == EControlKind::dropDownList ? widget->sizeHint().height() : r.Height();
         widget->setGeometry(r.left, r.top, r.Width(), height);
@@ -201,27 +266,10 @@ void CDialog::BuildControls(QWidget* dialog)
             widget->setFocusPolicy(Qt::NoFocus);
         }
         widgets[i] = widget;
-        if (id != 0)
-            m_controls[id] = widget;
+        if (item.m_nID != 0)
+            m_controls[item.m_nID] = widget;
     }
-    // A label's or group box's access key moves to the next control that
-    // takes the focus.
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].m_kind != EControlKind::text && items[i].m_kind != EControlKind::groupBox)
-            continue;
-        std::size_t next = i + 1;
-        while (next < items.size() && !TakesFocus(items[next].m_kind))
-            ++next;
-        if (next == items.size())
-            continue;
-        QWidget* target = widgets[next];
-        if (auto* label = qobject_cast<QLabel*>(widgets[i])) {
-            if (label->text().contains('&'))
-                label->setBuddy(target);
-        } else {
-            static_cast<CGroupBoxWidget*>(widgets[i])->SetBuddy(target);
-        }
-    }
+    LinkAccessKeys(items, widgets);
 }
 
 bool CDialog::Build(CWnd* pParentWnd)
