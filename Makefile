@@ -13,7 +13,7 @@ run: DEPS = run
 .PHONY: deps configure build run test bench package sanitize fuzz clean
 
 deps:
-	./tools/install-deps.sh $(DEPS)
+	./scripts/install-deps.sh $(DEPS)
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(if $(filter run,$(DEPS)),OFF,ON) \

@@ -2,7 +2,7 @@
 
 #include "model/ADate.h"
 #include "model/AMoney.h"
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialog/CDialog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CDataExchange.h"
+#include "platform/ui/dialog/CDataExchange.h"
 
 class ADate;
 class AMoney;

@@ -1,8 +1,8 @@
 #include "display/ATabletView.h"
 
-#include "platform/ui/CAccessibleTable.h"
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/CVirtualKey.h"
+#include "platform/ui/window/CAccessibleTable.h"
+#include "platform/ui/window/CClientDC.h"
+#include "platform/ui/window/CVirtualKey.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/CAccessibleTableSource.h"
-#include "platform/ui/CScrollView.h"
+#include "platform/ui/window/CAccessibleTableSource.h"
+#include "platform/ui/docview/CScrollView.h"
 
 // A scrolling table of equal rows numbered from 0, with exactly one current
 // row, moved by the keys and the mouse and kept in sight. It knows nothing

@@ -5,8 +5,8 @@
 #include "model/CEntryLine.h"
 #include "model/CEntryRecord.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CClipboard.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/desktop/CClipboard.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 #include <array>
 

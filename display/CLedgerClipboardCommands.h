@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CCmdTarget.h"
+#include "platform/ui/window/CCmdTarget.h"
 
 class CLedgerEntryCommands;
 class CLedgerView;

@@ -3,8 +3,8 @@
 #include "dialogs/CEntryDialog.h"
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CMessageBox.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/dialog/CMessageBox.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 

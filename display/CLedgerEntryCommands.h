@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/CCmdTarget.h"
-#include "platform/ui/CPoint.h"
+#include "platform/ui/window/CCmdTarget.h"
+#include "platform/ui/gfx/CPoint.h"
 
 #include <memory>
 

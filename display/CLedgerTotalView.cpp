@@ -1,12 +1,12 @@
 #include "display/CLedgerTotalView.h"
 
 #include "display/CLedgerView.h"
-#include "display/CRowLayout.h"
+#include "display/rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CAccessibleTable.h"
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/CFont.h"
-#include "platform/ui/CSystemColors.h"
+#include "platform/ui/window/CAccessibleTable.h"
+#include "platform/ui/window/CClientDC.h"
+#include "platform/ui/gfx/CFont.h"
+#include "platform/ui/gfx/CSystemColors.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/CAccessibleTableSource.h"
-#include "platform/ui/CSize.h"
-#include "platform/ui/CView.h"
+#include "platform/ui/window/CAccessibleTableSource.h"
+#include "platform/ui/gfx/CSize.h"
+#include "platform/ui/docview/CView.h"
 
 class CLedgerDoc;
 

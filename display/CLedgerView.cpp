@@ -1,15 +1,15 @@
 #include "display/CLedgerView.h"
 
-#include "display/CRowLayout.h"
+#include "display/rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
-#include "platform/ui/CAccessibleTable.h"
-#include "platform/ui/CClientDC.h"
-#include "platform/ui/CClipboard.h"
-#include "platform/ui/CFont.h"
-#include "platform/ui/CSystemColors.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/window/CAccessibleTable.h"
+#include "platform/ui/window/CClientDC.h"
+#include "platform/ui/desktop/CClipboard.h"
+#include "platform/ui/gfx/CFont.h"
+#include "platform/ui/gfx/CSystemColors.h"
+#include "platform/ui/docview/CWinApp.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "printing/CLedgerPrintJob.h"
 #include "resources/ResourceIds.h"
 
@@ -83,8 +83,7 @@ void CLedgerView::OnUpdate(CView*, std::int32_t lHint, CObject*)
         CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, GetRowCount() - 1);
         return;
     }
-    int first = static_cast<int>(static_cast<std::uint16_t>(lHint)) - 1;
-    int last = static_cast<int>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(lHint) >> 16)) - 1;
+    auto [first, last] = CLedgerDoc::ReadHint(lHint);
     CAccessibleTable::NotifyRowsChanged(GetWidget(), first, last);
     // Rows outside the window need no painting; skipping them keeps the cost
     // of a wide hint to the rows on the screen.

@@ -36,6 +36,12 @@ std::int32_t CLedgerDoc::MakeHint(int first, int last)
     return static_cast<std::int32_t>(low | (high << 16));
 }
 
+CLedgerDoc::HintRows CLedgerDoc::ReadHint(std::int32_t hint)
+{
+    const auto bits = static_cast<std::uint32_t>(hint);
+    return {static_cast<int>(bits & 0xFFFF) - 1, static_cast<int>(bits >> 16) - 1};
+}
+
 CItem* CLedgerDoc::GetItem(int index) const
 {
     if (index < 0 || index >= GetItemCount())

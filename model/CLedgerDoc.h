@@ -47,6 +47,12 @@ public:
 
     // First and last changed rows, counted from 0, in one notification value.
     static std::int32_t MakeHint(int first, int last);
+    struct HintRows {
+        int m_nFirst;
+        int m_nLast;
+    };
+    // The rows of a MakeHint value; a hint of 0 (everything) is no rows.
+    static HintRows ReadHint(std::int32_t hint);
 
     std::string m_strSampleCode;
     std::string m_strSampleDate;
@@ -60,6 +66,19 @@ public:
     int m_cxDate = 0;
     int m_cxMemo = 0;
     int m_cxAmount = 0;
+    // The six as one value, so that a job can tell whether another device
+    // measured the ledger since it did.
+    struct Layout {
+        int m_cxGap;
+        int m_cyRow;
+        int m_cxCode;
+        int m_cxDate;
+        int m_cxMemo;
+        int m_cxAmount;
+
+        bool operator==(const Layout&) const = default;
+    };
+    Layout GetLayout() const { return {m_cxGap, m_cyRow, m_cxCode, m_cxDate, m_cxMemo, m_cxAmount}; }
 
 private:
     void RecalculateTotal();

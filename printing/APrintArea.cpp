@@ -1,6 +1,6 @@
 #include "printing/APrintArea.h"
 
-#include "platform/ui/CDC.h"
+#include "platform/ui/gfx/CDC.h"
 
 APrintArea::APrintArea(const CDC& printer)
     : m_sizePrintable{printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES)}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/CPoint.h"
-#include "platform/ui/CRect.h"
-#include "platform/ui/CSize.h"
+#include "platform/ui/gfx/CPoint.h"
+#include "platform/ui/gfx/CRect.h"
+#include "platform/ui/gfx/CSize.h"
 
 class CDC;
 

@@ -1,7 +1,7 @@
 #include "printing/CLedgerPrintDialog.h"
 
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/docview/CWinApp.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "resources/PrintTemplate.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ADate.h"
-#include "platform/ui/CPrintDialog.h"
+#include "platform/ui/print/CPrintDialog.h"
 
 // The Print dialog of a ledger: the standard print dialog on template 1538,
 // whose range is All, the Selection (the view's current entry) or the

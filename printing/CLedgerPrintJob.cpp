@@ -1,13 +1,14 @@
 #include "printing/CLedgerPrintJob.h"
 
-#include "display/CRowLayout.h"
+#include "display/rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CDC.h"
-#include "platform/ui/CFont.h"
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/CMessageBox.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/gfx/CDC.h"
+#include "platform/ui/gfx/CFont.h"
+#include "platform/ui/gfx/MulDiv.h"
+#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/dialog/CMessageBox.h"
+#include "platform/ui/docview/CWinApp.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "printing/APrintArea.h"
 #include "printing/CLedgerPrintDialog.h"
 #include "printing/CPrintStatusDialog.h"
@@ -22,11 +23,6 @@ namespace {
 
 // Title and page numbers: one line, centred both ways, "&" as itself.
 constexpr unsigned kCentredLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_CENTER;
-
-int MulDiv(int a, int b, int c)
-{
-    return static_cast<int>((static_cast<long long>(a) * b + c / 2) / c);
-}
 
 std::string AppTitle()
 {
@@ -206,16 +202,11 @@ void CLedgerPrintJob::BreakPage(CDC& dc, CPrintStatusDialog* pStatus)
 void CLedgerPrintJob::Measure(CDC& dc)
 {
     CRowLayout::Measure(m_doc, &dc);
-    m_layout = CachedLayout();
+    m_layout = m_doc.GetLayout();
 }
 
 void CLedgerPrintJob::KeepPrinterLayout(CDC& dc)
 {
-    if (CachedLayout() != m_layout)
+    if (m_doc.GetLayout() != m_layout)
         Measure(dc);
-}
-
-CLedgerPrintJob::Layout CLedgerPrintJob::CachedLayout() const
-{
-    return {m_doc.m_cxGap, m_doc.m_cyRow, m_doc.m_cxCode, m_doc.m_cxDate, m_doc.m_cxMemo, m_doc.m_cxAmount};
 }

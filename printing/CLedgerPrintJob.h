@@ -2,12 +2,12 @@
 
 #include "model/ADate.h"
 #include "model/AMoney.h"
-#include "platform/ui/CRect.h"
+#include "model/CLedgerDoc.h"
+#include "platform/ui/gfx/CRect.h"
 
 #include <string>
 
 class CDC;
-class CLedgerDoc;
 class CPrintStatusDialog;
 class CWnd;
 
@@ -47,17 +47,6 @@ public:
     bool Print(CDC& dc, CWnd* pOwner);
 
 private:
-    struct Layout {
-        int m_cxGap = 0;
-        int m_cyRow = 0;
-        int m_cxCode = 0;
-        int m_cxDate = 0;
-        int m_cxMemo = 0;
-        int m_cxAmount = 0;
-
-        bool operator==(const Layout&) const = default;
-    };
-
     // What ending the document answered.
     int PrintPages(CDC& dc, CPrintStatusDialog& status);
     bool InRange(int nIndex) const;
@@ -69,14 +58,13 @@ private:
     void BreakPage(CDC& dc, CPrintStatusDialog* pStatus);
     void Measure(CDC& dc);
     void KeepPrinterLayout(CDC& dc);
-    Layout CachedLayout() const;
 
     CLedgerDoc& m_doc;
     Choice m_choice;
     int m_nCurrentRow;
     std::string m_strTitle;
     CRect m_rcDraw;
-    Layout m_layout;
+    CLedgerDoc::Layout m_layout{};
     int m_cyLine = 0;
     int m_y = 0;
     int m_nPage = 0;

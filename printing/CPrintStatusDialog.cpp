@@ -1,6 +1,6 @@
 #include "printing/CPrintStatusDialog.h"
 
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/docview/CWinApp.h"
 #include "printing/PrintAbortProc.h"
 #include "resources/PrintStatusTemplate.h"
 

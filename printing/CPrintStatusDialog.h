@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/COwnedDialog.h"
+#include "platform/ui/dialog/COwnedDialog.h"
 
 // The small window that shows a running print job: the title, the printer,
 // its port and the page being printed, with a Cancel button that stops the

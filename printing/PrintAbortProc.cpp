@@ -1,6 +1,6 @@
 #include "printing/PrintAbortProc.h"
 
-#include "platform/ui/CMessagePump.h"
+#include "platform/ui/window/CMessagePump.h"
 
 bool g_bCancelPrinting = false;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/dialog/CDialogTemplate.h"
 
 // Template 100: the About box.
 const CDialogTemplate& AboutTemplate();

@@ -1,29 +1,32 @@
 #include "resources/EntryTemplate.h"
 
+#include "platform/ui/dialog/DialogItems.h"
 #include "resources/ResourceIds.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 const CDialogTemplate& EntryTemplate()
 {
-    constexpr unsigned long kEdit = WS_TABSTOP | ES_AUTOHSCROLL;
     // Tab order: Memo, Amount, Date, Code, OK, Cancel. The radio buttons are
     // reached with the mouse or their access keys; "&Debit" and "Co&de:"
     // share D.
+    using namespace DialogItems;
     static const CDialogTemplate dialog{
-        IDD_ENTRY, "Ledger Entry", 0, 0, 266, 78, WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 8, "MS Sans Serif",
-        {
-            {EControlKind::text, 0, "&Memo:", 10, 10, 40, 8, SS_LEFT, true, false},
-            {EControlKind::edit, IDC_MEMO, "", 10, 20, 200, 12, kEdit, true, true},
-            {EControlKind::groupBox, 0, "&Amount", 10, 35, 95, 35, 0, true, false},
-            {EControlKind::edit, IDC_AMOUNT, "", 20, 50, 45, 12, kEdit, true, true},
-            {EControlKind::autoRadioButton, IDC_DEBIT, "&Debit", 70, 45, 28, 10, WS_GROUP, true, false},
-            {EControlKind::autoRadioButton, IDC_CREDIT, "&Credit", 70, 55, 33, 13, 0, true, false},
-            {EControlKind::text, 0, "Da&te:", 115, 45, 20, 8, SS_LEFT | WS_GROUP, true, false},
-            {EControlKind::edit, IDC_DATE, "", 115, 55, 45, 12, kEdit, true, true},
-            {EControlKind::text, 0, "Co&de:", 165, 45, 20, 8, SS_LEFT, true, false},
-            {EControlKind::edit, IDC_CODE, "", 165, 55, 45, 12, kEdit, true, true},
-            {EControlKind::defaultButton, IDOK, "OK", 220, 6, 40, 15, WS_TABSTOP, true, false},
-            {EControlKind::pushButton, IDCANCEL, "Cancel", 220, 24, 40, 15, WS_TABSTOP, true, false},
+        .m_nID = IDD_ENTRY, .m_strCaption = "Ledger Entry",
+        .x = 0, .y = 0, .cx = 266, .cy = 78,
+        .m_dwStyle = WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .m_nPointSize = 8, .m_strFaceName = "MS Sans Serif",
+        .m_items = {
+            Text(0, "&Memo:", 10, 10, 40, 8),
+            Edit(IDC_MEMO, 10, 20, 200, 12),
+            GroupBox(0, "&Amount", 10, 35, 95, 35),
+            Edit(IDC_AMOUNT, 20, 50, 45, 12),
+            AutoRadioButton(IDC_DEBIT, "&Debit", 70, 45, 28, 10, WS_GROUP),
+            AutoRadioButton(IDC_CREDIT, "&Credit", 70, 55, 33, 13),
+            Text(0, "Da&te:", 115, 45, 20, 8, SS_LEFT | WS_GROUP),
+            Edit(IDC_DATE, 115, 55, 45, 12),
+            Text(0, "Co&de:", 165, 45, 20, 8),
+            Edit(IDC_CODE, 165, 55, 45, 12),
+            DefaultButton(IDOK, "OK", 220, 6, 40, 15),
+            PushButton(IDCANCEL, "Cancel", 220, 24, 40, 15),
         }};
     return dialog;
 }

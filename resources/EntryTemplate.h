@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/dialog/CDialogTemplate.h"
 
 // Template 101: the entry dialog.
 const CDialogTemplate& EntryTemplate();

@@ -1,8 +1,8 @@
 #include "resources/MainAccelerators.h"
 
 #include "resources/ResourceIds.h"
-#include "platform/ui/CVirtualKey.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/window/CVirtualKey.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 std::span<const CAccelerator> MainAccelerators()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CAccelerator.h"
+#include "platform/ui/window/CAccelerator.h"
 
 #include <span>
 

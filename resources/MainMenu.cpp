@@ -1,7 +1,7 @@
 #include "resources/MainMenu.h"
 
 #include "resources/ResourceIds.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 const CMenuItemTemplate& MainMenu()
 {

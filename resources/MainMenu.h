@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CMenuItemTemplate.h"
+#include "platform/ui/docview/CMenuItemTemplate.h"
 
 // The main window's menu bar (resource 2).
 const CMenuItemTemplate& MainMenu();

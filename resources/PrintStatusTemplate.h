@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/dialog/CDialogTemplate.h"
 
 // The lines of template 30722 that the print job fills.
 constexpr unsigned IDC_PRINT_DOCNAME = 201;

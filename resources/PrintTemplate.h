@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/dialog/CDialogTemplate.h"
 
 // Control ids of template 1538 that are the program's own; the others are
-// the print dialog's standard controls (platform/ui/CPrintDialog.h).
+// the print dialog's standard controls (platform/ui/print/CPrintDialog.h).
 constexpr unsigned IDC_PRINT_FROM = 112;
 constexpr unsigned IDC_PRINT_TO = 113;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CDialogTemplate.h"
+#include "platform/ui/dialog/CDialogTemplate.h"
 
 // Template 104: the splash window.
 const CDialogTemplate& SplashTemplate();

@@ -1,7 +1,7 @@
 #include "resources/StringTable.h"
 
 #include "resources/ResourceIds.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 #include <map>
 

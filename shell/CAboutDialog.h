@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialog/CDialog.h"
 
 // The About box (template 100): modal, no data of its own.
 class CAboutDialog : public CDialog {

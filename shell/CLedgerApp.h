@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CWinApp.h"
+#include "platform/ui/docview/CWinApp.h"
 #include "shell/CSplashDialog.h"
 
 #include <cstdint>

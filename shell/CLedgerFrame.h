@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/docview/CFrameWnd.h"
 #include "shell/CLedgerPanes.h"
 
 // The main window: the menu and keys of resource 2 over the two panes.

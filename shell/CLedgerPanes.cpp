@@ -2,8 +2,8 @@
 
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
-#include "platform/ui/CCreateContext.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/docview/CCreateContext.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 CLedgerPanes::CLedgerPanes() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CWnd.h"
+#include "platform/ui/window/CWnd.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CDialog.h"
+#include "platform/ui/dialog/CDialog.h"
 
 // The splash window (template 104): modeless, centred over its owner.
 class CSplashDialog : public CDialog {

@@ -1,6 +1,6 @@
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CRecordingDC.h"
+#include "tests/support/CRecordingDC.h"
 #include "tests/support/CLedgerFill.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"

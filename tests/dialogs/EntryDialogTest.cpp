@@ -1,6 +1,6 @@
 #include "dialogs/CEntryDialog.h"
-#include "platform/ui/CQtText.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/qt/CQtText.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CScriptedModalHost.h"

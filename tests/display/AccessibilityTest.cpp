@@ -1,7 +1,7 @@
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CAccessibleTable.h"
+#include "platform/ui/window/CAccessibleTable.h"
 #include "tests/display/DisplayFixture.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CWinApp.h"
-#include "platform/ui/CWnd.h"
+#include "platform/ui/docview/CWinApp.h"
+#include "platform/ui/window/CWnd.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 

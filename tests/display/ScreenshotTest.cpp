@@ -1,7 +1,7 @@
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CSystemColors.h"
+#include "platform/ui/gfx/CSystemColors.h"
 #include "tests/display/DisplayFixture.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "display/ATabletView.h"
-#include "platform/ui/CRecordingDC.h"
+#include "tests/support/CRecordingDC.h"
 #include "tests/display/DisplayFixture.h"
 
 #include <QTest>

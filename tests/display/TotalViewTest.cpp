@@ -1,8 +1,8 @@
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
-#include "platform/ui/CRecordingDC.h"
-#include "platform/ui/CSystemColors.h"
+#include "tests/support/CRecordingDC.h"
+#include "platform/ui/gfx/CSystemColors.h"
 #include "tests/display/DisplayFixture.h"
 
 #include <gtest/gtest.h>

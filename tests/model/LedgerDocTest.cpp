@@ -55,6 +55,18 @@ TEST_F(LedgerDoc, AddFilesByDateAfterEqualDatesAndHintsTheLastRow)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+TEST(LedgerDocHint, ReadsBackTheRowsItWasMadeOf)
+{
+    const struct {
+        int first, last;
+    } cases[] = {{0, 0}, {2, 3}, {0, CLedgerDoc::kMaxItems}, {CLedgerDoc::kMaxItems - 1, CLedgerDoc::kMaxItems}};
+    for (const auto& c : cases) {
+        const CLedgerDoc::HintRows rows = CLedgerDoc::ReadHint(CLedgerDoc::MakeHint(c.first, c.last));
+        EXPECT_EQ(rows.m_nFirst, c.first) << c.first << ".." << c.last;
+        EXPECT_EQ(rows.m_nLast, c.last) << c.first << ".." << c.last;
+    }
+}
+
 TEST_F(LedgerDoc, TotalIsCreditsLessDebits)
 {
     m_doc.AddItem(MakeItem(ADate(1994, 1, 1), 10000, false));

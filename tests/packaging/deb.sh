@@ -20,7 +20,7 @@ dpkg-deb -I "$deb"
 paths=(./usr/bin/folvane-cli ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/doc/folvane/copyright
     ./usr/share/doc/folvane/changelog.gz ./usr/share/bash-completion/completions/folvane-cli
     ./usr/share/folvane/sample.fvn)
-[ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
+[ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/libexec/folvane/folvane-cli-print ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
     ./usr/share/applications/folvane.desktop ./usr/share/mime/packages/folvane.xml
     ./usr/share/icons/hicolor/32x32/apps/folvane.png ./usr/share/icons/hicolor/scalable/apps/folvane.svg
     ./usr/share/metainfo/org.folvane.folvane.metainfo.xml)

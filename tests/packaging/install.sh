@@ -60,6 +60,7 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
     check_completion "bank.ofx sub " folvane-cli import home.fvn --ofx ''
     check_completion "dmy " folvane-cli import home.fvn --qif in.qif --dates d
 fi
+! ldd "$prefix/bin/folvane-cli" | grep -q libQt || e2e_fail "the installed folvane-cli loads Qt: $(ldd "$prefix/bin/folvane-cli")"
 if [ "$gui" != 1 ]; then
     [ ! -e "$prefix/bin/folvane" ] || e2e_fail "a program without its desktop files"
     echo "packaging.install: 1 passed, 0 failed"
@@ -68,6 +69,10 @@ fi
 
 share="$prefix/share"
 [ -x "$prefix/bin/folvane" ] || e2e_fail "no bin/folvane"
+[ -x "$prefix/libexec/folvane/folvane-cli-print" ] || e2e_fail "no libexec/folvane/folvane-cli-print"
+"$prefix/bin/folvane-cli" print "$source/resources/sample.fvn" --pdf "$E2E_WORK/sample.pdf" >"$E2E_WORK/print.log" 2>&1 ||
+    e2e_fail "the installed folvane-cli print: $(cat "$E2E_WORK/print.log")"
+[[ $(file -b "$E2E_WORK/sample.pdf") == "PDF document"* ]] || e2e_fail "the installed folvane-cli print wrote no PDF"
 cmp "$source/resources/folvane.html" "$share/folvane/folvane.html" || e2e_fail "the help file"
 [[ $(file -b "$share/icons/hicolor/32x32/apps/folvane.png") == "PNG image data, 32 x 32"* ]] || e2e_fail "the PNG icon"
 grep -q '^<svg .*viewBox="0 0 32 32"' "$share/icons/hicolor/scalable/apps/folvane.svg" || e2e_fail "the SVG icon"

@@ -1,9 +1,9 @@
-#include "tests/shell/CAppFixture.h"
+#include "tests/support/CAppFixture.h"
 
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/docview/CFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "shell/CLedgerFrame.h"
 

@@ -1,8 +1,8 @@
-#include "tests/shell/CAppFixture.h"
+#include "tests/support/CAppFixture.h"
 
-#include "platform/ui/CDocumentCommands.h"
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/docview/CDocumentCommands.h"
+#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CFileAccess.h"
 
 #include <fstream>

@@ -1,11 +1,11 @@
-#include "tests/shell/CAppFixture.h"
+#include "tests/support/CAppFixture.h"
 
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
 #include "resources/ResourceIds.h"
 #include "shell/CLedgerFrame.h"
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CClock.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
-#include "tests/shell/CAppFixture.h"
+#include "tests/support/CAppFixture.h"
 
 #include "resources/ResourceIds.h"
-#include "platform/ui/CFrameWnd.h"
-#include "platform/ui/CHelpViewer.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/desktop/CHelpViewer.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "tests/support/CScriptedModalHost.h"
 
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CQtText.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/qt/CQtText.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 #include <QApplication>
 #include <QDialog>

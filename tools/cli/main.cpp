@@ -2,31 +2,27 @@
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliShow.h"
+#include "tools/cli/CCliUsage.h"
 #ifdef FOLVANE_CLI_PRINT
-#include "tools/cli/print/CCliPrint.h"
+#include "tools/cli/CCliPrintLauncher.h"
 #endif
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
 namespace {
 
-void PrintUsage(std::ostream& out)
-{
-    out << "usage: folvane-cli show FILE\n"
-           "       folvane-cli export FILE --csv|--qif\n"
-           "       folvane-cli import FILE --csv|--qif IN\n"
 #ifdef FOLVANE_CLI_PRINT
-           "       folvane-cli print FILE --pdf OUT [--from DATE] [--to DATE]\n"
+constexpr bool kWithPrint = true;
+#else
+constexpr bool kWithPrint = false;
 #endif
-           "       folvane-cli --help | --version\n";
-}
 
 int Usage()
 {
-    PrintUsage(std::cerr);
-    return 2;
+    return CCliUsage::Write(std::cerr, kWithPrint);
 }
 
 std::optional<EInterchangeFormat> FormatOption(const char* option)
@@ -46,7 +42,7 @@ int main(int argc, char** argv)
         return Usage();
     const std::string_view command = argv[1];
     if (argc == 2 && command == "--help") {
-        PrintUsage(std::cout);
+        CCliUsage::Write(std::cout, kWithPrint);
         return 0;
     }
     if (argc == 2 && command == "--version") {
@@ -65,9 +61,11 @@ int main(int argc, char** argv)
         if (auto format = FormatOption(argv[3]))
             return CCliImport::Run(argv[2], *format, argv[4], std::cout, std::cerr);
 #ifdef FOLVANE_CLI_PRINT
-    if (command == "print")
-        if (auto request = CCliPrint::Parse(std::span(argv + 2, argv + argc)))
-            return CCliPrint::Run(*request, std::cout, std::cerr);
+    if (command == "print") {
+        std::error_code error;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+        return CCliPrintLauncher::Exec(CCliPrintLauncher::Find(self, FOLVANE_CLI_PRINT), argc, argv, std::cerr);
+    }
 #endif
     return Usage();
 }

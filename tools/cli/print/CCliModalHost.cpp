@@ -1,7 +1,7 @@
 #include "tools/cli/print/CCliModalHost.h"
 
 #include "platform/core/CWindows1252.h"
-#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/window/FrameworkIds.h"
 
 #include <ostream>
 

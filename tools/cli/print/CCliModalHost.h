@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CModalHost.h"
+#include "platform/ui/dialog/CModalHost.h"
 
 #include <iosfwd>
 

@@ -2,9 +2,9 @@
 
 #include "model/CLedgerDoc.h"
 #include "platform/core/CWindows1252.h"
-#include "platform/ui/CHeadlessQt.h"
-#include "platform/ui/CPrintSystem.h"
-#include "platform/ui/CPrinterDC.h"
+#include "platform/ui/docview/CHeadlessQt.h"
+#include "platform/ui/print/CPrintSystem.h"
+#include "platform/ui/print/CPrinterDC.h"
 #include "printing/CLedgerPrintJob.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"

@@ -1,0 +1,64 @@
+#include "display/rows/CRowLayout.h"
+
+#include "model/CLedgerDoc.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+// The gap kept free at each end of a screen row.
+int EdgeInset(const CLedgerDoc& doc, const CDC* pDC)
+{
+    return pDC->IsPrinting() ? 0 : doc.m_cxGap;
+}
+
+} // namespace
+
+CSize CRowLayout::Measure(CLedgerDoc& doc, CDC* pDC)
+{
+    doc.m_cxGap = pDC->GetTextExtent(" ").cx;
+    const TEXTMETRIC tm = pDC->GetTextMetrics();
+    const int height = tm.tmHeight + tm.tmExternalLeading;
+    doc.m_cyRow = pDC->IsPrinting() ? height : height * 4 / 3;
+    doc.m_cxCode = pDC->GetTextExtent(doc.m_strSampleCode).cx;
+    doc.m_cxDate = pDC->GetTextExtent(doc.m_strSampleDate).cx;
+    doc.m_cxMemo = pDC->GetTextExtent(doc.m_strSampleMemo).cx;
+    doc.m_cxAmount = pDC->GetTextExtent(doc.m_strSampleAmount).cx;
+    const int gaps = pDC->IsPrinting() ? 4 : 6;
+    return {doc.m_cxCode + doc.m_cxDate + doc.m_cxMemo + 2 * doc.m_cxAmount + gaps * doc.m_cxGap, doc.m_cyRow};
+}
+
+void CRowLayout::DrawEntryRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, int nIndex)
+{
+    if (nIndex < 0 || nIndex >= doc.GetItemCount())
+        return;
+    CItem& item = *doc.GetItem(nIndex);
+    const int g = doc.m_cxGap;
+    const int a = doc.m_cxAmount;
+    const int e = EdgeInset(doc, pDC);
+    const int top = pRect->top;
+    const int bottom = pRect->bottom;
+
+    const CRect code{pRect->left + e, top, pRect->left + e + doc.m_cxCode, bottom};
+    const CRect date{code.right + g, top, code.right + g + doc.m_cxDate, bottom};
+    const CRect memo{date.right + g, top, pRect->right - 2 * g - 2 * a, bottom};
+    const CRect amount = item.m_bDebit ? CRect{pRect->right - e - 2 * a - g, top, pRect->right - e - a - g, bottom}
+                                       : CRect{pRect->right - e - a, top, pRect->right - e, bottom};
+
+    pDC->DrawText(item.m_strCode.c_str(), code, kLeftText);
+    pDC->DrawText(item.m_date.Format().c_str(), date, kLeftText);
+    pDC->DrawText(item.m_strMemo.c_str(), memo, kLeftText);
+    pDC->DrawText(item.m_amount.Format().c_str(), amount, kRightText);
+}
+
+void CRowLayout::DrawTotalRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, const AMoney* pAmount)
+{
+    AMoney total = pAmount ? *pAmount : doc.GetTotal();
+    const int e = EdgeInset(doc, pDC);
+    const CRect amount{pRect->right - e - doc.m_cxAmount, pRect->top, pRect->right - e, pRect->bottom};
+    const int labelRight = amount.left - doc.m_cxGap;
+    const CRect label{std::min(pRect->left, labelRight), pRect->top, labelRight, pRect->bottom};
+
+    pDC->DrawText(total.Format().c_str(), amount, kRightText);
+    pDC->DrawText(LoadResourceString(IDS_TOTAL_LABEL).value_or("").c_str(), label, kRightText);
+}

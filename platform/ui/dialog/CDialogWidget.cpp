@@ -1,0 +1,57 @@
+#include "platform/ui/dialog/CDialogWidget.h"
+
+#include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/window/FrameworkIds.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QShortcutEvent>
+#include <QVariant>
+
+namespace {
+
+constexpr const char* kIdProperty = "folvaneControlId";
+
+} // namespace
+
+CDialogWidget::CDialogWidget(CDialog& dialog, QWidget* parent)
+    : QDialog(parent)
+    , m_dialog(dialog)
+{
+}
+
+void CDialogWidget::reject()
+{
+    m_dialog.OnControlNotify(IDCANCEL, BN_CLICKED);
+}
+
+void CDialogWidget::WatchEdit(QWidget* edit, unsigned nID)
+{
+    edit->setProperty(kIdProperty, nID);
+    edit->installEventFilter(this);
+}
+
+void CDialogWidget::WatchAccessKey(QAbstractButton* button)
+{
+    button->installEventFilter(this);
+}
+
+bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button && event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        // Qt shows the press for a tenth of a second before it clicks; a key
+        // typed meanwhile (Enter for OK) would act on the old state.
+        if (button->isEnabled()) {
+            if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
+    if (!button && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const unsigned id = watched->property(kIdProperty).toUInt();
+        m_dialog.OnControlNotify(id, event->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
+    }
+    return QDialog::eventFilter(watched, event);
+}

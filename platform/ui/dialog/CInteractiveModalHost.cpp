@@ -1,0 +1,134 @@
+#include "platform/ui/dialog/CInteractiveModalHost.h"
+
+#include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/qt/CQtText.h"
+#include "platform/ui/window/CWnd.h"
+#include "platform/ui/window/FrameworkIds.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QWidget* OwnerWidget(CWnd* owner)
+{
+    return owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
+}
+
+// A closed modal window hands the keys back to its owner. On X that is the
+// window manager's part, and without one the keys would go nowhere.
+void Reactivate(QWidget* owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+QMessageBox::Icon IconFor(unsigned type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// Qt takes a filter's patterns from the parenthesised part at its end; the
+// program's names carry their own, so the Qt pattern is appended and hidden.
+// "*.*" means every file, also those without a dot.
+QString QtFilter(const CFileDialogRequest::Filter& filter)
+{
+    QString pattern = CQtText::ToQString(filter.m_strPattern);
+    if (pattern == "*.*")
+        pattern = "*";
+    return CQtText::ToQString(filter.m_strName) + " (" + pattern + ")";
+}
+
+} // namespace
+
+int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
+{
+    QMessageBox box(IconFor(request.m_nType), CQtText::ToQString(request.m_strCaption),
+                    CQtText::ToQString(request.m_strText), QMessageBox::NoButton, OwnerWidget(request.m_pOwner));
+    struct Button {
+        const char* text;
+        QMessageBox::ButtonRole role;
+        int id;
+    };
+    std::vector<Button> buttons;
+    switch (request.m_nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        buttons = {{"OK", QMessageBox::AcceptRole, IDOK}, {"Cancel", QMessageBox::RejectRole, IDCANCEL}};
+        break;
+    case MB_YESNOCANCEL:
+        buttons = {{"&Yes", QMessageBox::YesRole, IDYES},
+                   {"&No", QMessageBox::NoRole, IDNO},
+                   {"Cancel", QMessageBox::RejectRole, IDCANCEL}};
+        break;
+    case MB_YESNO:
+        buttons = {{"&Yes", QMessageBox::YesRole, IDYES}, {"&No", QMessageBox::NoRole, IDNO}};
+        break;
+    default:
+        buttons = {{"OK", QMessageBox::AcceptRole, IDOK}};
+        break;
+    }
+    std::vector<std::pair<QAbstractButton*, int>> ids;
+    for (const Button& b : buttons)
+        ids.emplace_back(box.addButton(b.text, b.role), b.id);
+    box.setDefaultButton(static_cast<QPushButton*>(ids.front().first));
+    // Escape answers Cancel where there is one, else the only button.
+    box.setEscapeButton(ids.back().first);
+    if ((request.m_nType & MB_TYPEMASK) == MB_YESNO)
+        box.setEscapeButton(nullptr);
+    box.exec();
+    Reactivate(box.parentWidget());
+    for (const auto& [button, id] : ids)
+        if (box.clickedButton() == button)
+            return id;
+    return ids.back().second;
+}
+
+std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFileDialogRequest& request)
+{
+    QFileDialog dialog(OwnerWidget(request.m_pOwner), CQtText::ToQString(request.m_strTitle));
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
+                      | QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(request.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.m_bOpen && (request.m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                                                 : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& filter : request.m_filters)
+        filters << QtFilter(filter);
+    dialog.setNameFilters(filters);
+    if (!request.m_proposed.empty()) {
+        const auto folder = request.m_proposed.has_parent_path() ? request.m_proposed.parent_path()
+                                                                 : std::filesystem::current_path();
+        dialog.setDirectory(QString::fromStdString(folder.string()));
+        dialog.selectFile(QString::fromStdString(request.m_proposed.filename().string()));
+    }
+    const int result = dialog.exec();
+    Reactivate(dialog.parentWidget());
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+int CInteractiveModalHost::RunModalDialog(CDialog& dialog)
+{
+    if (!dialog.IsEnded()) {
+        auto* widget = static_cast<QDialog*>(dialog.GetWidget());
+        const QPointer<QWidget> owner = widget->parentWidget();
+        widget->exec();
+        Reactivate(owner);
+    }
+    return dialog.GetModalResult();
+}

@@ -1,0 +1,12 @@
+#include "platform/ui/dialog/CMessageBox.h"
+
+#include "platform/ui/dialog/CModalHost.h"
+
+int CMessageBox::Show(CWnd* pOwner, const std::string& text, const std::string& caption, unsigned nType)
+{
+    if ((nType & MB_ICONMASK) == 0) {
+        const unsigned buttons = nType & MB_TYPEMASK;
+        nType |= buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
+    }
+    return CModalHost::Current().MessageBox({pOwner, text, caption, nType});
+}

@@ -1,0 +1,120 @@
+#include "platform/ui/docview/CDocumentCommands.h"
+
+#include "platform/ui/docview/CDocTemplate.h"
+#include "platform/ui/dialog/CFileDialog.h"
+#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/dialog/CMessageBox.h"
+#include "platform/ui/docview/CWinApp.h"
+#include "platform/ui/window/FrameworkIds.h"
+#include "platform/core/CDocument.h"
+#include "platform/core/CWindows1252.h"
+
+#include <unistd.h>
+
+namespace {
+
+int Ask(const std::string& text, unsigned type)
+{
+    CWinApp* app = CWinApp::GetApp();
+    return app ? app->DoMessageBox(text, type) : CMessageBox::Show(nullptr, text, "", type);
+}
+
+} // namespace
+
+CDocumentCommands::CDocumentCommands(CDocument& document, CDocTemplate& docTemplate)
+    : m_document(document)
+    , m_template(docTemplate)
+{
+}
+
+std::span<const CCmdTarget::CommandEntry> CDocumentCommands::GetCommandMap() const
+{
+    static constexpr CommandEntry map[] = {
+        Command<CDocumentCommands, &CDocumentCommands::OnFileSave>(ID_FILE_SAVE),
+        Command<CDocumentCommands, &CDocumentCommands::OnFileSaveAs>(ID_FILE_SAVE_AS),
+    };
+    return map;
+}
+
+bool CDocumentCommands::SaveModified()
+{
+    if (!m_document.IsModified())
+        return true;
+    const std::string name = m_document.GetPathName().empty()
+                                 ? m_document.GetTitle()
+                                 : CWindows1252::FromUtf8(m_document.GetPathName().string());
+    switch (Ask("Save Changes to " + name + "?", MB_YESNOCANCEL)) {
+    case IDCANCEL:
+        return false;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return true;
+    }
+}
+
+bool CDocumentCommands::DoFileSave()
+{
+    const std::filesystem::path& path = m_document.GetPathName();
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec) || ::access(path.c_str(), W_OK) != 0)
+        return DoSave(std::nullopt);
+    return DoSave(path);
+}
+
+std::filesystem::path CDocumentCommands::ProposedName() const
+{
+    if (!m_document.GetPathName().empty())
+        return m_document.GetPathName();
+    std::string name = m_document.GetTitle().substr(0, 8);
+    name.resize(std::min(name.size(), name.find_first_of(" #%;/\\")));
+    return CWindows1252::ToUtf8(name) + m_template.GetDocString(CDocTemplate::filterExt).value_or("");
+}
+
+bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newName)
+{
+    std::filesystem::path target;
+    if (newName) {
+        target = *newName;
+    } else {
+        CFileDialogRequest request;
+        request.m_pOwner = m_pFrame;
+        request.m_bOpen = false;
+        request.m_strTitle = "File Save As";
+        if (auto filter = m_template.GetDocString(CDocTemplate::filterName))
+            if (auto ext = m_template.GetDocString(CDocTemplate::filterExt)) {
+                request.m_filters.push_back({*filter, "*" + *ext});
+                request.m_strDefExt = ext->substr(1);
+            }
+        request.m_filters.push_back({"All Files (*.*)", "*.*"});
+        request.m_proposed = ProposedName();
+        request.m_dwFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+        auto chosen = CFileDialog::Prompt(request);
+        if (!chosen)
+            return false;
+        target = std::filesystem::absolute(*chosen).lexically_normal();
+    }
+    // A failed save leaves the file it would have replaced as it was, so
+    // there is nothing to remove.
+    const CDocument::Outcome outcome = m_document.OnSaveDocument(target);
+    if (!outcome.ok) {
+        Ask(outcome.message, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_document.SetPathName(target);
+    if (CWinApp* app = CWinApp::GetApp())
+        app->AddToRecentFileList(target);
+    if (m_pFrame)
+        m_pFrame->OnUpdateFrameTitle();
+    return true;
+}
+
+void CDocumentCommands::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDocumentCommands::OnFileSaveAs()
+{
+    DoSave(std::nullopt);
+}

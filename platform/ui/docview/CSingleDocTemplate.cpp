@@ -1,0 +1,81 @@
+#include "platform/ui/docview/CSingleDocTemplate.h"
+
+#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/dialog/CMessageBoxRequest.h"
+#include "platform/ui/docview/CWinApp.h"
+#include "platform/core/CDocument.h"
+
+namespace {
+
+void Tell(const std::string& text)
+{
+    if (CWinApp* app = CWinApp::GetApp())
+        app->DoMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+CSingleDocTemplate::~CSingleDocTemplate()
+{
+    // The views of the frame let go of the document first.
+    m_pFrame.reset();
+    if (m_pOnlyDoc)
+        m_pOnlyDoc->DeleteContents();
+}
+
+void CSingleDocTemplate::DropFrame()
+{
+    if (m_pFrame)
+        m_pFrame->DestroyWindow();
+    m_pFrame.reset();
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesystem::path>& path)
+{
+    if (m_pOnlyDoc && m_pFrame && !m_pCommands->SaveModified())
+        return nullptr;
+    if (!m_pOnlyDoc) {
+        m_pOnlyDoc = m_newDocument();
+        m_pCommands = std::make_unique<CDocumentCommands>(*m_pOnlyDoc, *this);
+    }
+    bool createdFrame = false;
+    if (!m_pFrame) {
+        m_pFrame = m_newFrame();
+        CCreateContext context{m_pOnlyDoc.get(), m_newView, this};
+        m_pFrame->SetDocumentCommands(m_pCommands.get());
+        m_pCommands->SetFrame(m_pFrame.get());
+        if (!m_pFrame->LoadFrame(m_nIDResource, &context)) {
+            Tell("Failed to create empty document.");
+            DropFrame();
+            return nullptr;
+        }
+        createdFrame = true;
+        if (CWinApp* app = CWinApp::GetApp(); app && !app->m_pMainWnd)
+            app->m_pMainWnd = m_pFrame.get();
+    }
+
+    if (!path) {
+        m_pOnlyDoc->SetTitle("Untitled");
+        if (!m_pOnlyDoc->OnNewDocument()) {
+            Tell("Failed to create empty document.");
+            if (createdFrame)
+                DropFrame();
+            return nullptr;
+        }
+    } else {
+        const std::filesystem::path full = std::filesystem::absolute(*path).lexically_normal();
+        const CDocument::Outcome outcome = m_pOnlyDoc->OnOpenDocument(full);
+        if (!outcome.ok) {
+            Tell(outcome.message);
+            if (createdFrame)
+                DropFrame();
+            else
+                m_pFrame->OnUpdateFrameTitle();
+            return nullptr;
+        }
+        if (CWinApp* app = CWinApp::GetApp())
+            app->AddToRecentFileList(full);
+    }
+    m_pFrame->InitialUpdateFrame(m_pOnlyDoc.get(), createdFrame);
+    return m_pOnlyDoc.get();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/ui/window/CCmdTarget.h"
+#include "platform/ui/gfx/COLORREF.h"
+#include "platform/ui/print/CPrintDialogRunner.h"
+#include "platform/ui/docview/CRecentFileList.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+class CFrameWnd;
+
+// The application: one per run. WinMain makes the Qt application, runs the
+// start-up step, the message loop with its idle step, and the end step.
+// The framework's file and help commands are here for the program's command
+// map to bind.
+class CWinApp : public CCmdTarget {
+public:
+    explicit CWinApp(std::string appTitle);
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    static CWinApp* GetApp();
+
+    // The whole command line after the program's name, its words joined by
+    // single blanks.
+    int WinMain(int argc, char** argv);
+    virtual bool InitInstance();
+    // Runs the message loop until the main window is gone; returns what
+    // ExitInstance returns.
+    virtual int Run();
+    virtual int ExitInstance();
+    // Called when the event queue has emptied; true asks for another call.
+    virtual bool OnIdle(long lCount);
+
+    // Colours of every dialog and message box.
+    void SetDialogBkColor(COLORREF clrBackground, COLORREF clrText);
+    // The recent-file list and "PreviewPages" from the program's profile.
+    void LoadStdProfileSettings();
+    void SaveStdProfileSettings();
+
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
+    CDocTemplate* GetFirstDocTemplate() const;
+    CDocument* OpenDocumentFile(const std::filesystem::path& path);
+    void AddToRecentFileList(const std::filesystem::path& path);
+    const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
+
+    // A message box over the main window with the program's title as caption.
+    int DoMessageBox(const std::string& text, unsigned nType);
+    // The help viewer on the help file; "Failed to launch help." when it
+    // cannot start.
+    void WinHelp(unsigned long dwData, unsigned nCmd);
+
+    // The executable's path; the program's profile and help file are named
+    // after it (folvane gives folvane.ini and folvane.html).
+    const std::filesystem::path& GetModulePath() const { return m_modulePath; }
+    void SetModulePath(const std::filesystem::path& path) { m_modulePath = path; }
+    std::filesystem::path GetProfilePath() const;
+    // Beside the executable, else in share/ of an installed program's prefix.
+    std::filesystem::path GetHelpPath() const;
+
+    // The framework's command handlers.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnOpenRecentFile(unsigned nID);
+    void OnUpdateRecentFile(CCmdUI& ui);
+    void OnAppExit();
+    void OnHelp();
+    void OnHelpIndex();
+    void OnHelpUsing();
+    void OnContextHelp();
+    void OnFilePrintSetup();
+
+    // The frame tells the application that the main window is gone.
+    void OnMainWindowDestroyed(CFrameWnd* pFrame);
+
+    std::string m_strAppTitle;
+    std::string m_lpCmdLine;
+    CFrameWnd* m_pMainWnd = nullptr;
+    int m_nPreviewPages = 0;
+    // The printer kept for the next Print and Print Setup.
+    CPrintDialogRunner m_printDialogRunner{*this};
+
+private:
+    std::filesystem::path m_modulePath;
+    CRecentFileList m_recentFiles;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+};

@@ -1,0 +1,162 @@
+#include "platform/ui/print/CPrintSpool.h"
+
+#include "platform/core/CWindows1252.h"
+#include "platform/ui/print/CPrintSystem.h"
+#include "platform/ui/qt/CQtText.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cups/cups.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// A new empty file beside pattern's folder, named from it with XXXXXX
+// replaced; empty on failure.
+std::filesystem::path MakeTempFile(const std::filesystem::path& pattern)
+{
+    std::string name = pattern.string();
+    const int fd = ::mkstemps(name.data(), static_cast<int>(pattern.extension().string().size()));
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    return name;
+}
+
+std::optional<QPageSize> PageSizeFor(const QPrinterInfo& info, const std::string& key)
+{
+    for (const QPageSize& size : info.supportedPageSizes())
+        if (CQtText::FromQString(size.key()) == key)
+            return size;
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
+        if (CQtText::FromQString(QPageSize::key(sizeId)) == key)
+            return QPageSize(sizeId);
+    }
+    return std::nullopt;
+}
+
+// The paper and its printable area as the printer reports them; the PDF
+// destination prints to the paper's edges.
+QPageLayout LayoutFor(const CPrinterSelection& selection, const QPrinterInfo& info)
+{
+    const auto orientation = selection.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QPageSize size = PageSizeFor(info, selection.m_strPaper).value_or(QPageSize(QPageSize::Letter));
+    if (info.isNull())
+        return QPageLayout(size, orientation, QMarginsF(), QPageLayout::Point);
+    QPrinter probe(info, QPrinter::HighResolution);
+    probe.setPageSize(size);
+    probe.setPageOrientation(orientation);
+    QPageLayout layout = probe.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout;
+}
+
+} // namespace
+
+CPrintSpool::CPrintSpool(CPrinterSelection selection) : m_selection(std::move(selection)) {}
+
+CPrintSpool::~CPrintSpool()
+{
+    Discard();
+}
+
+bool CPrintSpool::Configure(QPrinter& printer)
+{
+    const std::optional<CPrintDestination> dest = CPrintSystem::FindDestination(m_selection.m_strDestination);
+    if (!dest)
+        return false;
+    m_bPdfFile = dest->m_bPdfFile;
+    QPrinterInfo info;
+    if (!m_bPdfFile) {
+        info = QPrinterInfo::printerInfo(QString::fromStdString(dest->m_strName));
+        if (info.isNull())
+            return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(m_selection.m_nResolution);
+    printer.setPageLayout(LayoutFor(m_selection, info));
+    printer.setFullPage(false);
+    printer.setCopyCount(1);
+    printer.setCreator(QStringLiteral("Folvane"));
+    return true;
+}
+
+bool CPrintSpool::Open(QPrinter& printer, const std::string& docName, const std::filesystem::path& pdfTarget)
+{
+    Discard();
+    if (m_bPdfFile) {
+        if (pdfTarget.empty())
+            return false;
+        m_target = std::filesystem::absolute(pdfTarget);
+        m_tempPath = MakeTempFile(m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX.part"));
+    } else {
+        m_tempPath = MakeTempFile(std::filesystem::temp_directory_path() / "folvane-print-XXXXXX.pdf");
+    }
+    if (m_tempPath.empty())
+        return false;
+    m_strTitle = CWindows1252::ToUtf8(docName);
+    printer.setOutputFileName(QString::fromStdString(m_tempPath.string()));
+    printer.setDocName(QString::fromStdString(m_strTitle));
+    return true;
+}
+
+bool CPrintSpool::Deliver()
+{
+    if (m_tempPath.empty())
+        return false;
+    bool delivered = false;
+    if (m_bPdfFile) {
+        // The temporary file was made private; the PDF gets the permissions
+        // of any new file of the user's.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        std::error_code error;
+        std::filesystem::permissions(m_tempPath, static_cast<std::filesystem::perms>(0666 & ~mask), error);
+        std::filesystem::rename(m_tempPath, m_target, error);
+        delivered = !error;
+    } else {
+        delivered = Submit();
+    }
+    Discard();
+    return delivered;
+}
+
+void CPrintSpool::Discard()
+{
+    if (m_tempPath.empty())
+        return;
+    std::error_code error;
+    std::filesystem::remove(m_tempPath, error);
+    m_tempPath.clear();
+}
+
+bool CPrintSpool::Submit()
+{
+    cups_option_t* options = nullptr;
+    int count = 0;
+    const std::string media = m_selection.m_strPaper;
+    if (!media.empty())
+        count = cupsAddOption("media", media.c_str(), count, &options);
+    const std::string resolution = std::to_string(m_selection.m_nResolution) + "dpi";
+    count = cupsAddOption("printer-resolution", resolution.c_str(), count, &options);
+    if (m_selection.m_nCopies > 1) {
+        const std::string copies = std::to_string(m_selection.m_nCopies);
+        count = cupsAddOption("copies", copies.c_str(), count, &options);
+        count = cupsAddOption("multiple-document-handling",
+                              m_selection.m_bCollate ? "separate-documents-collated-copies"
+                                                     : "separate-documents-uncollated-copies",
+                              count, &options);
+    }
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, m_selection.m_strDestination.c_str(), m_tempPath.c_str(),
+                                   m_strTitle.c_str(), count, options);
+    cupsFreeOptions(count, options);
+    return job > 0;
+}

@@ -1,0 +1,177 @@
+#include "display/rows/CRowLayout.h"
+#include "model/CLedgerDoc.h"
+#include "tests/support/CRecordingDC.h"
+#include "tests/display/DisplayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Op = CRecordingDC::Op;
+
+// With the recording context's 8-pixel characters and the default regional
+// settings: gap 8, code "AB123" 40, date "12/12/yy" 64, memo 26 letters 208,
+// amount "($21,000,000.00)" 128.
+class RowLayoutTest : public DisplayFixture {
+protected:
+    RowLayoutTest()
+    {
+        AddEntry(m_doc, 0, 1234, true, "CHK01", "Rent & heating");
+        AddEntry(m_doc, 1, 50000, false, "DEP", "Salary");
+        m_printer.SetPrinting(true);
+    }
+
+    std::vector<CRect> DrawnRects(CRecordingDC& dc) const
+    {
+        std::vector<CRect> rects;
+        for (const auto& call : dc.GetCalls(Op::DrawText))
+            rects.push_back(call.rect);
+        return rects;
+    }
+
+    CLedgerDoc m_doc;
+    CRecordingDC m_screen;
+    CRecordingDC m_printer;
+};
+
+TEST_F(RowLayoutTest, MeasuresColumnsFromTheSamples)
+{
+    EXPECT_EQ(CRowLayout::Measure(m_doc, &m_screen), (CSize{616, 21}));
+    EXPECT_EQ(m_doc.m_cxGap, 8);
+    EXPECT_EQ(m_doc.m_cxCode, 40);
+    EXPECT_EQ(m_doc.m_cxDate, 64);
+    EXPECT_EQ(m_doc.m_cxMemo, 208);
+    EXPECT_EQ(m_doc.m_cxAmount, 128);
+    EXPECT_EQ(CRowLayout::Measure(m_doc, &m_printer), (CSize{600, 16}));
+    EXPECT_EQ(m_doc.m_cyRow, 16);
+
+    CLedgerDoc empty;
+    EXPECT_EQ(CRowLayout::Measure(empty, &m_screen), (CSize{616, 21}));
+}
+
+TEST_F(RowLayoutTest, ScreenRowsAreAThirdTallerThanTheFont)
+{
+    struct Case {
+        int height, leading, screen, printer;
+    };
+    for (const Case& c : {Case{16, 0, 21, 16}, Case{15, 0, 20, 15}, Case{15, 1, 21, 16}, Case{50, 0, 66, 50}}) {
+        m_screen.SetTextMetrics(c.height, c.leading);
+        m_printer.SetTextMetrics(c.height, c.leading);
+        EXPECT_EQ(CRowLayout::Measure(m_doc, &m_screen).cy, c.screen) << c.height << "+" << c.leading;
+        EXPECT_EQ(CRowLayout::Measure(m_doc, &m_printer).cy, c.printer) << c.height << "+" << c.leading;
+    }
+}
+
+TEST_F(RowLayoutTest, EntryCellsOnTheScreenAndOnPaper)
+{
+    struct Case {
+        const char* what;
+        bool printing;
+        int index;
+        CRect row;
+        std::vector<CRect> cells; // code, date, memo, amount
+    };
+    const std::vector<Case> cases = {
+        {"screen debit", false, 0, {0, 21, 616, 42},
+         {{8, 21, 48, 42}, {56, 21, 120, 42}, {128, 21, 344, 42}, {344, 21, 472, 42}}},
+        {"screen credit", false, 1, {0, 42, 616, 63},
+         {{8, 42, 48, 63}, {56, 42, 120, 63}, {128, 42, 344, 63}, {480, 42, 608, 63}}},
+        {"paper debit", true, 0, {75, 175, 683, 191},
+         {{75, 175, 115, 191}, {123, 175, 187, 191}, {195, 175, 411, 191}, {419, 175, 547, 191}}},
+        {"paper credit", true, 1, {75, 175, 683, 191},
+         {{75, 175, 115, 191}, {123, 175, 187, 191}, {195, 175, 411, 191}, {555, 175, 683, 191}}},
+        // Extra width goes to the memo; code, date and amounts keep their edges.
+        {"wide screen row", false, 0, {0, 0, 1000, 21},
+         {{8, 0, 48, 21}, {56, 0, 120, 21}, {128, 0, 728, 21}, {728, 0, 856, 21}}},
+        // Too narrow: the memo cell turns over and the amounts overlap the date.
+        {"narrow screen row", false, 1, {0, 0, 300, 21},
+         {{8, 0, 48, 21}, {56, 0, 120, 21}, {128, 0, 28, 21}, {164, 0, 292, 21}}},
+    };
+    for (const Case& c : cases) {
+        CRecordingDC& dc = c.printing ? m_printer : m_screen;
+        CRowLayout::Measure(m_doc, &dc);
+        dc.ClearCalls();
+        CRowLayout::DrawEntryRow(m_doc, &dc, &c.row, c.index);
+        EXPECT_EQ(DrawnRects(dc), c.cells) << c.what;
+    }
+}
+
+TEST_F(RowLayoutTest, EntryTextsAndFormats)
+{
+    CRowLayout::Measure(m_doc, &m_screen);
+    m_screen.ClearCalls();
+    const CRect row{0, 0, 616, 21};
+    CRowLayout::DrawEntryRow(m_doc, &m_screen, &row, 0);
+    const auto calls = m_screen.GetCalls(Op::DrawText);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].text, "CHK01");
+    EXPECT_EQ(calls[1].text, m_doc.GetItem(0)->m_date.Format());
+    EXPECT_EQ(calls[2].text, "Rent & heating");
+    EXPECT_EQ(calls[3].text, "$12.34");
+    const std::vector<unsigned> formats{calls[0].format, calls[1].format, calls[2].format, calls[3].format};
+    EXPECT_EQ(formats, (std::vector<unsigned>{0x824, 0x824, 0x824, 0x826}));
+}
+
+TEST_F(RowLayoutTest, IndexOutsideTheEntriesDrawsNothing)
+{
+    CRowLayout::Measure(m_doc, &m_screen);
+    m_screen.ClearCalls();
+    const CRect row{0, 0, 616, 21};
+    for (int index : {-1, 2, 32767})
+        CRowLayout::DrawEntryRow(m_doc, &m_screen, &row, index);
+    EXPECT_TRUE(m_screen.GetCalls().empty());
+}
+
+TEST_F(RowLayoutTest, TotalRowCells)
+{
+    struct Case {
+        const char* what;
+        bool printing;
+        CRect row;
+        CRect amount;
+        CRect label;
+    };
+    const std::vector<Case> cases = {
+        {"screen", false, {0, 0, 616, 21}, {480, 0, 608, 21}, {0, 0, 472, 21}},
+        {"paper", true, {75, 300, 683, 316}, {555, 300, 683, 316}, {75, 300, 547, 316}},
+        // The label cell shrinks to nothing at the amount's gap; the amount stays.
+        {"narrow screen", false, {100, 0, 200, 21}, {64, 0, 192, 21}, {56, 0, 56, 21}},
+    };
+    for (const Case& c : cases) {
+        CRecordingDC& dc = c.printing ? m_printer : m_screen;
+        CRowLayout::Measure(m_doc, &dc);
+        dc.ClearCalls();
+        CRowLayout::DrawTotalRow(m_doc, &dc, &c.row, nullptr);
+        const auto calls = dc.GetCalls(Op::DrawText);
+        ASSERT_EQ(calls.size(), 2u) << c.what;
+        EXPECT_EQ(calls[0].rect, c.amount) << c.what;
+        EXPECT_EQ(calls[0].text, "$487.66") << c.what;
+        EXPECT_EQ(calls[1].rect, c.label) << c.what;
+        EXPECT_EQ(calls[1].text, "Total:") << c.what;
+        EXPECT_EQ(calls[0].format, 0x826u);
+        EXPECT_EQ(calls[1].format, 0x826u);
+    }
+}
+
+TEST_F(RowLayoutTest, TotalRowShowsTheAmountItIsGiven)
+{
+    CRowLayout::Measure(m_doc, &m_printer);
+    const AMoney negative(-1, "$");
+    const CRect row{0, 0, 608, 16};
+    CRowLayout::DrawTotalRow(m_doc, &m_printer, &row, &negative);
+    EXPECT_EQ(m_printer.GetCalls(Op::DrawText).at(0).text, "($0.01)");
+}
+
+TEST_F(RowLayoutTest, DrawingChangesNoStateOfTheContext)
+{
+    CRowLayout::Measure(m_doc, &m_screen);
+    const CRect row{0, 0, 616, 21};
+    CRowLayout::DrawEntryRow(m_doc, &m_screen, &row, 0);
+    CRowLayout::DrawTotalRow(m_doc, &m_screen, &row, nullptr);
+    for (Op op : {Op::SelectObject, Op::SetTextColor, Op::SetBkMode, Op::FillRect})
+        EXPECT_TRUE(m_screen.GetCalls(op).empty());
+}
+
+} // namespace

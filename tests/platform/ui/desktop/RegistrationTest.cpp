@@ -1,0 +1,148 @@
+#include "platform/ui/desktop/CDesktopDatabase.h"
+#include "platform/ui/desktop/CRegistry.h"
+#include "tests/support/CQtTestApp.h"
+#include "tests/support/CTempHome.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads an Exec value back as a desktop reads it: string escapes first,
+// then quoting, then field codes (a literal "%" is "%%"). Returns the
+// arguments, or nothing when the value is malformed.
+std::optional<std::vector<std::string>> ParseExec(const std::string& value)
+{
+    std::string unescaped;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            unescaped += value[i];
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        const char c = value[i];
+        unescaped += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    std::vector<std::string> args;
+    std::size_t i = 0;
+    while (i < unescaped.size()) {
+        if (unescaped[i] == ' ') {
+            ++i;
+            continue;
+        }
+        std::string arg;
+        if (unescaped[i] == '"') {
+            for (++i;; ++i) {
+                if (i == unescaped.size())
+                    return std::nullopt;
+                const char c = unescaped[i];
+                if (c == '"')
+                    break;
+                if (c == '\\') {
+                    if (++i == unescaped.size())
+                        return std::nullopt;
+                    const char e = unescaped[i];
+                    if (e != '"' && e != '`' && e != '$' && e != '\\')
+                        return std::nullopt;
+                    arg += e;
+                } else {
+                    if (c == '`' || c == '$')
+                        return std::nullopt;
+                    arg += c;
+                }
+            }
+            ++i;
+        } else {
+            while (i < unescaped.size() && unescaped[i] != ' ')
+                arg += unescaped[i++];
+            if (arg != "%f")
+                return std::nullopt;
+            args.push_back(arg);
+            continue;
+        }
+        std::string literal;
+        for (std::size_t k = 0; k < arg.size(); ++k) {
+            if (arg[k] == '%') {
+                if (k + 1 == arg.size() || arg[k + 1] != '%')
+                    return std::nullopt;
+                ++k;
+            }
+            literal += arg[k];
+        }
+        args.push_back(literal);
+    }
+    return args;
+}
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RegistrationTest, ExecLineKeepsEveryProgramPathWhole)
+{
+    const std::string paths[] = {
+        "/usr/bin/folvane",
+        "/home/ann smith/My Apps/folvane",
+        "/opt/\"quoted\"/folvane",
+        "/opt/100%fun/%f/folvane",
+        "/opt/back\\slash/$HOME/`id`/folvane",
+        "/opt/it's;here&there|x/folvane",
+        "/opt/tab\there/folvane",
+    };
+    for (const std::string& path : paths) {
+        const std::string exec = CDesktopDatabase::ExecLine(path + " %1");
+        const auto args = ParseExec(exec);
+        ASSERT_TRUE(args.has_value()) << exec;
+        EXPECT_EQ(*args, (std::vector<std::string>{path, "%f"})) << exec;
+        EXPECT_EQ(exec.find('\n'), std::string::npos);
+    }
+}
+
+TEST(RegistrationTest, MimeTypeIsMadeOfAllowedLetters)
+{
+    EXPECT_EQ(CDesktopDatabase::MimeTypeFor("folvanefile"), "application/x-folvanefile");
+    EXPECT_EQ(CDesktopDatabase::MimeTypeFor("My File/Type"), "application/x-my-file-type");
+}
+
+TEST(RegistrationTest, ValuesGoToTheStoreAndTheTypeToTheDesktop)
+{
+    CTempHome home;
+    const auto data = home.Path() / "data";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    const std::string command = "/opt/Folvane 1.0/folvane %1";
+    EXPECT_EQ(CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command", REG_SZ,
+                                     command),
+              ERROR_SUCCESS);
+    EXPECT_EQ(CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile", REG_SZ, "Folvane File"),
+              ERROR_SUCCESS);
+    // The desktop learns of the type once its extension is registered.
+    EXPECT_FALSE(std::filesystem::exists(data / "applications" / "folvanefile.desktop"));
+    EXPECT_EQ(CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn", REG_SZ, "folvanefile"), ERROR_SUCCESS);
+
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command"), command);
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, "FOLVANEFILE"), "Folvane File");
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn"), "folvanefile");
+    EXPECT_FALSE(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, ".txt").has_value());
+    EXPECT_EQ(CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "bad=key", REG_SZ, "x"), ERROR_BADKEY);
+    EXPECT_EQ(CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "k", REG_SZ, "two\nlines"), ERROR_BADKEY);
+
+    const std::string entry = ReadText(data / "applications" / "folvanefile.desktop");
+    EXPECT_NE(entry.find("[Desktop Entry]\nType=Application\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nExec=\"/opt/Folvane 1.0/folvane\" %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=application/x-folvanefile;\n"), std::string::npos);
+    const std::string mime = ReadText(data / "mime" / "packages" / "folvanefile.xml");
+    EXPECT_NE(mime.find("<mime-type type=\"application/x-folvanefile\">"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.fvn\"/>"), std::string::npos);
+    EXPECT_NE(mime.find("<comment>Folvane File</comment>"), std::string::npos);
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace

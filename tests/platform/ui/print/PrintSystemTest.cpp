@@ -1,0 +1,217 @@
+#include "platform/ui/print/CPrintSpool.h"
+#include "platform/ui/print/CPrintSystem.h"
+#include "tests/support/CPdfFile.h"
+#include "tests/support/CPrivateCupsServer.h"
+#include "tests/support/CQtTestApp.h"
+#include "tests/support/CTempHome.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class PrintSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CQtTestApp::Ensure();
+        CPrivateCupsServer::Get().Start();
+    }
+
+    void TearDown() override { CPrivateCupsServer::Get().Stop(); }
+
+    static std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (const CPrintDestination& dest : CPrintSystem::GetDestinations())
+            names.push_back(dest.m_strName);
+        return names;
+    }
+
+    // Writes pages numbered from 1, each with its number as text.
+    static void PaintPages(QPrinter& printer, int pages)
+    {
+        QPainter painter(&printer);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                printer.newPage();
+            painter.drawText(QPointF(300, 300), QStringLiteral("Folvane page %1").arg(page));
+        }
+    }
+
+    CTempHome m_home;
+};
+
+TEST_F(PrintSystemTest, OffersTheDefaultPrinterFirstAndThePdfFileLast)
+{
+    EXPECT_EQ(Names(), (std::vector<std::string>{"FolvanePDF", "FolvaneDraft", CPrintDestination::kPdfFile}));
+
+    const CPrintDestination printer = CPrintSystem::GetDefaultDestination();
+    EXPECT_EQ(printer.m_strName, "FolvanePDF");
+    EXPECT_TRUE(printer.m_bDefault);
+    EXPECT_FALSE(printer.m_bPdfFile);
+    EXPECT_EQ(printer.m_strDevice, "Folvane test printer FolvanePDF");
+    EXPECT_EQ(printer.m_strPort, "FolvanePDF");
+    EXPECT_EQ(printer.m_resolutions, (std::vector<int>{300, 600}));
+    EXPECT_EQ(printer.GetDefaultResolution(), 600);
+    EXPECT_EQ(printer.m_strDefaultPaper, "Letter");
+    EXPECT_TRUE(printer.OffersPaper("A4"));
+
+    const CPrintDestination pdf = CPrintSystem::GetDestinations().back();
+    EXPECT_TRUE(pdf.m_bPdfFile);
+    EXPECT_EQ(pdf.m_strPort, "FILE:");
+    EXPECT_TRUE(pdf.OffersPaper(pdf.m_strDefaultPaper));
+}
+
+TEST_F(PrintSystemTest, WithoutPrintersOnlyThePdfFileIsOffered)
+{
+    CPrivateCupsServer::Get().Stop();
+    EXPECT_EQ(Names(), std::vector<std::string>{CPrintDestination::kPdfFile});
+    EXPECT_TRUE(CPrintSystem::GetDefaultDestination().m_bPdfFile);
+    EXPECT_FALSE(CPrintSystem::FindDestination("FolvanePDF"));
+}
+
+TEST_F(PrintSystemTest, SelectionFitsOnlyWhatThePrinterOffers)
+{
+    const CPrintDestination printer = *CPrintSystem::FindDestination("FolvaneDraft");
+    CPrinterSelection selection = CPrinterSelection::ForDestination(printer);
+    EXPECT_EQ(selection.m_strDestination, "FolvaneDraft");
+    EXPECT_EQ(selection.m_strPaper, "Letter");
+    EXPECT_EQ(selection.m_nResolution, 600);
+    EXPECT_EQ(selection.m_nCopies, 1);
+    EXPECT_TRUE(selection.Fits(printer));
+
+    struct Case {
+        const char* what;
+        void (*change)(CPrinterSelection&);
+    };
+    const Case cases[] = {
+        {"another printer", [](CPrinterSelection& s) { s.m_strDestination = "FolvanePDF"; }},
+        {"a paper it lacks", [](CPrinterSelection& s) { s.m_strPaper = "Legal"; }},
+        {"a resolution it lacks", [](CPrinterSelection& s) { s.m_nResolution = 1200; }},
+        {"no copies", [](CPrinterSelection& s) { s.m_nCopies = 0; }},
+    };
+    for (const Case& c : cases) {
+        CPrinterSelection changed = selection;
+        c.change(changed);
+        EXPECT_FALSE(changed.Fits(printer)) << c.what;
+    }
+}
+
+TEST_F(PrintSystemTest, AJobReachesThePrinterOnlyWhenDelivered)
+{
+    CPrinterSelection selection = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvanePDF"));
+    selection.m_nResolution = 300;
+    CPrintSpool spool(selection);
+    QPrinter printer;
+    ASSERT_TRUE(spool.Configure(printer));
+    ASSERT_TRUE(spool.Open(printer, "LEDGER.FVN"));
+    // Letter at 300 dots per inch less the printer's quarter-inch edges.
+    EXPECT_EQ(printer.resolution(), 300);
+    EXPECT_EQ(printer.pageRect(QPrinter::DevicePixel).toRect(), QRect(75, 75, 2400, 3150));
+    const std::filesystem::path temp = spool.GetTempPath();
+    PaintPages(printer, 2);
+    EXPECT_TRUE(std::filesystem::exists(temp));
+    EXPECT_EQ(CPrivateCupsServer::Get().CountJobs(), 0) << "nothing is sent while the job runs";
+
+    ASSERT_TRUE(spool.Deliver());
+    ASSERT_TRUE(CPrivateCupsServer::Get().WaitForJobs());
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    const CPdfFile output(CPrivateCupsServer::Get().OutputOf("FolvanePDF"));
+    EXPECT_EQ(output.GetPageCount(), 2);
+    EXPECT_EQ(output.GetPageSize(), "612 x 792");
+    EXPECT_NE(output.GetPageText(2).find("Folvane page 2"), std::string::npos);
+}
+
+TEST_F(PrintSystemTest, ThePrinterMakesTheCopies)
+{
+    struct Case {
+        bool collate;
+        std::vector<int> order;
+    };
+    for (const Case& c : {Case{true, {1, 2, 1, 2}}, Case{false, {1, 1, 2, 2}}}) {
+        SCOPED_TRACE(c.collate);
+        CPrinterSelection selection =
+            CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvaneDraft"));
+        selection.m_nCopies = 2;
+        selection.m_bCollate = c.collate;
+        CPrintSpool spool(selection);
+        QPrinter printer;
+        ASSERT_TRUE(spool.Configure(printer));
+        ASSERT_TRUE(spool.Open(printer, "COPIES.FVN"));
+        PaintPages(printer, 2);
+        ASSERT_TRUE(spool.Deliver());
+        ASSERT_TRUE(CPrivateCupsServer::Get().WaitForJobs());
+        const CPdfFile output(CPrivateCupsServer::Get().OutputOf("FolvaneDraft"));
+        ASSERT_EQ(output.GetPageCount(), 4);
+        for (int page = 1; page <= 4; ++page) {
+            const std::string expected = "Folvane page " + std::to_string(c.order[static_cast<std::size_t>(page - 1)]);
+            EXPECT_NE(output.GetPageText(page).find(expected), std::string::npos) << "sheet " << page;
+        }
+    }
+}
+
+TEST_F(PrintSystemTest, ADiscardedJobSendsNothing)
+{
+    CPrintSpool spool(CPrinterSelection::ForDestination(CPrintSystem::GetDefaultDestination()));
+    QPrinter printer;
+    ASSERT_TRUE(spool.Configure(printer));
+    ASSERT_TRUE(spool.Open(printer, "CANCEL.FVN"));
+    const std::filesystem::path temp = spool.GetTempPath();
+    PaintPages(printer, 3);
+    spool.Discard();
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    EXPECT_FALSE(spool.Deliver());
+    EXPECT_EQ(CPrivateCupsServer::Get().CountJobs(), 0);
+    EXPECT_FALSE(std::filesystem::exists(CPrivateCupsServer::Get().OutputOf("FolvanePDF")));
+}
+
+TEST_F(PrintSystemTest, APdfFileAppearsWholeOrNotAtAll)
+{
+    const std::filesystem::path target = m_home.Path() / "ledger.pdf";
+    const auto folderHolds = [&] {
+        return std::distance(std::filesystem::directory_iterator(m_home.Path()), {});
+    };
+    const auto before = folderHolds();
+    {
+        CPrintSpool spool(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
+        QPrinter printer;
+        ASSERT_TRUE(spool.Configure(printer));
+        ASSERT_TRUE(spool.Open(printer, "LEDGER.FVN", target));
+        PaintPages(printer, 1);
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(folderHolds(), before) << "no partial file is left";
+
+    CPrintSpool spool(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
+    QPrinter printer;
+    ASSERT_TRUE(spool.Configure(printer));
+    ASSERT_TRUE(spool.Open(printer, "LEDGER.FVN", target));
+    EXPECT_EQ(printer.pageRect(QPrinter::DevicePixel).topLeft().toPoint(), QPoint(0, 0));
+    PaintPages(printer, 3);
+    ASSERT_TRUE(spool.Deliver());
+    EXPECT_EQ(CPdfFile(target).GetPageCount(), 3);
+    EXPECT_EQ(folderHolds(), before + 1);
+    EXPECT_EQ(CPrivateCupsServer::Get().CountJobs(), 0);
+}
+
+TEST_F(PrintSystemTest, AJobForAPrinterThatIsGoneDoesNotStart)
+{
+    CPrinterSelection selection = CPrinterSelection::ForDestination(CPrintSystem::GetDefaultDestination());
+    CPrivateCupsServer::Get().Stop();
+    CPrintSpool spool(selection);
+    QPrinter printer;
+    EXPECT_FALSE(spool.Configure(printer));
+
+    CPrintSpool noFile(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
+    ASSERT_TRUE(noFile.Configure(printer));
+    EXPECT_FALSE(noFile.Open(printer, "LEDGER.FVN", m_home.Path() / "missing-folder" / "x.pdf"));
+    EXPECT_FALSE(noFile.Open(printer, "LEDGER.FVN"));
+}
+
+} // namespace

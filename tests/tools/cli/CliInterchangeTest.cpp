@@ -1,0 +1,161 @@
+#include "model/CLedgerDoc.h"
+#include "tests/model/LedgerFixture.h"
+#include "tests/support/CTempHome.h"
+#include "tests/tools/cli/CliRun.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CliInterchange : public ::testing::Test {
+protected:
+    std::filesystem::path Path(const char* name) const { return m_home.Path() / name; }
+
+    std::filesystem::path SaveLedger(const char* name, const std::vector<CItem*>& items)
+    {
+        CLedgerDoc doc;
+        for (CItem* item : items)
+            doc.AddItem(item);
+        const auto path = Path(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path).ok);
+        return path;
+    }
+
+    std::filesystem::path WriteText(const char* name, const std::string& text) const
+    {
+        const auto path = Path(name);
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::string Codes(const std::filesystem::path& ledger) const
+    {
+        CLedgerDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(ledger).ok);
+        std::string codes;
+        for (int i = 0; i < doc.GetItemCount(); ++i)
+            codes += doc.GetItem(i)->m_strCode;
+        return codes;
+    }
+
+    CTempHome m_home;
+};
+
+} // namespace
+
+TEST_F(CliInterchange, ExportThenImportGivesTheSameLedger)
+{
+    const auto original = SaveLedger("a.fvn", {
+        MakeItem(ADate(1994, 3, 1), 45000, true, "101", "Rent"),
+        MakeItem(ADate(1994, 3, 1), 0, true, "=2", "Caf\xE9, \"Le Bon\" \x80"),
+        MakeItem(ADate(1994, 12, 25), 2147483647, false, "", " lead and trail "),
+        MakeItem(ADate(2049, 2, 28), 1, false, "'x", "-5"),
+    });
+    for (const char* format : {"--csv", "--qif"}) {
+        const auto exported = Path("out.txt");
+        const auto copy = Path("copy.fvn");
+        std::filesystem::remove(copy);
+        ASSERT_EQ(RunCli("export " + Quote(original) + " " + format + " >" + Quote(exported)).status, 0);
+        CliRun run = RunCli("import " + Quote(copy) + " " + format + " " + Quote(exported));
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.out, "Imported 4 entries; the ledger holds 4.\n");
+        EXPECT_EQ(ReadFile(copy), ReadFile(original)) << format;
+    }
+}
+
+TEST_F(CliInterchange, ImportFilesEachEntryAfterThoseOfItsDate)
+{
+    const auto ledger = SaveLedger("a.fvn", {
+        MakeItem(ADate(1994, 3, 1), 100, true, "A"),
+        MakeItem(ADate(1994, 3, 5), 100, true, "B"),
+    });
+    const auto csv = WriteText("in.csv", "Code,Date,Memo,Debit,Credit\r\n"
+                                         "C,1994-03-05,,1.00,\r\nD,1994-03-01,,,2.00\r\nE,1994-03-03,,1.00,\r\n");
+    ASSERT_EQ(RunCli("import " + Quote(ledger) + " --csv " + Quote(csv)).status, 0);
+    EXPECT_EQ(Codes(ledger), "ADEBC");
+    const auto qif = WriteText("in.qif", "!Type:Bank\nD03/01/1994\nT-1\nNF\n^\nD03/05/1994\nT1\nNG\n^\n");
+    ASSERT_EQ(RunCli("import " + Quote(ledger) + " --qif " + Quote(qif)).status, 0);
+    EXPECT_EQ(Codes(ledger), "ADFEBCG");
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(ledger).ok);
+    EXPECT_EQ(doc.GetTotal().GetAmount(), -100 - 100 - 100 + 200 - 100 - 100 + 100);
+}
+
+TEST_F(CliInterchange, BadRowsAreNamedAndTheLedgerIsNotTouched)
+{
+    const auto ledger = SaveLedger("a.fvn", {MakeItem(ADate(1994, 3, 1), 100, true, "A")});
+    const std::string before = ReadFile(ledger);
+    const auto csv = WriteText("in.csv", "Code,Date,Memo,Debit,Credit\n1,1994-03-01,a,1.00,\n2,1994-13-01,b,1.00,\n"
+                                         "3,1994-03-01,c,1.00,1.00\n");
+    CliRun run = RunCli("import " + Quote(ledger) + " --csv " + Quote(csv));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Line 3: Date \"1994-13-01\" is not a date of the form YYYY-MM-DD.\n"
+                       "Line 4: The row has amounts in both Debit and Credit.\n"
+                       "Nothing was imported; " + ledger.string() + " is unchanged.\n");
+    EXPECT_EQ(ReadFile(ledger), before);
+
+    const auto missing = Path("new.fvn");
+    run = RunCli("import " + Quote(missing) + " --qif " + Quote(csv));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Line 1: The header !Type:Bank is missing.\nNothing was imported; " + missing.string()
+                           + " is unchanged.\n");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 2);
+}
+
+TEST_F(CliInterchange, ImportKeepsToTheLedgerLimit)
+{
+    // Written record by record: adding this many entries one at a time is slow.
+    std::vector<std::uint8_t> bytes = {'F', 'O', 'L', 'V', 0xFE, 0x7F};
+    CArchive ar(bytes);
+    std::unique_ptr<CItem> item(MakeItem(ADate(1994, 3, 1), 1, true));
+    for (int i = 0; i < CLedgerDoc::kMaxItems - 1; ++i)
+        item->Serialize(ar);
+    const auto ledger = WriteText("full.fvn", std::string(bytes.begin(), bytes.end()));
+    const std::string before = ReadFile(ledger);
+    const auto two = WriteText("two.csv", "Code,Date,Memo,Debit,Credit\n1,1994-03-02,,1,\n2,1994-03-02,,1,\n");
+    CliRun run = RunCli("import " + Quote(ledger) + " --csv " + Quote(two));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "The ledger holds 32766 entries and " + two.string() + " adds 2, but a ledger can hold at most 32,767.\n"
+                       "Nothing was imported; " + ledger.string() + " is unchanged.\n");
+    EXPECT_EQ(ReadFile(ledger), before);
+    const auto one = WriteText("one.csv", "Code,Date,Memo,Debit,Credit\nlast,1994-03-02,,1,\n");
+    run = RunCli("import " + Quote(ledger) + " --csv " + Quote(one));
+    EXPECT_EQ(run.status, 0) << run.out;
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(ledger).ok);
+    EXPECT_EQ(doc.GetItemCount(), CLedgerDoc::kMaxItems);
+    EXPECT_EQ(doc.GetItem(CLedgerDoc::kMaxItems - 1)->m_strCode, "last");
+}
+
+TEST_F(CliInterchange, FailuresPrintTheProgramsMessages)
+{
+    const auto ledger = SaveLedger("a.fvn", {});
+    const auto bad = WriteText("bad.fvn", "NOPE");
+    const auto csv = WriteText("in.csv", "Code,Date,Memo,Debit,Credit\n");
+    const auto none = Path("none.csv");
+    const std::string notFound = "\nCannot find this file.\nPlease verify that the correct path and file name are given.\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"import " + Quote(ledger) + " --csv " + Quote(none), none.string() + notFound},
+        {"import " + Quote(bad) + " --csv " + Quote(csv), "Unexpected file format.\n"},
+        {"export " + Quote(bad) + " --qif", "Unexpected file format.\n"},
+        {"export " + Quote(Path("none.fvn")) + " --csv", Path("none.fvn").string() + notFound},
+        {"import " + Quote(Path("no/such/dir.fvn")) + " --csv " + Quote(csv),
+         Path("no/such/dir.fvn").string() + notFound},
+    };
+    for (const auto& [args, message] : cases) {
+        CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 1) << args;
+        EXPECT_EQ(run.out, message) << args;
+    }
+    EXPECT_EQ(ReadFile(bad), "NOPE");
+    for (const char* args : {"export", "export a.fvn", "export a.fvn --xls", "import a.fvn --csv", "print a.fvn"})
+        EXPECT_EQ(RunCli(args).status, 2) << args;
+}

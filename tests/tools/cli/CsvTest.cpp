@@ -1,0 +1,178 @@
+#include "tests/support/CTempHome.h"
+#include "tools/cli/CCsvReader.h"
+#include "tools/cli/CCsvWriter.h"
+#include "tests/tools/cli/InterchangeFixture.h"
+#include "tools/cli/CImportBatch.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
+{
+    return WriteAllWith<CCsvWriter>(items);
+}
+
+CImportBatch ReadCsv(std::string_view text)
+{
+    return ReadWith<CCsvReader>(text);
+}
+
+// A spreadsheet's view of a CSV file: rows of cells, split by the RFC's rules
+// and by nothing of ours.
+std::vector<std::vector<std::string>> SpreadsheetCells(std::string_view text)
+{
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+                rows.back().back() += text[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                rows.back().back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            rows.emplace_back(1);
+            ++i;
+        } else {
+            rows.back().back() += c;
+        }
+    }
+    if (rows.back().size() == 1 && rows.back()[0].empty())
+        rows.pop_back();
+    return rows;
+}
+
+} // namespace
+
+TEST(CsvWriter, WritesTheHeaderAndOneQuotedRowPerEntry)
+{
+    std::vector<std::unique_ptr<CItem>> items;
+    items.push_back(Entry("101", "Rent", ADate(1994, 3, 1), 45000, true));
+    items.push_back(Entry("", "Caf\xE9, \"Le Bon\"", ADate(1994, 12, 25), 1250, false));
+    items.push_back(Entry("7", "two\r\nlines", ADate(2005, 1, 2), 0, true));
+    items.push_back(Entry("=1+1", "-refund", ADate(2005, 1, 3), 1, false));
+    items.push_back(Entry("'quoted", " padded ", ADate(2005, 1, 4), -5, true));
+    EXPECT_EQ(WriteAll(items), "Code,Date,Memo,Debit,Credit\r\n"
+                               "101,1994-03-01,Rent,450.00,\r\n"
+                               ",1994-12-25,\"Caf\xC3\xA9, \"\"Le Bon\"\"\",,12.50\r\n"
+                               "7,2005-01-02,\"two\r\nlines\",0.00,\r\n"
+                               "'=1+1,2005-01-03,'-refund,,0.01\r\n"
+                               "''quoted,2005-01-04,\" padded \",-0.05,\r\n");
+}
+
+TEST(CsvReader, RoundTripsWhatTheWriterWrites)
+{
+    std::vector<std::unique_ptr<CItem>> items;
+    items.push_back(Entry("101", "Rent", ADate(1994, 3, 1), 45000, true));
+    items.push_back(Entry("", "Caf\xE9, \"Le Bon\"\n\x80", ADate(1994, 12, 25), 1250, false));
+    items.push_back(Entry("=1", "'=x", ADate(2005, 1, 2), 0, true));
+    items.push_back(Entry("'a", "@", ADate(65535, 12, 31), -2147483647 - 1, true));
+    items.push_back(Entry(" ", "", ADate(0, 1, 1), 2147483647, false));
+    const std::string text = WriteAll(items);
+    CImportBatch batch = ReadCsv(text);
+    ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
+    ASSERT_EQ(batch.Items().size(), items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CItem& a = *items[i];
+        const CItem& b = *batch.Items()[i];
+        EXPECT_EQ(a.m_strCode, b.m_strCode);
+        EXPECT_EQ(a.m_strMemo, b.m_strMemo);
+        EXPECT_EQ(a.m_date, b.m_date);
+        EXPECT_EQ(a.m_amount.GetAmount(), b.m_amount.GetAmount());
+        EXPECT_EQ(a.m_bDebit, b.m_bDebit);
+    }
+    EXPECT_EQ(WriteAll(batch.Items()), text);
+}
+
+TEST(CsvReader, TakesTheVariantsSpreadsheetsWrite)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Code,Date,Memo,Debit,Credit\n1,1994-03-01,a,1.5,\n", "1|a|150|1"},
+        {bom + "code , DATE,memo,debit,CREDIT,,\r\n\r\n\"1\",\"1994-03-01\",\"a\",,\"+2\"\r\n\r\n", "1|a|200|0"},
+        {"Code,Date,Memo,Debit,Credit\n,1994-03-01,\"x\ny\",\"1,234.56\",,,\n", "|x\ny|123456|1"},
+        {"Code,Date,Memo,Debit,Credit\r2,1994-3-1,5\" disk,-3.00,\r", "2|5\" disk|-300|1"},
+        {"Code,Date,Memo,Debit,Credit", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        CImportBatch batch = ReadCsv(text);
+        ASSERT_TRUE(batch.IsGood()) << text << batch.Errors()[0];
+        std::string got;
+        for (const auto& item : batch.Items())
+            got += item->m_strCode + "|" + item->m_strMemo + "|" + std::to_string(item->m_amount.GetAmount()) + "|"
+                + std::to_string(item->m_bDebit);
+        EXPECT_EQ(got, expected) << text;
+        for (const auto& item : batch.Items())
+            EXPECT_EQ(item->m_date, ADate(1994, 3, 1));
+    }
+}
+
+TEST(CsvReader, NamesEveryBadRowByItsLine)
+{
+    const std::string header = "Code,Date,Memo,Debit,Credit\r\n";
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {"Line 1: The header Code,Date,Memo,Debit,Credit is missing."}},
+        {"\n\n1,1994-03-01,a,1.00,\n", {"Line 3: The header Code,Date,Memo,Debit,Credit is missing."}},
+        {"Code,Date,Memo,Amount\n", {"Line 1: The header Code,Date,Memo,Debit,Credit is missing."}},
+        {header + "1,1994-03-01,a,1.00,\n2,1994-02-30,b,1.00,\n3,03/01/1994,c,,1\n",
+         {"Line 3: Date \"1994-02-30\" is not a date of the form YYYY-MM-DD.",
+          "Line 4: Date \"03/01/1994\" is not a date of the form YYYY-MM-DD."}},
+        {header + "1,1994-03-01,\"multi\nline\",x,\n2,1994-03-01,b,,1.001\n",
+         {"Line 2: Debit \"x\" is not an amount.", "Line 4: Credit \"1.001\" has more than two decimals."}},
+        {header + "1,1994-03-01,a,1.00,2.00\n1,1994-03-01,a,,\n1,1994-03-01,a\n1,1994-03-01,a,1,,x\n",
+         {"Line 2: The row has amounts in both Debit and Credit.", "Line 3: The row has no amount in Debit or Credit.",
+          "Line 4: The row has 3 fields where 5 are expected.", "Line 5: The row has 6 fields where 5 are expected."}},
+        {header + "\xE9,1994-03-01,a,1,\n1,1994-03-01,\xFF,1,\n",
+         {"Line 2: Code is not UTF-8 text.", "Line 3: Memo is not UTF-8 text."}},
+        {header + "\"1\"x,1994-03-01,a,1,\n1,1994-03-01,\"open,1,\n\n",
+         {"Line 2: Text follows a closing quote.", "Line 3: A quoted field is not closed."}},
+        {header + "1,1994-03-01,a,99999999,\n", {"Line 2: Debit \"99999999\" is too large for an amount."}},
+    };
+    for (const auto& [text, errors] : cases) {
+        CImportBatch batch = ReadCsv(text);
+        EXPECT_EQ(batch.Errors(), errors) << text;
+    }
+}
+
+TEST(CsvWriter, ASpreadsheetReadingTheFileKeepsEveryCent)
+{
+    CTempHome home;
+    std::vector<std::unique_ptr<CItem>> items;
+    std::vector<std::int32_t> amounts = {0, 1, 9, 10, 99, 100, 101, 2147483647, -2147483647 - 1, -1};
+    for (std::int32_t cents = 0; cents < 100; ++cents)
+        for (std::int32_t whole : {0, 1, 999, 1000, 123456, 21474835})
+            amounts.push_back(whole * 100 + cents);
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 5000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        amounts.push_back(static_cast<std::int32_t>(seed));
+    }
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        items.push_back(Entry("c,1", "memo, \"quoted\"", ADate(1994, 3, 1), amounts[i], i % 2 == 0));
+
+    const auto rows = SpreadsheetCells(WriteAll(items));
+    ASSERT_EQ(rows.size(), amounts.size() + 1);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Code", "Date", "Memo", "Debit", "Credit"}));
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        const auto& cells = rows[i + 1];
+        ASSERT_EQ(cells.size(), 5u) << i;
+        EXPECT_EQ(cells[0], "c,1");
+        EXPECT_EQ(cells[2], "memo, \"quoted\"");
+        const std::string& number = i % 2 == 0 ? cells[3] : cells[4];
+        EXPECT_TRUE((i % 2 == 0 ? cells[4] : cells[3]).empty());
+        // A spreadsheet holds the cell as a double; the cents come back exactly.
+        char* end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);
+        EXPECT_EQ(*end, '\0') << number;
+        EXPECT_EQ(std::llround(value * 100), amounts[i]) << number;
+    }
+}
