@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ADate.h"
-#include "model/AMoney.h"
+#include "model/CLedgerTotal.h"
 #include "platform/ui/CRect.h"
 
 #include <string>
@@ -80,5 +80,5 @@ private:
     int m_cyLine = 0;
     int m_y = 0;
     int m_nPage = 0;
-    AMoney m_total;
+    CLedgerTotal m_total;
 };

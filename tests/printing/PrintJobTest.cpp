@@ -367,8 +367,7 @@ TEST_F(PrintJobTest, AllPrintsEveryEntryWithTheLedgersTotal)
     ASSERT_EQ(codes.size(), 120u);
     for (int i = 0; i < 120; ++i)
         EXPECT_EQ(codes[static_cast<std::size_t>(i)], "C" + std::to_string(i + 1));
-    AMoney total = m_doc.GetTotal();
-    EXPECT_EQ(pages.back().m_strTotal, total.Format());
+    EXPECT_EQ(pages.back().m_strTotal, m_doc.GetTotal().Format());
 }
 
 TEST_F(PrintJobTest, AnAmpersandInTheTitleIsPrintedAsItself)
