@@ -71,6 +71,20 @@ TEST(CliShow, TheTotalIsExactInAnyOrderOfTheEntries)
     }
 }
 
+// A win.ini that an editor began with a byte-order mark keeps its settings.
+TEST(CliShow, AWinIniWithAByteOrderMarkKeepsItsSettings)
+{
+    CTempHome home;
+    auto path = home.Path() / "a.fvn";
+    WriteBytes(path, kLedger);
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        home.WriteFile("win.ini", std::string("\xEF\xBB\xBF[intl]") + lineEnd + "sShortDate=dd.MM.yyyy" + lineEnd
+                                      + "sDecimal=," + lineEnd + "sThousand=." + lineEnd);
+        const CliRun run = RunCli("show '" + path.string() + "'");
+        EXPECT_EQ(run.out, "101\t01.03.1994\tRent\t($450,00)\n7\t25.12.1994\tCaf\xC3\xA9\t$12,50\nTotal:\t($437,50)\n");
+    }
+}
+
 TEST(CliShow, FailuresPrintTheProgramsMessage)
 {
     CTempHome home;
