@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev libfuzzer-14-dev
-  dpkg-dev file desktop-file-utils shared-mime-info libglib2.0-bin
+  dpkg-dev file desktop-file-utils shared-mime-info libglib2.0-bin locales
 )
 
 missing=()
