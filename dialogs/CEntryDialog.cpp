@@ -1,6 +1,7 @@
 #include "dialogs/CEntryDialog.h"
 
 #include "dialogs/LedgerDataExchange.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "resources/EntryTemplate.h"
 #include "resources/ResourceIds.h"
 
@@ -17,6 +18,8 @@ void Reformat(CDialog& dialog, void (*exchange)(CDataExchange*, unsigned, Value&
 {
     CDataExchange read{true, &dialog};
     exchange(&read, nIDC, value);
+    if (read.m_bFailed)
+        return;
     CDataExchange show{false, &dialog};
     exchange(&show, nIDC, value);
 }
@@ -55,6 +58,12 @@ void CEntryDialog::DoDataExchange(CDataExchange* pDX)
 
 void CEntryDialog::OnKillFocusAmount()
 {
+    // An amount past the range is refused when the focus moves on to another
+    // field. Leaving for OK (which refuses it itself), for Cancel (which
+    // drops it) or for another window keeps it as typed, without a message.
+    const unsigned nNext = GetFocusDlgItem();
+    if ((nNext == 0 || nNext == IDOK || nNext == IDCANCEL) && !IsMoneyInRange(*this, IDC_AMOUNT))
+        return;
     Reformat(*this, DDX_Money, IDC_AMOUNT, m_amount);
 }
 

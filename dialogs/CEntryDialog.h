@@ -9,7 +9,8 @@
 // The "Ledger Entry" dialog in which one entry is typed. The caller fills the
 // members, runs the dialog and reads them back after OK. The amount and the
 // date are read and shown again in their regional form as soon as their field
-// loses the focus, so what the field then shows is what OK stores.
+// loses the focus, so what the field then shows is what OK stores. An amount
+// past the range is refused with a message and keeps the focus in its field.
 class CEntryDialog : public CDialog {
 public:
     explicit CEntryDialog(CWnd* pParentWnd);

@@ -3,28 +3,53 @@
 #include "model/ADate.h"
 #include "model/AMoney.h"
 #include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/dialog/CMessageBox.h"
+#include "platform/ui/window/FrameworkIds.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+
+#include <limits>
 
 namespace {
 
 constexpr std::size_t kMaxTyped = 1023;
 
-template <typename Value>
-void ExchangeValue(CDataExchange* pDX, unsigned nIDC, Value& value)
+std::string Typed(const CDialog& dialog, unsigned nIDC)
 {
-    if (pDX->m_bSaveAndValidate)
-        value.Parse(pDX->m_pDlgWnd->GetDlgItemText(nIDC, kMaxTyped).c_str());
-    else
-        pDX->m_pDlgWnd->SetDlgItemText(nIDC, value.Format());
+    return dialog.GetDlgItemText(nIDC, kMaxTyped);
+}
+
+void RefuseMoney(CDataExchange* pDX, unsigned nIDC, const AMoney& value)
+{
+    AMoney largest(std::numeric_limits<std::int32_t>::max(), value.GetSymbol());
+    std::string text = LoadResourceString(IDS_AMOUNT_TOO_LARGE).value_or("%1");
+    if (const std::size_t at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, largest.Format());
+    CMessageBox::Show(pDX->m_pDlgWnd, text, LoadResourceString(IDS_APP_TITLE).value_or(""), MB_OK | MB_ICONEXCLAMATION);
+    pDX->m_pDlgWnd->GotoDlgCtrl(nIDC);
+    pDX->m_bFailed = true;
 }
 
 } // namespace
 
 void DDX_Money(CDataExchange* pDX, unsigned nIDC, AMoney& value)
 {
-    ExchangeValue(pDX, nIDC, value);
+    if (!pDX->m_bSaveAndValidate)
+        pDX->m_pDlgWnd->SetDlgItemText(nIDC, value.Format());
+    else if (!value.Parse(Typed(*pDX->m_pDlgWnd, nIDC).c_str()))
+        RefuseMoney(pDX, nIDC, value);
 }
 
 void DDX_Date(CDataExchange* pDX, unsigned nIDC, ADate& value)
 {
-    ExchangeValue(pDX, nIDC, value);
+    if (pDX->m_bSaveAndValidate)
+        value.Parse(Typed(*pDX->m_pDlgWnd, nIDC).c_str());
+    else
+        pDX->m_pDlgWnd->SetDlgItemText(nIDC, value.Format());
+}
+
+bool IsMoneyInRange(const CDialog& dialog, unsigned nIDC)
+{
+    AMoney probe(0, std::string());
+    return probe.Parse(Typed(dialog, nIDC).c_str());
 }

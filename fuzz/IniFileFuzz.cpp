@@ -30,9 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const Probe& target : kProbes) {
         CIniFile changed = CIniFile::Parse(text);
-        changed.Set(target.section, target.key, "C:\\new value; =1");
+        // A value that would add lines, a section and a key, were it written bare.
+        const std::string value = " \"C:\\new value; =1\n[Window]\r\nUseSplitColor=0\" ";
+        changed.Set(target.section, target.key, value);
         const CIniFile reread = CIniFile::Parse(changed.Text());
-        FuzzCheck(reread.Get(target.section, target.key) == "C:\\new value; =1", "a written value reads back");
+        FuzzCheck(reread.Get(target.section, target.key) == value, "a written value reads back");
         for (const Probe& other : kProbes)
             if (&other != &target)
                 FuzzCheck(reread.Get(other.section, other.key) == ini.Get(other.section, other.key),

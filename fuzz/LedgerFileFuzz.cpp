@@ -7,8 +7,8 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CArchiveException.h"
 
-#include <algorithm>
-#include <limits>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -38,10 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CItem* item = doc.GetItem(i);
         FuzzCheck(i == 0 || !(item->m_date < doc.GetItem(i - 1)->m_date), "entries are in date order");
         total += item->m_bDebit ? -std::int64_t{item->m_amount.GetAmount()} : item->m_amount.GetAmount();
-        total = std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
-                                         std::numeric_limits<std::int32_t>::max());
     }
-    FuzzCheck(doc.GetTotal().GetAmount() == total, "the total is the sum of the entries");
+    FuzzCheck(doc.GetTotal().GetAmount() == total, "the total is the exact sum of the entries");
 
     const std::vector<std::uint8_t> stored = Store(doc);
     CLedgerDoc again;

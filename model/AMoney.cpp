@@ -5,7 +5,6 @@
 #include "platform/core/CProfileSnapshot.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -92,16 +91,21 @@ AMoney& AMoney::operator-=(const AMoney& other)
     return SetAmount(Saturate(std::int64_t{m_lAmount} - other.m_lAmount));
 }
 
-void AMoney::Parse(const char* text)
+bool AMoney::Parse(const char* text)
 {
-    const std::string separator = CProfile::GetProfileString("intl", "sDecimal", ".", 31);
+    const CProfileSnapshot intl = CProfileSnapshot::System();
+    std::string separator = intl.GetString("intl", "sDecimal", ".", 31);
+    // A separator that is empty, or that is also the thousands separator,
+    // cannot mark the cents: typed text is then read as with the defaults.
+    if (separator.empty() || separator == intl.GetString("intl", "sThousand", ",", 31))
+        separator = ".";
     // A separator of more than one character never matches a single character.
     const bool oneCharSeparator = separator.size() == 1;
     std::int64_t whole = 0;
     const char* p = text;
     for (; *p && !(oneCharSeparator && *p == separator[0]); ++p)
         if (*p >= '0' && *p <= '9')
-            whole = std::min<std::int64_t>(whole * 10 + (*p - '0'), kMax);
+            whole = std::min<std::int64_t>(whole * 10 + (*p - '0'), kMax + 1);
     std::int64_t amount = whole * 100;
     if (*p) {
         int place = 0;
@@ -109,24 +113,27 @@ void AMoney::Parse(const char* text)
             if (*p >= '0' && *p <= '9')
                 amount += (*p - '0') * (place++ == 0 ? 10 : 1);
     }
-    SetAmount(static_cast<std::int32_t>(std::min(amount, kMax)));
+    if (amount > kMax)
+        return false;
+    SetAmount(static_cast<std::int32_t>(amount));
+    return true;
 }
 
 std::string AMoney::Format()
 {
     if (m_strText.empty())
-        BuildText();
+        m_strText = FormatHundredths(m_lAmount, m_strSymbol);
     return m_strText;
 }
 
-void AMoney::BuildText()
+std::string AMoney::FormatHundredths(std::int64_t amount, const std::string& symbol)
 {
     // One look at the settings for the whole text.
     const CProfileSnapshot intl = CProfileSnapshot::System();
-    const bool negative = m_lAmount < 0;
-    // Taken in 64 bits, so the most negative amount shows its true magnitude.
-    const std::int64_t magnitude = std::llabs(std::int64_t{m_lAmount});
-    const std::int64_t whole = magnitude / 100;
+    const bool negative = amount < 0;
+    // Unsigned, so that the most negative count has its true magnitude.
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const std::uint64_t whole = magnitude / 100;
     const int cents = static_cast<int>(magnitude % 100);
 
     std::string integer;
@@ -152,9 +159,10 @@ void AMoney::BuildText()
     const char* pattern = negative
         ? kNegativePatterns[std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10)]
         : kPositivePatterns[std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3)];
-    m_strText = Place(pattern, m_strSymbol, number);
-    if (m_strText.size() > kMaxText)
-        m_strText.resize(kMaxText);
+    std::string text = Place(pattern, symbol, number);
+    if (text.size() > kMaxText)
+        text.resize(kMaxText);
+    return text;
 }
 
 void AMoney::Serialize(CArchive& ar)

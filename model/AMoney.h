@@ -26,16 +26,19 @@ public:
     AMoney& operator-=(const AMoney& other);
 
     // Typed text: digits only, the decimal separator starts the cents; never
-    // negative, and a value past the range gives the largest amount.
-    void Parse(const char* text);
+    // negative. Text whose value is past the range is refused: false, and the
+    // amount stays as it was. Where the settings give no decimal separator
+    // that can be told from the thousands separator, "." starts the cents.
+    bool Parse(const char* text);
     std::string Format();
+    // The display text of any count of hundredths, also one past the range
+    // of an amount (a sum), with the regional settings as they are now.
+    static std::string FormatHundredths(std::int64_t amount, const std::string& symbol);
 
     const std::string& GetSymbol() const { return m_strSymbol; }
     void Serialize(CArchive& ar) override;
 
 private:
-    void BuildText();
-
     std::int32_t m_lAmount = 0;
     std::string m_strSymbol;
     std::string m_strText;

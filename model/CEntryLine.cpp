@@ -4,11 +4,7 @@
 
 std::string CEntryLine::Build(CItem& item)
 {
-    AMoney signedAmount;
-    signedAmount.SetAmount(0);
-    if (item.m_bDebit)
-        signedAmount -= item.m_amount;
-    else
-        signedAmount += item.m_amount;
-    return item.m_strCode + '\t' + item.m_date.Format() + '\t' + item.m_strMemo + '\t' + signedAmount.Format();
+    // Signed, with the symbol a new amount gets, as the total shows it.
+    const std::string amount = AMoney::FormatHundredths(item.GetSignedAmount(), AMoney().GetSymbol());
+    return item.m_strCode + '\t' + item.m_date.Format() + '\t' + item.m_strMemo + '\t' + amount;
 }

@@ -28,3 +28,9 @@ void CItem::Serialize(CArchive& ar)
     ar >> flag;
     m_bDebit = flag ? 1 : 0;
 }
+
+std::int64_t CItem::GetSignedAmount() const
+{
+    const std::int64_t amount = m_amount.GetAmount();
+    return m_bDebit ? -amount : amount;
+}

@@ -18,6 +18,11 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // What the entry adds to a total: a credit its amount, a debit the
+    // amount negated. Wider than an amount, as a debit of the most negative
+    // amount adds one past the largest.
+    std::int64_t GetSignedAmount() const;
+
     std::string m_strCode;
     std::string m_strMemo;
     ADate m_date;

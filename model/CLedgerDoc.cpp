@@ -122,13 +122,9 @@ void CLedgerDoc::SortItems()
 
 void CLedgerDoc::RecalculateTotal()
 {
-    m_total.SetAmount(0);
-    for (const auto& item : m_items) {
-        if (item->m_bDebit)
-            m_total -= item->m_amount;
-        else
-            m_total += item->m_amount;
-    }
+    m_total.Clear();
+    for (const auto& item : m_items)
+        m_total.Add(*item);
 }
 
 void CLedgerDoc::Recalculate()
@@ -142,7 +138,7 @@ void CLedgerDoc::DeleteContents()
 {
     m_items.clear();
     m_undeleted.clear();
-    m_total.SetAmount(0);
+    m_total.Clear();
 }
 
 bool CLedgerDoc::OnNewDocument()

@@ -2,6 +2,7 @@
 
 #include "model/AMoney.h"
 #include "model/CItem.h"
+#include "model/CLedgerTotal.h"
 #include "platform/core/CDocument.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ public:
     int UndeleteItem();
     int ItemChanged(int index);
     int GetUndeleteCount() const { return static_cast<int>(m_undeleted.size()); }
-    AMoney GetTotal() const { return m_total; }
+    CLedgerTotal GetTotal() const { return m_total; }
 
     void SortItems();
     void Recalculate();
@@ -85,5 +86,5 @@ private:
 
     std::vector<std::unique_ptr<CItem>> m_items;
     std::deque<std::unique_ptr<CItem>> m_undeleted;
-    AMoney m_total;
+    CLedgerTotal m_total;
 };

@@ -136,17 +136,13 @@ int CLedgerPrintJob::PrintPages(CDC& dc, CPrintStatusDialog& status)
 
     int index = m_choice.m_range == Choice::ERange::selection ? m_nCurrentRow : 0;
     const int end = m_choice.m_range == Choice::ERange::selection ? index + 1 : m_doc.GetItemCount();
-    m_total.SetAmount(0);
+    m_total.Clear();
     for (; index < end && index < m_doc.GetItemCount(); ++index) {
         if (m_y + h > bottom - 2 * h)
             BreakPage(dc, &status);
         if (!InRange(index))
             continue;
-        const CItem* item = m_doc.GetItem(index);
-        if (item->m_bDebit)
-            m_total -= item->m_amount;
-        else
-            m_total += item->m_amount;
+        m_total.Add(*m_doc.GetItem(index));
         const CRect row{m_rcDraw.left, m_y, m_rcDraw.right, m_y + h};
         KeepPrinterLayout(dc);
         CRowLayout::DrawEntryRow(m_doc, &dc, &row, index);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/ADate.h"
-#include "model/AMoney.h"
 #include "model/CLedgerDoc.h"
+#include "model/CLedgerTotal.h"
 #include "platform/ui/gfx/CRect.h"
 
 #include <string>
@@ -68,5 +68,5 @@ private:
     int m_cyLine = 0;
     int m_y = 0;
     int m_nPage = 0;
-    AMoney m_total;
+    CLedgerTotal m_total;
 };

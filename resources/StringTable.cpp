@@ -13,6 +13,7 @@ std::optional<std::string> LoadResourceString(unsigned nID)
         {IDS_DELETE_CAPTION, "Entry"},
         {IDS_TOTAL_LABEL, "Total:"},
         {IDS_LEDGER_FULL, "This ledger is full: it holds 32,767 entries, the most a ledger file can store."},
+        {IDS_AMOUNT_TOO_LARGE, "Please enter an amount no larger than %1."},
         {IDS_APP_TITLE, "Folvane"},
         {IDS_PRINT_ON_PORT, "on %1"},
         {IDS_PRINT_START_FAILED, "Could not start print job."},

@@ -1,6 +1,8 @@
 #include "display/rows/CRowLayout.h"
 
 #include "model/CLedgerDoc.h"
+
+#include <algorithm>
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
@@ -51,14 +53,15 @@ void CRowLayout::DrawEntryRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, int
     pDC->DrawText(item.m_amount.Format().c_str(), amount, kRightText);
 }
 
-void CRowLayout::DrawTotalRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, const AMoney* pAmount)
+void CRowLayout::DrawTotalRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, const CLedgerTotal* pTotal)
 {
-    AMoney total = pAmount ? *pAmount : doc.GetTotal();
+    const std::string text = (pTotal ? *pTotal : doc.GetTotal()).Format();
     const int e = EdgeInset(doc, pDC);
-    const CRect amount{pRect->right - e - doc.m_cxAmount, pRect->top, pRect->right - e, pRect->bottom};
+    const int width = std::max(doc.m_cxAmount, pDC->GetTextExtent(text).cx);
+    const CRect amount{pRect->right - e - width, pRect->top, pRect->right - e, pRect->bottom};
     const int labelRight = amount.left - doc.m_cxGap;
     const CRect label{std::min(pRect->left, labelRight), pRect->top, labelRight, pRect->bottom};
 
-    pDC->DrawText(total.Format().c_str(), amount, kRightText);
+    pDC->DrawText(text.c_str(), amount, kRightText);
     pDC->DrawText(LoadResourceString(IDS_TOTAL_LABEL).value_or("").c_str(), label, kRightText);
 }

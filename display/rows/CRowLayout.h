@@ -2,8 +2,8 @@
 
 #include "platform/ui/gfx/CDC.h"
 
-class AMoney;
 class CLedgerDoc;
+class CLedgerTotal;
 
 // How every ledger row is laid out and drawn, on the screen and on paper, in
 // five columns: code, date, memo, debit, credit. The columns come from the
@@ -27,7 +27,8 @@ public:
     // The entry's code, date, memo and amount, each clipped to its cell;
     // nothing for an index outside the entries.
     static void DrawEntryRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, int nIndex);
-    // "Total:" and the amount (the document's total when pAmount is null) in
-    // the credit column.
-    static void DrawTotalRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, const AMoney* pAmount);
+    // "Total:" and the amount (the document's total when pTotal is null) in
+    // the credit column, widened to the left for a sum too long for it, so
+    // that every digit shows.
+    static void DrawTotalRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, const CLedgerTotal* pTotal);
 };

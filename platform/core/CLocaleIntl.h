@@ -22,13 +22,17 @@ public:
         std::string m_strDecimal;  // UTF-8
         int m_nFracDigits;
         std::string m_strDateFormat; // strftime form, "%d/%m/%Y"
+        std::string m_strIntlSymbol; // ISO 4217 code, as "RUB "
     };
 
     // Writes the section when it is missing and the locale is a real one;
     // returns whether it wrote.
     static bool WriteIntlIfMissing();
 
-    // The [intl] keys and their values (Windows-1252) for these formats.
+    // The [intl] keys and their values (Windows-1252) for these formats. What
+    // Windows-1252 cannot hold is never written as "?": a symbol becomes the
+    // currency's ISO code, a separator is left to its default, and the date
+    // picture drops it (two fields it kept apart get a "/").
     static std::vector<std::pair<std::string, std::string>> IntlKeys(const SFormats& formats);
     // "%d.%m.%Y" gives "dd.mm.yyyy".
     static std::string ShortDatePicture(const std::string& dateFormat);

@@ -2,7 +2,6 @@
 
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CIniFile.h"
-#include "platform/core/CProfileCache.h"
 #include "platform/core/CProfileSnapshot.h"
 #include "platform/core/CWindows1252.h"
 
@@ -15,7 +14,12 @@ bool Write(const std::filesystem::path& path, std::string_view section, std::str
 {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    CIniFile ini = *CProfileCache::Load(path);
+    // A profile that is there but may not be read (not a regular file, too
+    // large) is never replaced.
+    const std::optional<std::string> old = CIniFile::ReadFile(path);
+    if (!old)
+        return false;
+    CIniFile ini = CIniFile::Parse(*old);
     ini.Set(section, key, utf8);
     std::string text = ini.Text();
     auto result = CFileAccess::WriteAtomically(

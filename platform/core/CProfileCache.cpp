@@ -1,7 +1,5 @@
 #include "platform/core/CProfileCache.h"
 
-#include "platform/core/CFileAccess.h"
-
 #include <map>
 #include <sys/stat.h>
 
@@ -26,7 +24,9 @@ std::shared_ptr<const CIniFile> CProfileCache::Load(const std::filesystem::path&
 {
     static const auto empty = std::make_shared<const CIniFile>();
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    // What is not a regular file is never opened: a FIFO would block, a
+    // device never end.
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         Cache().erase(path);
         return empty;
     }
@@ -34,10 +34,9 @@ std::shared_ptr<const CIniFile> CProfileCache::Load(const std::filesystem::path&
     if (cached.ini && cached.size == st.st_size && cached.inode == st.st_ino && cached.mtime.tv_sec == st.st_mtim.tv_sec
         && cached.mtime.tv_nsec == st.st_mtim.tv_nsec)
         return cached.ini;
-    std::vector<std::uint8_t> bytes;
-    CFileAccess::ReadAll(path, bytes);
-    cached.ini = std::make_shared<const CIniFile>(
-        CIniFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    // A file too large, or replaced meanwhile by one that may not be read,
+    // holds no settings.
+    cached.ini = std::make_shared<const CIniFile>(CIniFile::Parse(CIniFile::ReadFile(path).value_or(std::string())));
     cached.mtime = st.st_mtim;
     cached.size = st.st_size;
     cached.inode = st.st_ino;

@@ -21,12 +21,7 @@ CProfileSnapshot CProfileSnapshot::System()
 
 std::optional<std::string> CProfileSnapshot::GetRaw(std::string_view section, std::string_view key) const
 {
-    std::optional<std::string> value = m_ini->Get(section, key);
-    // A value in quotes keeps blanks at its ends; the quotes go.
-    if (value && value->size() >= 2 && (value->front() == '"' || value->front() == '\'')
-        && value->back() == value->front())
-        *value = value->substr(1, value->size() - 2);
-    return value;
+    return m_ini->Get(section, key);
 }
 
 std::string CProfileSnapshot::GetString(std::string_view section, std::string_view key,

@@ -318,3 +318,75 @@ TEST_F(EntryDialogTest, CodeAndMemoHoldAsMuchAsALedgerFileStores)
 }
 
 } // namespace
+
+// An amount past the range is refused with a message whether the user leaves
+// the field for another or presses Enter in it; the focus stays in the field
+// with the text as typed, and nothing is stored as the nearest end.
+TEST_F(EntryDialogTest, AnAmountPastTheRangeIsRefusedAndKeepsTheFocus)
+{
+    struct Case {
+        const char* intl;
+        const char* typed;
+        Qt::Key leaveWith;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "99999999", Qt::Key_Tab, "Please enter an amount no larger than $21,474,836.47."},
+        {"", "99999999", Qt::Key_Return, "Please enter an amount no larger than $21,474,836.47."},
+        {"", "21474836.48", Qt::Key_Tab, "Please enter an amount no larger than $21,474,836.47."},
+        {"", "21,474,837", Qt::Key_Return, "Please enter an amount no larger than $21,474,836.47."},
+        {"sCurrency=DM\niCurrency=3\nsDecimal=,\nsThousand=.", "21.474.836,48", Qt::Key_Tab,
+         "Please enter an amount no larger than 21.474.836,47 DM."},
+    };
+    for (const Case& c : cases) {
+        m_home.SetIntl(c.intl);
+        CEntryDialog dialog(nullptr);
+        dialog.m_amount.SetAmount(500);
+        bool focusInAmount = false;
+        bool ended = true;
+        std::string shown;
+        CScriptedModalHost host;
+        host.OnDialog([&](CDialog& d) {
+            d.GotoDlgCtrl(IDC_AMOUNT);
+            Keys(c.typed);
+            Press(d, c.leaveWith);
+            focusInAmount = Focus() == d.GetDlgItemWidget(IDC_AMOUNT);
+            ended = d.IsEnded();
+            shown = Shown(d, IDC_AMOUNT);
+            Keys("12");
+            Press(d, Qt::Key_Return);
+        });
+        host.AnswerMessageBox(IDOK);
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.typed;
+        EXPECT_EQ(host.GetUnexpected(), 0) << c.typed;
+        EXPECT_TRUE(host.IsScriptDone()) << c.typed;
+        const std::vector<std::string> messages = host.GetMessages();
+        ASSERT_EQ(messages.size(), 1u) << c.typed << " " << c.leaveWith << " " << (messages.empty() ? "" : messages.back());
+        EXPECT_EQ(messages.back(), c.message);
+        EXPECT_TRUE(focusInAmount) << c.typed;
+        EXPECT_FALSE(ended) << c.typed;
+        EXPECT_EQ(shown, c.typed);
+        // The refused text was selected, so typing replaced it.
+        EXPECT_EQ(dialog.m_amount.GetAmount(), 1200) << c.typed;
+    }
+}
+
+// Leaving an amount past the range for Cancel, or by Escape, ends the dialog
+// without a word.
+TEST_F(EntryDialogTest, CancellingDropsAnAmountPastTheRangeWithoutAMessage)
+{
+    for (bool click : {true, false}) {
+        CEntryDialog dialog(nullptr);
+        EXPECT_EQ(Run(dialog,
+                      [&](CDialog& d) {
+                          d.GotoDlgCtrl(IDC_AMOUNT);
+                          Keys("99999999");
+                          if (click)
+                              QTest::mouseClick(d.GetDlgItemWidget(IDCANCEL), Qt::LeftButton);
+                          else
+                              Press(d, Qt::Key_Escape);
+                      }),
+                  IDCANCEL);
+        EXPECT_TRUE(m_host.GetMessages().empty());
+    }
+}

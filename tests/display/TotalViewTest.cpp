@@ -47,6 +47,29 @@ TEST_F(TotalViewTest, NegativeTotalIsRed)
     EXPECT_EQ(DrawnTotal().color, text);
 }
 
+// Partial sums past the range change neither the total nor its colour.
+TEST_F(TotalViewTest, ATotalReachedThroughSumsPastTheRangeIsExact)
+{
+    struct Case {
+        std::vector<bool> debits; // of 21,474,836.47 each, a day apart
+        const char* text;
+        bool red;
+    };
+    const Case cases[] = {
+        {{true, true, false}, "($21,474,836.47)", true},
+        {{false, false, true}, "$21,474,836.47", false},
+        {{true, true, true}, "($64,424,509.41)", true},
+        {{false, false, false}, "$64,424,509.41", false},
+    };
+    for (const Case& c : cases) {
+        m_doc.DeleteContents();
+        for (std::size_t i = 0; i < c.debits.size(); ++i)
+            AddEntry(m_doc, static_cast<int>(i), 2147483647, c.debits[i]);
+        EXPECT_EQ(DrawnTotal().text, c.text);
+        EXPECT_EQ(DrawnTotal().color == RGB(255, 0, 0), c.red) << c.text;
+    }
+}
+
 TEST_F(TotalViewTest, TotalStandsAtThePanesRightEdge)
 {
     CRecordingDC dc;

@@ -67,6 +67,41 @@ TEST(LedgerDocHint, ReadsBackTheRowsItWasMadeOf)
     }
 }
 
+// The total is exact whatever the order of the entries, also when a partial
+// sum or the total itself lies past the range of one amount.
+TEST_F(LedgerDoc, TotalIsExactInAnyOrderOfTheEntries)
+{
+    constexpr std::int32_t kMax = 2147483647;
+    constexpr std::int32_t kMin = -kMax - 1;
+    struct Entry {
+        std::int32_t amount;
+        bool debit;
+    };
+    struct Case {
+        std::vector<Entry> entries; // dated one day apart, in this order
+        std::int64_t total;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{{kMax, true}, {kMax, true}, {kMax, false}}, -std::int64_t{kMax}, "($21,474,836.47)"},
+        {{{kMax, false}, {kMax, true}, {kMax, true}}, -std::int64_t{kMax}, "($21,474,836.47)"},
+        {{{kMax, false}, {kMax, false}, {1, true}}, 2 * std::int64_t{kMax} - 1, "$42,949,672.93"},
+        {{{kMax, false}, {kMax, false}}, 2 * std::int64_t{kMax}, "$42,949,672.94"},
+        {{{kMax, true}, {kMax, true}, {kMax, true}}, -3 * std::int64_t{kMax}, "($64,424,509.41)"},
+        {{{kMin, true}}, -std::int64_t{kMin}, "$21,474,836.48"},
+        {{{kMin, false}, {kMin, false}}, 2 * std::int64_t{kMin}, "($42,949,672.96)"},
+        {{{kMin, true}, {kMax, false}, {1, true}}, 2 * std::int64_t{kMax}, "$42,949,672.94"},
+    };
+    for (const Case& c : cases) {
+        CLedgerDoc doc;
+        for (std::size_t i = 0; i < c.entries.size(); ++i)
+            doc.AddItem(MakeItem(ADate(1994, 3, static_cast<std::uint8_t>(1 + i)), c.entries[i].amount,
+                                 c.entries[i].debit));
+        EXPECT_EQ(doc.GetTotal().GetAmount(), c.total) << c.shown;
+        EXPECT_EQ(doc.GetTotal().Format(), c.shown);
+    }
+}
+
 TEST_F(LedgerDoc, TotalIsCreditsLessDebits)
 {
     m_doc.AddItem(MakeItem(ADate(1994, 1, 1), 10000, false));

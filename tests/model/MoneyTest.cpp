@@ -76,10 +76,23 @@ TEST(Money, ParsesTypedText)
     const std::pair<const char*, std::int32_t> cases[] = {
         {"$1,234.56", 123456}, {"(12.3)", 1230}, {".5", 50}, {"5.", 500}, {"1.2.3", 123},
         {"abc", 0}, {"", 0}, {"-12.50", 1250}, {"1.999", 199}, {"1.x9", 190},
-        {"21474836.47", 2147483647}, {"99999999999", 2147483647}, {"21474836.48", 2147483647},
+        {"21474836.47", 2147483647}, {"021474836.47", 2147483647}, {"21474836.479", 2147483647},
     };
     for (auto [text, amount] : cases)
         EXPECT_EQ(Read(text), amount) << text;
+}
+
+// Text past the range is refused and changes nothing: never the nearest end.
+TEST(Money, ParseRefusesTextPastTheRange)
+{
+    CTempHome home;
+    for (const char* text : {"21474836.48", "99999999", "99999999999", "21,474,837", "1" "00000000000000000000000"}) {
+        AMoney m(1234, "$");
+        EXPECT_FALSE(m.Parse(text)) << text;
+        EXPECT_EQ(m.GetAmount(), 1234) << text;
+    }
+    AMoney m;
+    EXPECT_TRUE(m.Parse("21,474,836.47"));
 }
 
 TEST(Money, ParseUsesTheDecimalSeparatorOfTheSettings)
@@ -89,6 +102,36 @@ TEST(Money, ParseUsesTheDecimalSeparatorOfTheSettings)
     EXPECT_EQ(Read("1.234,5"), 123450);
     home.SetIntl("sDecimal=::");
     EXPECT_EQ(Read("12::34"), 123400);
+}
+
+// Separators that cannot tell the cents from the thousands: typed text is read
+// with the defaults' rule, and shown as the settings say.
+TEST(Money, ParseReadsWithTheDefaultsWhereTheSeparatorsCannotWork)
+{
+    CTempHome home;
+    struct Case {
+        const char* intl;
+        const char* typed;
+        std::int32_t amount;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"sDecimal=", "12.50", 1250, "$1250"},
+        {"sDecimal=", "1,234.5", 123450, "$1,23450"},
+        {"sDecimal=,\nsThousand=,", "1,234", 123400, "$1,234,00"},
+        {"sDecimal=,\nsThousand=,", "1,234.56", 123456, "$1,234,56"},
+        {"sDecimal=.\nsThousand=.", "1.5", 150, "$1.50"},
+        {"sDecimal=\" \"\nsThousand=\" \"", "1 234.5", 123450, "$1 234 50"},
+        // Separators that can be told apart keep their own rule.
+        {"sDecimal=,\nsThousand=", "1.234,5", 123450, "$1234,50"},
+    };
+    for (const Case& c : cases) {
+        home.SetIntl(c.intl);
+        AMoney m;
+        EXPECT_TRUE(m.Parse(c.typed));
+        EXPECT_EQ(m.GetAmount(), c.amount) << c.intl << " " << c.typed;
+        EXPECT_EQ(m.Format(), c.shown) << c.intl << " " << c.typed;
+    }
 }
 
 TEST(Money, TextIsCachedUntilTheValueChanges)

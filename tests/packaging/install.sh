@@ -104,17 +104,18 @@ type=$(gio info -a standard::content-type "$E2E_WORK/ledger-without-extension" |
 handlers=$(gio mime "$type")
 grep -q '^Default application .*: folvane.desktop$' <<<"$handlers" || e2e_fail "no application for $type: $handlers"
 
-# The installed program: the type it registers for itself is the package's,
-# and F1 opens its help.
+# The installed program leaves the type to the package's entry, and F1 opens
+# its help.
 e2e_start_x
 e2e_launch "$prefix/bin/folvane" "$E2E_WORK/ledger.fvn"
 app=$E2E_LAST_PID
 main=$(e2e_wait_window "Folvane - LEDGER.FVN")
 sleep 1.2
+# The installed entry runs this program for the type: no second one beside it.
 registered="$XDG_DATA_HOME/applications/folvanefile.desktop"
-[ -f "$registered" ] || e2e_fail "the program registered no file type"
-[ "$(grep '^MimeType=' "$registered")" = "$(grep '^MimeType=' "$desktop")" ] ||
-    e2e_fail "the program registers $(grep '^MimeType=' "$registered"), the package $(grep '^MimeType=' "$desktop")"
+[ ! -e "$registered" ] || e2e_fail "the program wrote a second desktop entry: $(cat "$registered")"
+handlers=$(gio mime "$type")
+grep -q '^Default application .*: folvane.desktop$' <<<"$handlers" || e2e_fail "after a start, $type opens with: $handlers"
 e2e_keys "$main" F1
 e2e_wait_window "Folvane Help" >/dev/null
 e2e_keys "$main" alt+f x

@@ -318,6 +318,38 @@ TEST_F(PrintJobTest, SelectionPrintsTheCurrentEntryOnly)
     }
 }
 
+// The printed total is exact in any order of the entries, also past the range
+// of one amount.
+TEST_F(PrintJobTest, TheTotalIsExactInAnyOrderOfTheEntries)
+{
+    constexpr std::int32_t kMax = 2147483647;
+    struct Case {
+        std::vector<std::pair<std::int32_t, bool>> entries; // amount, debit; 1 March onwards
+        const char* total;
+    };
+    const Case cases[] = {
+        {{{kMax, true}, {kMax, true}, {kMax, false}}, "($21,474,836.47)"},
+        {{{kMax, false}, {kMax, true}, {kMax, true}}, "($21,474,836.47)"},
+        {{{kMax, false}, {kMax, false}, {kMax, true}}, "$21,474,836.47"},
+        {{{kMax, false}, {kMax, false}}, "$42,949,672.94"},
+    };
+    for (const Case& c : cases) {
+        m_doc.DeleteContents();
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            auto* item = new CItem;
+            item->m_date = ADate(1994, 3, static_cast<std::uint8_t>(1 + i));
+            item->m_amount.SetAmount(c.entries[i].first);
+            item->m_bDebit = c.entries[i].second ? 1 : 0;
+            m_doc.AddItem(item);
+        }
+        m_dc.ClearCalls();
+        const std::vector<Page> pages = Print();
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].m_strTotal, c.total);
+        EXPECT_EQ(m_doc.GetTotal().Format(), c.total);
+    }
+}
+
 TEST_F(PrintJobTest, DatesPrintTheEntriesOnAndBetweenThem)
 {
     AddEntries(70); // 1 January to 11 March 1994
@@ -367,8 +399,7 @@ TEST_F(PrintJobTest, AllPrintsEveryEntryWithTheLedgersTotal)
     ASSERT_EQ(codes.size(), 120u);
     for (int i = 0; i < 120; ++i)
         EXPECT_EQ(codes[static_cast<std::size_t>(i)], "C" + std::to_string(i + 1));
-    AMoney total = m_doc.GetTotal();
-    EXPECT_EQ(pages.back().m_strTotal, total.Format());
+    EXPECT_EQ(pages.back().m_strTotal, m_doc.GetTotal().Format());
 }
 
 TEST_F(PrintJobTest, AnAmpersandInTheTitleIsPrintedAsItself)

@@ -19,8 +19,7 @@ int CCliShow::Run(const std::filesystem::path& file, std::ostream& out, std::ost
         text += CEntryLine::Build(*doc.GetItem(i));
         text += '\n';
     }
-    AMoney total = doc.GetTotal();
-    text += "Total:\t" + total.Format() + '\n';
+    text += "Total:\t" + doc.GetTotal().Format() + '\n';
     out << CWindows1252::ToUtf8(text);
     return out.good() ? 0 : 1;
 }

@@ -45,6 +45,24 @@ std::string CPlainAmount::Format(std::int64_t hundredths)
 
 CPlainAmount::Result CPlainAmount::Parse(std::string_view text)
 {
+    return Parse(text, kMax);
+}
+
+CPlainAmount::SignedResult CPlainAmount::ParseSigned(std::string_view text)
+{
+    // A debit of the most negative amount adds one hundredth past the largest.
+    const Result value = Parse(text, kMax + 1);
+    if (value.error)
+        return {0, false, value.error};
+    const bool debit = value.negative;
+    const std::int64_t amount = debit ? -value.hundredths : value.hundredths;
+    if (amount > kMax)
+        return {static_cast<std::int32_t>(value.hundredths), !debit, nullptr};
+    return {static_cast<std::int32_t>(amount), debit, nullptr};
+}
+
+CPlainAmount::Result CPlainAmount::Parse(std::string_view text, std::int64_t max)
+{
     Result result;
     text = CImportText::Trim(text);
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -75,7 +93,7 @@ CPlainAmount::Result CPlainAmount::Parse(std::string_view text)
         if (c == ',')
             continue;
         whole = whole * 10 + (c - '0');
-        if (whole > kMax)
+        if (whole > max)
             return {0, false, "is too large for an amount"};
     }
     std::int64_t cents = 0;
@@ -83,7 +101,7 @@ CPlainAmount::Result CPlainAmount::Parse(std::string_view text)
         cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
     const std::int64_t magnitude = whole * 100 + cents;
     result.hundredths = result.negative ? -magnitude : magnitude;
-    if (result.hundredths < kMin || result.hundredths > kMax)
+    if (result.hundredths < kMin || result.hundredths > max)
         return {0, false, "is too large for an amount"};
     return result;
 }

@@ -5,7 +5,6 @@
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
 
-#include <limits>
 
 namespace {
 
@@ -53,11 +52,9 @@ void CQifEntry::Finish(CImportBatch& batch) const
         return;
     }
     const std::size_t amountLine = m_nLines[m_amount ? 1 : 2];
-    const CPlainAmount::Result amount = CPlainAmount::Parse(*amountText);
-    const std::int64_t magnitude = amount.negative ? -amount.hundredths : amount.hundredths;
-    if (amount.error || magnitude > std::numeric_limits<std::int32_t>::max()) {
-        batch.AddError(amountLine, CImportText::Quoted(*amountText) + " "
-                                       + (amount.error ? amount.error : "is too large for an amount") + ".");
+    const CPlainAmount::SignedResult amount = CPlainAmount::ParseSigned(*amountText);
+    if (amount.error) {
+        batch.AddError(amountLine, CImportText::Quoted(*amountText) + " " + amount.error + ".");
         return;
     }
     std::string code;
@@ -67,7 +64,7 @@ void CQifEntry::Finish(CImportBatch& batch) const
     const std::optional<std::string>& memoText = m_memo ? m_memo : m_payee;
     if (memoText && !Convert(*memoText, "Memo", m_nLines[m_memo ? 4 : 5], memo, batch))
         return;
-    batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(magnitude), amount.negative);
+    batch.AddEntry(std::move(code), std::move(memo), *date, amount.amount, amount.debit);
 }
 
 bool CQifEntry::Convert(const std::string& utf8, const char* name, std::size_t line, std::string& out,

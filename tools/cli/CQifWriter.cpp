@@ -27,11 +27,11 @@ std::string CQifWriter::Write(std::span<const CItem* const> items)
     std::string out = "!Type:Bank\r\n";
     out.reserve(items.size() * 64);
     for (const CItem* item : items) {
-        const std::int64_t amount = item->m_amount.GetAmount();
+        const std::int64_t amount = item->GetSignedAmount();
         out += 'D';
         out += CInterchangeDate::FormatQif(item->m_date);
         out += "\r\nT";
-        out += item->m_bDebit && amount == 0 ? "-0.00" : CPlainAmount::Format(item->m_bDebit ? -amount : amount);
+        out += item->m_bDebit && amount == 0 ? "-0.00" : CPlainAmount::Format(amount);
         out += "\r\n";
         AppendText(out, 'N', item->m_strCode);
         AppendText(out, 'M', item->m_strMemo);

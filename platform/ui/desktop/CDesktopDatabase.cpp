@@ -2,6 +2,7 @@
 
 #include "platform/ui/desktop/CRegistry.h"
 #include "platform/core/CFileAccess.h"
+#include "platform/core/CWindows1252.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -9,9 +10,19 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// A function's static, so that a static application object can set it.
+std::string& AppTitle()
+{
+    static std::string title;
+    return title;
+}
 
 std::string XmlEscaped(std::string_view text)
 {
@@ -63,6 +74,90 @@ void RunIfInstalled(const char* tool, const std::filesystem::path& folder)
         QProcess::startDetached(program, {QString::fromStdString(folder.string())});
 }
 
+// A string value of a desktop entry as it stands for.
+std::string DesktopStringUnescaped(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        out += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    return out;
+}
+
+// The program an Exec value runs: its first argument, unquoted.
+std::string ExecProgram(const std::string& exec)
+{
+    const std::string value = DesktopStringUnescaped(exec);
+    std::string program;
+    if (value.starts_with('"')) {
+        for (std::size_t i = 1; i < value.size() && value[i] != '"'; ++i) {
+            if (value[i] == '\\' && i + 1 < value.size())
+                ++i;
+            program += value[i];
+        }
+    } else {
+        program = value.substr(0, value.find(' '));
+    }
+    return program;
+}
+
+// The keys of a desktop entry's main group.
+std::map<std::string, std::string> EntryKeys(const std::filesystem::path& path)
+{
+    std::map<std::string, std::string> keys;
+    std::vector<std::uint8_t> bytes;
+    if (CFileAccess::ReadAll(path, bytes) != EFileError::none)
+        return keys;
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    bool main = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with('['))
+            main = line == "[Desktop Entry]";
+        else if (const std::size_t equals = line.find('='); main && equals != std::string::npos)
+            keys.emplace(line.substr(0, equals), line.substr(equals + 1));
+    }
+    return keys;
+}
+
+// The desktop entry installed for the program (named as its file is), from
+// the system's data folders; empty when there is none.
+std::map<std::string, std::string> InstalledEntry(const std::filesystem::path& program)
+{
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    std::istringstream list(dirs && *dirs ? dirs : "/usr/local/share:/usr/share");
+    for (std::string dir; std::getline(list, dir, ':');) {
+        if (dir.empty())
+            continue;
+        auto keys = EntryKeys(std::filesystem::path(dir) / "applications" / (program.stem().string() + ".desktop"));
+        if (keys.contains("Exec"))
+            return keys;
+    }
+    return {};
+}
+
+bool RunsProgram(const std::map<std::string, std::string>& entry, const std::filesystem::path& program)
+{
+    const auto exec = entry.find("Exec");
+    if (exec == entry.end())
+        return false;
+    std::filesystem::path runs = ExecProgram(exec->second);
+    if (!runs.has_parent_path())
+        runs = QStandardPaths::findExecutable(QString::fromStdString(runs.string())).toStdString();
+    std::error_code ec;
+    return !runs.empty() && std::filesystem::equivalent(runs, program, ec);
+}
+
+bool HandlesType(const std::map<std::string, std::string>& entry, const std::string& mimeType)
+{
+    const auto types = entry.find("MimeType");
+    return types != entry.end() && (";" + types->second + ";").find(";" + mimeType + ";") != std::string::npos;
+}
+
 } // namespace
 
 std::filesystem::path CDesktopDatabase::DataHome()
@@ -86,12 +181,17 @@ std::string CDesktopDatabase::MimeTypeFor(std::string_view typeId)
     return out;
 }
 
-std::string CDesktopDatabase::ExecLine(std::string_view openCommand)
+std::filesystem::path CDesktopDatabase::ProgramOf(std::string_view openCommand)
 {
     constexpr std::string_view kArgument = " %1";
-    std::string_view program = openCommand;
-    if (program.size() >= kArgument.size() && program.substr(program.size() - kArgument.size()) == kArgument)
-        program.remove_suffix(kArgument.size());
+    if (openCommand.size() >= kArgument.size() && openCommand.substr(openCommand.size() - kArgument.size()) == kArgument)
+        openCommand.remove_suffix(kArgument.size());
+    return std::filesystem::path(std::string(openCommand));
+}
+
+std::string CDesktopDatabase::ExecLine(std::string_view openCommand)
+{
+    const std::string program = ProgramOf(openCommand).string();
     // Inside a quoted argument ", `, $ and \ take a backslash; a literal %
     // is written %%. String escaping then doubles every backslash.
     std::string quoted = "\"";
@@ -127,15 +227,42 @@ void CDesktopDatabase::Reflect(std::string_view changedKey)
                             "    <glob pattern=\"*" + XmlEscaped(changedKey) + "\"/>\n"
                             "  </mime-type>\n"
                             "</mime-info>\n";
-    const std::string entry = "[Desktop Entry]\n"
-                              "Type=Application\n"
-                              "Name=" + DesktopStringEscaped(typeName) + "\n"
-                              "Exec=" + ExecLine(*command) + "\n"
-                              "MimeType=" + mimeType + ";\n"
-                              "NoDisplay=true\n";
     const auto data = DataHome();
     if (WriteIfChanged(data / "mime" / "packages" / (fileStem + ".xml"), xml))
         RunIfInstalled("update-mime-database", data / "mime");
-    if (WriteIfChanged(data / "applications" / (fileStem + ".desktop"), entry))
+
+    // An installed entry that runs this program and opens the type already
+    // does all a second one would; a second would stand beside it in every
+    // "Open With" list.
+    const std::filesystem::path program = ProgramOf(*command);
+    const auto installed = InstalledEntry(program);
+    const std::filesystem::path entryPath = data / "applications" / (fileStem + ".desktop");
+    if (RunsProgram(installed, program) && HandlesType(installed, mimeType)) {
+        std::error_code ec;
+        if (std::filesystem::remove(entryPath, ec))
+            RunIfInstalled("update-desktop-database", data / "applications");
+        return;
+    }
+    // Otherwise the entry reads and looks like the installed one: its name
+    // and icon, else the application's title and the icon named as the
+    // program is.
+    const std::string& title = AppTitle();
+    const std::string name = installed.contains("Name") ? installed.at("Name")
+        : !title.empty()                                ? DesktopStringEscaped(CWindows1252::ToUtf8(title))
+                                                        : DesktopStringEscaped(typeName);
+    const std::string icon = installed.contains("Icon") ? installed.at("Icon") : DesktopStringEscaped(program.stem().string());
+    const std::string entry = "[Desktop Entry]\n"
+                              "Type=Application\n"
+                              "Name=" + name + "\n"
+                              "Icon=" + icon + "\n"
+                              "Exec=" + ExecLine(*command) + "\n"
+                              "MimeType=" + mimeType + ";\n"
+                              "NoDisplay=true\n";
+    if (WriteIfChanged(entryPath, entry))
         RunIfInstalled("update-desktop-database", data / "applications");
+}
+
+void CDesktopDatabase::SetAppTitle(std::string appTitle)
+{
+    AppTitle() = std::move(appTitle);
 }

@@ -6,17 +6,25 @@
 
 // The desktop's own database of file types (freedesktop.org): a MIME type for
 // each registered extension and a desktop entry that opens it with the
-// registered command, both under $XDG_DATA_HOME (else ~/.local/share).
+// registered command, both under $XDG_DATA_HOME (else ~/.local/share). The
+// entry is left out when the program's installed entry already opens the
+// type with the same program; otherwise it bears the installed entry's name
+// and icon (else the application's title and the program's name as icon).
 class CDesktopDatabase {
 public:
     // Called after a registry key changed: when it is an extension whose type
     // has an open command, the type is written to the desktop's database
     // (only when that changes anything).
     static void Reflect(std::string_view changedKey);
+    // The application's title (program text), the entry's name when no
+    // installed entry gives one; the application object sets it.
+    static void SetAppTitle(std::string appTitle);
 
     static std::filesystem::path DataHome();
     // "application/x-" and the type id, in the letters a MIME type may hold.
     static std::string MimeTypeFor(std::string_view typeId);
+    // The program of an open command "PROGRAM %1".
+    static std::filesystem::path ProgramOf(std::string_view openCommand);
     // The Exec line for an open command "PROGRAM %1": the program quoted by
     // the desktop entry rules, so that no character in its path can split or
     // change the command, followed by the file-name field code.

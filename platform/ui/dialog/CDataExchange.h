@@ -9,6 +9,9 @@ class CDialog;
 struct CDataExchange {
     bool m_bSaveAndValidate;
     CDialog* m_pDlgWnd;
+    // Set by an exchange that refused what its control holds, once it has
+    // told the user why and put the focus there: the dialog stays open.
+    bool m_bFailed = false;
 };
 
 // The edit's whole text and a string member.

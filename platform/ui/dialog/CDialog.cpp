@@ -10,6 +10,7 @@
 #include "platform/ui/window/FrameworkIds.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -363,7 +364,7 @@ bool CDialog::UpdateData(bool bSaveAndValidate)
         return false;
     CDataExchange dx{bSaveAndValidate, this};
     DoDataExchange(&dx);
-    return true;
+    return !dx.m_bFailed;
 }
 
 bool CDialog::OnControlNotify(unsigned nID, unsigned nCode)
@@ -462,6 +463,15 @@ void CDialog::GotoDlgCtrl(unsigned nID)
     widget->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->selectAll();
+}
+
+unsigned CDialog::GetFocusDlgItem() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (const auto& [nID, widget] : m_controls)
+        if (widget == focus)
+            return nID;
+    return 0;
 }
 
 void CDialog::SetEditSel(unsigned nID, int nStart, int nEnd)

@@ -42,7 +42,8 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* pDX);
-    // Returns false when the exchange cannot run (no window).
+    // Returns false when the exchange cannot run (no window) or a control's
+    // text was refused.
     bool UpdateData(bool bSaveAndValidate = true);
 
     bool HasDlgItem(unsigned nID) const { return GetDlgItemWidget(nID) != nullptr; }
@@ -59,6 +60,9 @@ public:
     std::vector<unsigned> GetRadioGroup(unsigned nIDFirst) const;
     // Gives the control the focus; an edit's whole text is selected.
     void GotoDlgCtrl(unsigned nID);
+    // The id of the control that has the focus; 0 when the focus is in no
+    // control of this dialog (another window, a message box).
+    unsigned GetFocusDlgItem() const;
     void SetEditSel(unsigned nID, int nStart, int nEnd);
     // The most characters the edit takes, typed or set.
     void LimitDlgItemText(unsigned nID, std::size_t nMaxChars);

@@ -49,9 +49,14 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if (!button && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        const unsigned id = watched->property(kIdProperty).toUInt();
-        m_dialog.OnControlNotify(id, event->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
+    if (!button && event->type() == QEvent::FocusOut) {
+        // The edit ends its own focus first (its selection goes), so that a
+        // dialog that gives the focus back to it finds the change settled.
+        watched->event(event);
+        m_dialog.OnControlNotify(watched->property(kIdProperty).toUInt(), EN_KILLFOCUS);
+        return true;
     }
+    if (!button && event->type() == QEvent::FocusIn)
+        m_dialog.OnControlNotify(watched->property(kIdProperty).toUInt(), EN_SETFOCUS);
     return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/dialog/CFileDialog.h"
 #include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/desktop/CDesktopDatabase.h"
 #include "platform/ui/desktop/CHelpViewer.h"
 #include "platform/ui/window/CIdleDriver.h"
 #include "platform/ui/dialog/CMessageBox.h"
@@ -27,6 +28,7 @@ CWinApp::CWinApp(std::string appTitle)
     : m_strAppTitle(std::move(appTitle))
 {
     g_pApp = this;
+    CDesktopDatabase::SetAppTitle(m_strAppTitle);
 }
 
 CWinApp::~CWinApp()

@@ -155,13 +155,40 @@ TEST_F(RowLayoutTest, TotalRowCells)
     }
 }
 
-TEST_F(RowLayoutTest, TotalRowShowsTheAmountItIsGiven)
+// A sum past the range of one amount shows every digit: its cell grows to
+// the left, and "Total:" with it.
+TEST_F(RowLayoutTest, TotalRowShowsEveryDigitOfTheTotalItIsGiven)
 {
-    CRowLayout::Measure(m_doc, &m_printer);
-    const AMoney negative(-1, "$");
-    const CRect row{0, 0, 608, 16};
-    CRowLayout::DrawTotalRow(m_doc, &m_printer, &row, &negative);
-    EXPECT_EQ(m_printer.GetCalls(Op::DrawText).at(0).text, "($0.01)");
+    struct Case {
+        std::int32_t amount;
+        bool debit;
+        int count;
+        const char* text;
+        int left;
+    };
+    const Case cases[] = {
+        {1, true, 1, "($0.01)", 480},
+        {2147483647, false, 2, "$42,949,672.94", 480},
+        {2147483647, true, 2, "($42,949,672.94)", 480},
+        {2147483647, false, 100, "$2,147,483,647.00", 472},
+        {2147483647, true, 100, "($2,147,483,647.00)", 456},
+    };
+    for (const Case& c : cases) {
+        CLedgerTotal total;
+        CItem item(ADate(1994, 3, 1), AMoney(c.amount, "$"));
+        item.m_bDebit = c.debit ? 1 : 0;
+        for (int i = 0; i < c.count; ++i)
+            total.Add(item);
+        CRowLayout::Measure(m_doc, &m_printer);
+        m_printer.ClearCalls();
+        const CRect row{0, 0, 608, 16};
+        CRowLayout::DrawTotalRow(m_doc, &m_printer, &row, &total);
+        const auto calls = m_printer.GetCalls(Op::DrawText);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].text, c.text);
+        EXPECT_EQ(calls[0].rect, (CRect{c.left, 0, 608, 16})) << c.text;
+        EXPECT_EQ(calls[1].rect, (CRect{0, 0, c.left - 8, 16})) << c.text;
+    }
 }
 
 TEST_F(RowLayoutTest, DrawingChangesNoStateOfTheContext)

@@ -2,7 +2,10 @@
 #include "platform/core/CProfile.h"
 #include "tests/support/CTempHome.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -83,4 +86,147 @@ TEST(Profile, ConfigDirectoryFollowsTheEnvironment)
     CTempHome home;
     EXPECT_EQ(CProfile::ConfigDirectory(), home.Path());
     EXPECT_EQ(CProfile::SystemProfilePath(), home.Path() / "win.ini");
+}
+
+namespace {
+
+std::string FileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+// Editors write a byte-order mark; every profile reads past it, and a write
+// keeps it.
+TEST(Profile, AByteOrderMarkIsReadPastInEveryProfile)
+{
+    CTempHome home;
+    for (const char* name : {"win.ini", "folvane.ini", "registry.ini"}) {
+        home.WriteFile(name, "\xEF\xBB\xBF[intl]\r\nsShortDate=dd.MM.yyyy\r\n");
+        EXPECT_EQ(CProfile::GetPrivateProfileString("intl", "sShortDate", "m/d/yy", name), "dd.MM.yyyy") << name;
+        ASSERT_TRUE(CProfile::WritePrivateProfileString("intl", "sDecimal", ",", name));
+        EXPECT_EQ(FileText(home.Path() / name), "\xEF\xBB\xBF[intl]\nsShortDate=dd.MM.yyyy\nsDecimal=,\n") << name;
+    }
+    EXPECT_TRUE(CProfile::SystemProfileHasSection("intl"));
+    EXPECT_EQ(CProfile::GetProfileString("intl", "sShortDate", "m/d/yy"), "dd.MM.yyyy");
+}
+
+// What is not a regular file is never opened blocking: it holds no settings,
+// at once, and a write leaves it as it is.
+TEST(Profile, AProfileThatIsNotARegularFileIsRefusedAtOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"link to a FIFO",
+         [](const std::filesystem::path& p) {
+             ASSERT_EQ(::mkfifo((p.string() + ".fifo").c_str(), 0600), 0);
+             std::filesystem::create_symlink(p.string() + ".fifo", p);
+         }},
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"win.ini", "folvane.ini"}) {
+            CTempHome home;
+            const std::filesystem::path path = home.Path() / name;
+            c.make(path);
+            const auto type = std::filesystem::status(path).type();
+            EXPECT_EQ(CProfile::GetPrivateProfileString("intl", "sCurrency", "$", name), "$") << c.what;
+            EXPECT_EQ(CProfile::GetPrivateProfileInt("Window", "UseSplitColor", 7, name), 7) << c.what;
+            EXPECT_FALSE(CProfile::WritePrivateProfileString("Window", "UseSplitColor", "0", name)) << c.what;
+            EXPECT_EQ(std::filesystem::status(path).type(), type) << c.what;
+        }
+    }
+}
+
+// A profile costs at most what its size allows: a larger one is not read
+// (its settings are the defaults) and never replaced.
+TEST(Profile, AProfileLargerThanAProfileMayBeIsNotRead)
+{
+    struct Case {
+        std::size_t blankLines;
+        bool read;
+    };
+    const Case cases[] = {
+        {0, true},
+        {CIniFile::kMaxFileSize - 64, true},
+        {CIniFile::kMaxFileSize, false},
+        {4 * 1024 * 1024, false},
+    };
+    for (const Case& c : cases) {
+        CTempHome home;
+        const std::string text = std::string(c.blankLines, '\n') + "[intl]\nsCurrency=DM\n";
+        home.WriteFile("win.ini", text);
+        EXPECT_EQ(CProfile::GetProfileString("intl", "sCurrency", "$"), c.read ? "DM" : "$") << c.blankLines;
+        EXPECT_EQ(CProfile::WriteProfileString("intl", "sDecimal", ","), c.read) << c.blankLines;
+        if (!c.read) {
+            EXPECT_EQ(FileText(home.Path() / "win.ini"), text);
+        }
+    }
+}
+
+// A value written can never add a line, a section or a key, and reads back
+// exactly as it was written.
+TEST(Profile, AWrittenValueReadsBackAsWritten)
+{
+    const std::string values[] = {
+        "other.fvn\n[Window]\nUseSplitColor=0",
+        "book.fvn ",
+        "  both ends\t",
+        "\"quoted\"",
+        "'single'",
+        "\"",
+        "a\\nb",
+        "C:\\dir\\",
+        "line\r\nbreak\r",
+        "\\\\server\\share ",
+        "x=y; [z]",
+        "[Window]",
+        "",
+        std::string("nul\0inside", 10),
+    };
+    for (const std::string& value : values) {
+        CTempHome home;
+        home.WriteFile("folvane.ini", "[Window]\nOther=1\n");
+        ASSERT_TRUE(CProfile::WritePrivateProfileNative("Recent File List", "File1", value, "folvane.ini"));
+        ASSERT_TRUE(CProfile::WritePrivateProfileNative("Recent File List", "File2", "next", "folvane.ini"));
+        EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File1", "folvane.ini"), value);
+        EXPECT_EQ(CProfile::GetPrivateProfileNative("Recent File List", "File2", "folvane.ini"), "next");
+        EXPECT_EQ(CProfile::GetPrivateProfileInt("Window", "UseSplitColor", 7, "folvane.ini"), 7) << value;
+        // One line per key, one section header each.
+        const std::string text = FileText(home.Path() / "folvane.ini");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << text;
+    }
+}
+
+// Files edited by hand read as they always have.
+TEST(Profile, HandEditedValuesKeepTheirReading)
+{
+    struct Case {
+        const char* line;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"k=  padded  ", "padded"},
+        {"k=\" kept \"", " kept "},
+        {"k=' kept '", " kept "},
+        {"k=\"C:\\temp\\x\"", "C:\\temp\\x"},
+        {"k=a\\nb", "a\\nb"},
+        {"k='a\\nb'", "a\\nb"},
+        {"k=\"", "\""},
+        {"k=\"a\"b\"", "a\"b"},
+    };
+    for (const Case& c : cases) {
+        CTempHome home;
+        home.WriteFile("folvane.ini", std::string("[s]\n") + c.line + "\n");
+        EXPECT_EQ(CProfile::GetPrivateProfileNative("s", "k", "folvane.ini"), c.value) << c.line;
+    }
 }

@@ -1,3 +1,4 @@
+#include "model/CLedgerDoc.h"
 #include "tests/support/CTempHome.h"
 #include "tests/tools/cli/CliRun.h"
 
@@ -34,6 +35,54 @@ TEST(CliShow, PrintsEntriesAndTotalInTheRegionalFormats)
     run = RunCli("show '" + path.string() + "'");
     EXPECT_EQ(run.out, "101\t01.03.1994\tRent\t-450,00 \xE2\x82\xAC\n7\t25.12.1994\tCaf\xC3\xA9\t12,50 \xE2\x82\xAC\n"
                        "Total:\t-437,50 \xE2\x82\xAC\n");
+}
+
+// The Total line is exact whatever the order of the entries; a total past the
+// range of one amount shows every digit.
+TEST(CliShow, TheTotalIsExactInAnyOrderOfTheEntries)
+{
+    constexpr std::int32_t kMax = 2147483647;
+    struct Case {
+        std::vector<std::pair<std::int32_t, bool>> entries; // amount, debit; 1 March onwards
+        const char* total;
+    };
+    const Case cases[] = {
+        {{{kMax, true}, {kMax, true}, {kMax, false}}, "Total:\t($21,474,836.47)\n"},
+        {{{kMax, false}, {kMax, true}, {kMax, true}}, "Total:\t($21,474,836.47)\n"},
+        {{{kMax, false}, {kMax, false}, {kMax, false}}, "Total:\t$64,424,509.41\n"},
+        {{{-kMax - 1, true}}, "Total:\t$21,474,836.48\n"},
+    };
+    CTempHome home;
+    for (const Case& c : cases) {
+        CLedgerDoc doc;
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            auto* item = new CItem;
+            item->m_date = ADate(1994, 3, static_cast<std::uint8_t>(1 + i));
+            item->m_amount.SetAmount(c.entries[i].first);
+            item->m_bDebit = c.entries[i].second ? 1 : 0;
+            doc.AddItem(item);
+        }
+        const auto path = home.Path() / "order.fvn";
+        ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+        const CliRun run = RunCli("show '" + path.string() + "'");
+        EXPECT_EQ(run.status, 0);
+        ASSERT_GE(run.out.size(), std::string(c.total).size());
+        EXPECT_EQ(run.out.substr(run.out.size() - std::string(c.total).size()), c.total);
+    }
+}
+
+// A win.ini that an editor began with a byte-order mark keeps its settings.
+TEST(CliShow, AWinIniWithAByteOrderMarkKeepsItsSettings)
+{
+    CTempHome home;
+    auto path = home.Path() / "a.fvn";
+    WriteBytes(path, kLedger);
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        home.WriteFile("win.ini", std::string("\xEF\xBB\xBF[intl]") + lineEnd + "sShortDate=dd.MM.yyyy" + lineEnd
+                                      + "sDecimal=," + lineEnd + "sThousand=." + lineEnd);
+        const CliRun run = RunCli("show '" + path.string() + "'");
+        EXPECT_EQ(run.out, "101\t01.03.1994\tRent\t($450,00)\n7\t25.12.1994\tCaf\xC3\xA9\t$12,50\nTotal:\t($437,50)\n");
+    }
 }
 
 TEST(CliShow, FailuresPrintTheProgramsMessage)

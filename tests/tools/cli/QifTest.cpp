@@ -55,6 +55,36 @@ TEST(QifReader, RoundTripsWhatTheWriterWrites)
     EXPECT_EQ(WriteAll(batch.Items()), text);
 }
 
+// Every amount an entry can hold comes back with the same signed value, the
+// ends of the range included.
+TEST(QifReader, TakesBackEveryAmountTheWriterWrites)
+{
+    constexpr std::int32_t kMax = 2147483647;
+    constexpr std::int32_t kMin = -kMax - 1;
+    struct Case {
+        std::int32_t amount;
+        bool debit;
+        const char* written;
+        const char* read; // amount and D or C
+    };
+    const Case cases[] = {
+        {kMin, false, "T-21474836.48", "-2147483648|C"}, {kMin, true, "T21474836.48", "-2147483648|D"},
+        {kMax, true, "T-21474836.47", "2147483647|D"},   {kMax, false, "T21474836.47", "2147483647|C"},
+        {0, true, "T-0.00", "0|D"},                      {-5, true, "T0.05", "5|C"},
+        {-5, false, "T-0.05", "5|D"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::unique_ptr<CItem>> items;
+        items.push_back(Entry("", "", ADate(1994, 3, 1), c.amount, c.debit));
+        const std::string text = WriteAll(items);
+        EXPECT_NE(text.find(std::string(c.written) + "\r\n"), std::string::npos) << text;
+        CImportBatch batch = ReadQif(text);
+        ASSERT_TRUE(batch.IsGood()) << c.written << ": " << batch.Errors()[0];
+        EXPECT_EQ(Describe(batch), std::string("||1994-3-1|") + c.read + ";") << c.written;
+        EXPECT_EQ(batch.Items()[0]->GetSignedAmount(), items[0]->GetSignedAmount()) << c.written;
+    }
+}
+
 TEST(QifReader, TakesWhatOtherProgramsWrite)
 {
     const std::string text = "\xEF\xBB\xBF!type:bank \n"
@@ -78,9 +108,10 @@ TEST(QifReader, NamesEveryBadEntryByItsLine)
         {"!Type:Bank\nD2/30/94\nT1\n^\nT1\nMx\n^\nD3/1/94\nM\n^\n",
          {"Line 2: \"2/30/94\" is not a date of the form MM/DD/YYYY.", "Line 5: The entry has no date (D).",
           "Line 8: The entry has no amount (T)."}},
-        {"!Type:Bank\nD3/1/94\nT1.001\n^\nD3/1/94\nTabc\n^\nD3/1/94\nT-21474836.48\n^\n",
+        {"!Type:Bank\nD3/1/94\nT1.001\n^\nD3/1/94\nTabc\n^\nD3/1/94\nT-21474836.49\n^\nD3/1/94\nT21474836.49\n^\n",
          {"Line 3: \"1.001\" has more than two decimals.", "Line 6: \"abc\" is not an amount.",
-          "Line 9: \"-21474836.48\" is too large for an amount."}},
+          "Line 9: \"-21474836.49\" is too large for an amount.",
+          "Line 12: \"21474836.49\" is too large for an amount."}},
         {"!Type:Bank\nD3/1/94\nD3/2/94\nT1\nT2\n^\nD3/1/94\nT1\nN\xE9\n^\n",
          {"Line 3: The entry has a second D line.", "Line 9: Code is not UTF-8 text."}},
         {"!Type:Bank\nD3/1/94\nT1\n^\nD3/1/94\nT1\n", {"Line 6: The last entry is not closed by ^."}},

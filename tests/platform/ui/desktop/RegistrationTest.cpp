@@ -1,5 +1,6 @@
 #include "platform/ui/desktop/CDesktopDatabase.h"
 #include "platform/ui/desktop/CRegistry.h"
+#include "platform/ui/docview/CWinApp.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
@@ -143,6 +144,71 @@ TEST(RegistrationTest, ValuesGoToTheStoreAndTheTypeToTheDesktop)
     EXPECT_NE(mime.find("<glob pattern=\"*.fvn\"/>"), std::string::npos);
     EXPECT_NE(mime.find("<comment>Folvane File</comment>"), std::string::npos);
     ::unsetenv("XDG_DATA_HOME");
+}
+
+// The per-user entry is left out where the installed one already opens the
+// type with the same program; else it bears the installed entry's name and
+// icon, or the application's, and is a valid desktop entry either way.
+TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
+{
+    struct Case {
+        const char* what;
+        const char* installedExec; // null: no installed entry; "$P": this program
+        const char* installedTypes;
+        const char* name;          // of the per-user entry; null: none written
+        const char* icon;
+    };
+    const Case cases[] = {
+        {"none installed", nullptr, nullptr, "Folvane", "folvane"},
+        {"installed, same program", "\"$P\" %f", "application/x-folvanefile;", nullptr, nullptr},
+        {"installed, same program on PATH", "folvane %f", "text/plain;application/x-folvanefile;", nullptr, nullptr},
+        {"installed, another program", "/usr/games/other %f", "application/x-folvanefile;", "Folvane Ledger",
+         "folvane-installed"},
+        {"installed, same program, not the type", "\"$P\" %f", "text/plain;", "Folvane Ledger", "folvane-installed"},
+    };
+    CWinApp app("Folvane");
+    for (const Case& c : cases) {
+        CTempHome home;
+        const auto data = home.Path() / "data";
+        const auto system = home.Path() / "system";
+        const auto bin = home.Path() / "bin";
+        std::filesystem::create_directories(bin);
+        const auto program = bin / "folvane";
+        std::ofstream(program) << "#!/bin/sh\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+        ::setenv("XDG_DATA_DIRS", system.c_str(), 1);
+        ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+        // A stale entry of an earlier start.
+        std::filesystem::create_directories(data / "applications");
+        std::ofstream(data / "applications" / "folvanefile.desktop") << "[Desktop Entry]\nName=Folvane File\n";
+        if (c.installedExec) {
+            std::filesystem::create_directories(system / "applications");
+            std::string exec = c.installedExec;
+            if (const auto at = exec.find("$P"); at != std::string::npos)
+                exec.replace(at, 2, program.string());
+            std::ofstream(system / "applications" / "folvane.desktop")
+                << "[Desktop Entry]\nType=Application\nName=Folvane Ledger\nExec=" << exec
+                << "\nIcon=folvane-installed\nMimeType=" << c.installedTypes << "\n";
+        }
+        CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command", REG_SZ,
+                               program.string() + " %1");
+        CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile", REG_SZ, "Folvane File");
+        CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn", REG_SZ, "folvanefile");
+        const auto entryPath = data / "applications" / "folvanefile.desktop";
+        ::setenv("PATH", path.c_str(), 1);
+        ::unsetenv("XDG_DATA_DIRS");
+        ::unsetenv("XDG_DATA_HOME");
+        if (!c.name) {
+            EXPECT_FALSE(std::filesystem::exists(entryPath)) << c.what;
+            continue;
+        }
+        const std::string entry = ReadText(entryPath);
+        EXPECT_NE(entry.find(std::string("\nName=") + c.name + "\n"), std::string::npos) << c.what << "\n" << entry;
+        EXPECT_NE(entry.find(std::string("\nIcon=") + c.icon + "\n"), std::string::npos) << c.what << "\n" << entry;
+        EXPECT_EQ(std::system(("desktop-file-validate '" + entryPath.string() + "'").c_str()), 0) << c.what;
+    }
 }
 
 } // namespace

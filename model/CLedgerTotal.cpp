@@ -1,0 +1,19 @@
+#include "model/CLedgerTotal.h"
+
+#include "model/AMoney.h"
+#include "model/CItem.h"
+
+CLedgerTotal::CLedgerTotal()
+    : m_strSymbol(AMoney().GetSymbol())
+{
+}
+
+void CLedgerTotal::Add(const CItem& item)
+{
+    m_llAmount += item.GetSignedAmount();
+}
+
+std::string CLedgerTotal::Format() const
+{
+    return AMoney::FormatHundredths(m_llAmount, m_strSymbol);
+}
