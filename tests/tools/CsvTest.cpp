@@ -121,11 +121,18 @@ TEST(CsvReader, NamesEveryBadRowByItsLine)
     const std::string header = "Code,Date,Memo,Debit,Credit\r\n";
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"", {"Line 1: The header Code,Date,Memo,Debit,Credit is missing."}},
-        {"\n\n1,1994-03-01,a,1.00,\n", {"Line 3: The header Code,Date,Memo,Debit,Credit is missing."}},
-        {"Code,Date,Memo,Amount\n", {"Line 1: The header Code,Date,Memo,Debit,Credit is missing."}},
-        {header + "1,1994-03-01,a,1.00,\n2,1994-02-30,b,1.00,\n3,03/01/1994,c,,1\n",
-         {"Line 3: Date \"1994-02-30\" is not a date of the form YYYY-MM-DD.",
-          "Line 4: Date \"03/01/1994\" is not a date of the form YYYY-MM-DD."}},
+        {"\n\n1,1994-03-01,a,1.00,\n",
+         {"Line 3: The header names no date column (Date) and no amount column (Amount, or Debit and Credit); the "
+          "columns found are \"1\", \"1994-03-01\", \"a\", \"1.00\"."}},
+        {"Code,When,Memo,Value\n",
+         {"Line 1: The header names no date column (Date) and no amount column (Amount, or Debit and Credit); the "
+          "columns found are \"Code\", \"When\", \"Memo\", \"Value\"."}},
+        {"Date;Payee;Sum\n", {"Line 1: The header names no amount column (Amount, or Debit and Credit); the columns "
+                               "found are \"Date\", \"Payee\", \"Sum\"."}},
+        {"Payee\tAmount\n", {"Line 1: The header names no date column (Date); the columns found are \"Payee\", "
+                              "\"Amount\"."}},
+        {header + "1,1994-03-01,a,1.00,\n2,1994-02-30,b,1.00,\n3,1994-3-1,c,,1\n",
+         {"Line 3: Date \"1994-02-30\" is not a date of the form YYYY-MM-DD."}},
         {header + "1,1994-03-01,\"multi\nline\",x,\n2,1994-03-01,b,,1.001\n",
          {"Line 2: Debit \"x\" is not an amount.", "Line 4: Credit \"1.001\" has more than two decimals."}},
         {header + "1,1994-03-01,a,1.00,2.00\n1,1994-03-01,a,,\n1,1994-03-01,a\n1,1994-03-01,a,1,,x\n",

@@ -72,9 +72,7 @@ TEST(QifReader, NamesEveryBadEntryByItsLine)
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"", {"Line 1: The header !Type:Bank is missing."}},
         {"\nD3/1/94\nT1\n^\n", {"Line 2: The header !Type:Bank is missing."}},
-        {"!Type:Invst\n", {"Line 1: The header !Type:Bank is missing."}},
-        {"!Type:Bank\nD3/1/94\nT1\n^\n!Type:Cat\nNFood\n^\n",
-         {"Line 5: A second section \"!Type:Cat\" cannot be imported."}},
+        {"!Type:Invst\n", {"Line 1: The file holds no bank, cash or credit-card section (!Type:Bank)."}},
         {"!Type:Bank\nD2/30/94\nT1\n^\nT1\nMx\n^\nD3/1/94\nM\n^\n",
          {"Line 2: \"2/30/94\" is not a date of the form MM/DD/YYYY.", "Line 5: The entry has no date (D).",
           "Line 8: The entry has no amount (T)."}},

@@ -1,64 +1,123 @@
 #include "tools/cli/CCsvReader.h"
 
+#include "tools/cli/CCsvColumns.h"
 #include "tools/cli/CCsvRecord.h"
 #include "tools/cli/CCsvWriter.h"
+#include "tools/cli/CDateOrder.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
 
+#include <limits>
 #include <string>
 
 namespace {
 
-constexpr const char* kColumns[] = {"Code", "Date", "Memo", "Debit", "Credit"};
-constexpr std::size_t kColumnCount = CCsvRecord::kColumnCount;
+// Where a file's rows start, after its header.
+struct Body {
+    std::size_t m_nAt = 0;
+    std::size_t m_nLine = 1;
+};
 
-bool IsHeader(CCsvRecord& record)
+bool TakeText(std::string_view field, const char* name, bool own, std::size_t line, std::string& out,
+              CImportBatch& batch)
 {
-    if (!record.HasFiveColumns())
+    if (const char* error = CImportText::ToProgramText(own ? CCsvWriter::UnescapeFormula(field) : field, out)) {
+        batch.AddError(line, std::string(name) + " " + error + ".");
         return false;
-    for (std::size_t i = 0; i < kColumnCount; ++i)
-        if (!CImportText::SameName(CImportText::Trim(record.Fields()[i]), kColumns[i]))
-            return false;
+    }
     return true;
 }
 
-void ReadRow(CCsvRecord& record, CImportBatch& batch)
+// The memo columns joined, each text once.
+bool TakeMemo(std::span<const std::string> f, const CCsvColumns& columns, std::size_t line, std::string& memo,
+              CImportBatch& batch)
 {
-    if (!record.HasFiveColumns()) {
-        batch.AddError(record.Line(),
-                       "The row has " + std::to_string(record.Fields().size()) + " fields where 5 are expected.");
+    if (columns.Memo().size() == 1)
+        return TakeText(f[columns.Memo().front()], "Memo", columns.IsOwn(), line, memo, batch);
+    std::string joined;
+    for (std::size_t column : columns.Memo()) {
+        const std::string_view text = CImportText::Trim(f[column]);
+        if (text.empty() || joined.find(text) != std::string::npos)
+            continue;
+        if (!joined.empty())
+            joined += " - ";
+        joined += text;
+    }
+    return TakeText(joined, "Memo", columns.IsOwn(), line, memo, batch);
+}
+
+// Files written with ";" or tabs between fields mostly come from regions
+// that write "12,50": a last comma with one or two digits after it is the
+// decimal separator there, and points before it group thousands.
+std::string DecimalComma(std::string_view text, char delimiter)
+{
+    const std::size_t comma = text.rfind(',');
+    if (delimiter == ',' || comma == std::string_view::npos)
+        return std::string(text);
+    const std::string_view after = CImportText::Trim(text.substr(comma + 1));
+    if (after.empty() || after.size() > 2 || after.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::string(text);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '.')
+            out += i == comma ? '.' : text[i];
+    return out;
+}
+
+void ReadRow(CCsvRecord& record, const CCsvColumns& columns, EDateOrder order, char delimiter, CImportBatch& batch)
+{
+    const std::size_t line = record.Line();
+    if (!record.HasColumns(columns.Count())) {
+        batch.AddError(line, "The row has " + std::to_string(record.Fields().size()) + " fields where "
+                                 + std::to_string(columns.Count()) + " are expected.");
         return;
     }
     const std::span<const std::string> f = record.Fields();
     std::string code;
     std::string memo;
-    if (const char* error = CImportText::ToProgramText(CCsvWriter::UnescapeFormula(f[0]), code)) {
-        batch.AddError(record.Line(), std::string("Code ") + error + ".");
+    if (columns.Code() != CCsvColumns::kNone && !TakeText(f[columns.Code()], "Code", columns.IsOwn(), line, code, batch))
         return;
-    }
-    if (const char* error = CImportText::ToProgramText(CCsvWriter::UnescapeFormula(f[2]), memo)) {
-        batch.AddError(record.Line(), std::string("Memo ") + error + ".");
+    if (!TakeMemo(f, columns, line, memo, batch))
         return;
-    }
-    const std::optional<ADate> date = CInterchangeDate::ParseIso(f[1]);
+    const std::string& dateText = f[columns.Date()];
+    const std::optional<ADate> date = CInterchangeDate::Parse(dateText, order);
     if (!date) {
-        batch.AddError(record.Line(), "Date " + CImportText::Quoted(f[1]) + " is not a date of the form YYYY-MM-DD.");
+        batch.AddError(line, "Date " + CImportText::Quoted(dateText) + " is not a date of the form "
+                                 + CDateOrder::Form(order) + ".");
         return;
     }
-    const bool hasDebit = !CImportText::Trim(f[3]).empty();
-    const bool hasCredit = !CImportText::Trim(f[4]).empty();
+
+    if (columns.Amount() != CCsvColumns::kNone) {
+        const std::string& text = f[columns.Amount()];
+        if (CImportText::Trim(text).empty()) {
+            batch.AddError(line, "The row has no amount in " + columns.Name(columns.Amount()) + ".");
+            return;
+        }
+        const CPlainAmount::Result amount = CPlainAmount::Parse(DecimalComma(text, delimiter));
+        const std::int64_t magnitude = amount.negative ? -amount.hundredths : amount.hundredths;
+        if (amount.error || magnitude > std::numeric_limits<std::int32_t>::max()) {
+            batch.AddError(line, columns.Name(columns.Amount()) + " " + CImportText::Quoted(text) + " "
+                                     + (amount.error ? amount.error : "is too large for an amount") + ".");
+            return;
+        }
+        batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(magnitude), amount.negative);
+        return;
+    }
+
+    const bool hasDebit = columns.Debit() != CCsvColumns::kNone && !CImportText::Trim(f[columns.Debit()]).empty();
+    const bool hasCredit = columns.Credit() != CCsvColumns::kNone && !CImportText::Trim(f[columns.Credit()]).empty();
     if (hasDebit == hasCredit) {
-        batch.AddError(record.Line(), hasDebit ? "The row has amounts in both Debit and Credit."
-                                             : "The row has no amount in Debit or Credit.");
+        batch.AddError(line, hasDebit ? "The row has amounts in both Debit and Credit."
+                                      : "The row has no amount in Debit or Credit.");
         return;
     }
-    const std::string& text = hasDebit ? f[3] : f[4];
-    const CPlainAmount::Result amount = CPlainAmount::Parse(text);
+    const std::size_t column = hasDebit ? columns.Debit() : columns.Credit();
+    const std::string& text = f[column];
+    const CPlainAmount::Result amount = CPlainAmount::Parse(DecimalComma(text, delimiter));
     if (amount.error) {
-        batch.AddError(record.Line(),
-                       std::string(hasDebit ? "Debit " : "Credit ") + CImportText::Quoted(text) + " " + amount.error + ".");
+        batch.AddError(line, columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".");
         return;
     }
     batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(amount.hundredths), hasDebit);
@@ -66,34 +125,49 @@ void ReadRow(CCsvRecord& record, CImportBatch& batch)
 
 } // namespace
 
-void CCsvReader::Read(std::string_view text, CImportBatch& batch)
+void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportOptions& options)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    std::size_t at = 0;
-    std::size_t line = 1;
-    bool headerSeen = false;
+    const char delimiter = CCsvRecord::DetectDelimiter(text);
     CCsvRecord record;
-    while (at < text.size()) {
-        record.Read(text, at, line);
+    record.SetDelimiter(delimiter);
+
+    Body body;
+    std::optional<CCsvColumns> columns;
+    while (!columns) {
+        if (body.m_nAt >= text.size()) {
+            batch.AddError(1, "The header Code,Date,Memo,Debit,Credit is missing.");
+            return;
+        }
+        record.Read(text, body.m_nAt, body.m_nLine);
         if (record.Error()) {
             batch.AddError(record.Line(), record.Error());
-            if (!headerSeen)
-                return;
-            continue;
+            return;
         }
         if (record.IsBlank())
             continue;
-        if (!headerSeen) {
-            if (!IsHeader(record)) {
-                batch.AddError(record.Line(), "The header Code,Date,Memo,Debit,Credit is missing.");
-                return;
-            }
-            headerSeen = true;
-            continue;
-        }
-        ReadRow(record, batch);
+        columns = CCsvColumns::FromHeader(record.Fields(), record.Line(), batch);
+        if (!columns)
+            return;
     }
-    if (!headerSeen)
-        batch.AddError(1, "The header Code,Date,Memo,Debit,Credit is missing.");
+
+    // The dates first, for the order they are written in.
+    CDateOrder witness(options.m_dates);
+    for (Body at = body; at.m_nAt < text.size();) {
+        record.Read(text, at.m_nAt, at.m_nLine);
+        if (!record.Error() && record.Fields().size() > columns->Date())
+            witness.Add(record.Fields()[columns->Date()], record.Line());
+    }
+    const std::optional<EDateOrder> order = witness.Decide(batch);
+    if (!order)
+        return;
+
+    for (Body at = body; at.m_nAt < text.size();) {
+        record.Read(text, at.m_nAt, at.m_nLine);
+        if (record.Error())
+            batch.AddError(record.Line(), record.Error());
+        else if (!record.IsBlank())
+            ReadRow(record, *columns, *order, delimiter, batch);
+    }
 }
