@@ -15,9 +15,9 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CCsvWriter>(items);
 }
 
-CImportBatch ReadCsv(std::string_view text)
+CImportBatch ReadCsv(std::string_view text, const CImportOptions& options = {})
 {
-    return ReadWith<CCsvReader>(text);
+    return ReadWith<CCsvReader>(text, options);
 }
 
 // A spreadsheet's view of a CSV file: rows of cells, split by the RFC's rules
@@ -182,4 +182,61 @@ TEST(CsvWriter, ASpreadsheetReadingTheFileKeepsEveryCent)
         EXPECT_EQ(*end, '\0') << number;
         EXPECT_EQ(std::llround(value * 100), amounts[i]) << number;
     }
+}
+
+// Exports of other finance programs, made up here: other delimiters, other
+// names for the columns in another order, columns of their own.
+TEST(CsvReader, TakesTheHeadersOtherProgramsWrite)
+{
+    CTempHome home;
+    const std::pair<const char*, std::string> cases[] = {
+        {"semicolons, one signed amount",
+         "\"date\";\"mode\";\"number\";\"payee\";\"comment\";\"amount\";\"category\"\r\n"
+         "\"2025-01-05\";\"card\";\"7\";\"Shop\";\"bread; milk\";\"-12.50\";\"Food\"\r\n"
+         "\"2025-01-06\";\"\";\"\";\"Employer\";\"\";\"1,000.00\";\"\"\r\n"},
+        {"semicolons, decimal commas",
+         "Date;Check;Description;Withdrawal;Deposit\n2025-01-05;7;\"Shop - bread; milk\";12,50;\n"
+         "2025-01-06;;Employer;;1.000,00\n"},
+        {"tabs, debit and credit",
+         "Num\tPAYEE\tMemo\tDate\tDebit\tCredit\tBalance\n7\tShop\tbread; milk\t2025-01-05\t12.50\t\t-12.50\n"
+         "\tEmployer\t\t2025-01-06\t\t1000\t987.50\n"},
+        {"commas, code and amount",
+         "Transaction ID,Date,Code,Name,Notes,Amount\nx1,2025-01-05,7,Shop,bread; milk,-12.5\nx2,2025-01-06,,Employer,Employer,+1000\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        CImportBatch batch = ReadCsv(text);
+        ASSERT_TRUE(batch.IsGood()) << name << ": " << batch.Errors()[0];
+        EXPECT_EQ(Describe(batch), "7|Shop - bread; milk|2025-1-5|1250|D;|Employer|2025-1-6|100000|C;") << name;
+    }
+}
+
+TEST(CsvReader, ReadsDayFirstDatesAndNamesBadAmounts)
+{
+    CTempHome home;
+    const std::string text = "Date;Payee;Amount\n03.01.2025;a;-1,00\n13.01.2025;b;2\n";
+    CImportBatch batch = ReadCsv(text);
+    ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
+    EXPECT_EQ(Describe(batch), "|a|2025-1-3|100|D;|b|2025-1-13|200|C;");
+    CImportOptions options;
+    options.m_dates = EDateOrder::mdy;
+    EXPECT_EQ(ReadCsv(text, options).Errors(),
+              std::vector<std::string>{"Line 3: Date \"13.01.2025\" is not a date of the form MM/DD/YYYY."});
+    EXPECT_EQ(ReadCsv("Date;Amount\n01/02/2025;-21474836.48\n01/02/2025;1,005\n01/02/2025;\n").Errors(),
+              (std::vector<std::string>{"Line 2: Amount \"-21474836.48\" is too large for an amount.",
+                                        "Line 3: Amount \"1,005\" has more than two decimals.",
+                                        "Line 4: The row has no amount in Amount."}));
+}
+
+TEST(CsvWriter, WithoutTheFormulaGuardWritesTextsAsTheyAre)
+{
+    std::vector<std::unique_ptr<CItem>> items;
+    items.push_back(Entry("=1", "@Home", ADate(2025, 1, 5), 100, true));
+    items.push_back(Entry("'x", "-caf\xE9", ADate(2025, 1, 6), 100, false));
+    std::vector<const CItem*> pointers;
+    for (const auto& item : items)
+        pointers.push_back(item.get());
+    EXPECT_EQ(CCsvWriter::Write(pointers, false), "Code,Date,Memo,Debit,Credit\r\n=1,2025-01-05,@Home,1.00,\r\n"
+                                                  "'x,2025-01-06,-caf\xC3\xA9,,1.00\r\n");
+    EXPECT_EQ(CCsvWriter::Write(pointers), "Code,Date,Memo,Debit,Credit\r\n'=1,2025-01-05,'@Home,1.00,\r\n"
+                                           "''x,2025-01-06,'-caf\xC3\xA9,,1.00\r\n");
 }

@@ -49,15 +49,14 @@ bool TakeMemo(std::span<const std::string> f, const CCsvColumns& columns, std::s
 }
 
 // Files written with ";" or tabs between fields mostly come from regions
-// that write "12,50": a last comma with one or two digits after it is the
-// decimal separator there, and points before it group thousands.
+// that write "1.234,50": there a comma after the last point is the decimal
+// separator and the points group thousands. "1,005" is then refused for its
+// three decimals rather than read as a thousand and five.
 std::string DecimalComma(std::string_view text, char delimiter)
 {
     const std::size_t comma = text.rfind(',');
-    if (delimiter == ',' || comma == std::string_view::npos)
-        return std::string(text);
-    const std::string_view after = CImportText::Trim(text.substr(comma + 1));
-    if (after.empty() || after.size() > 2 || after.find_first_not_of("0123456789") != std::string_view::npos)
+    const std::size_t point = text.rfind('.');
+    if (delimiter == ',' || comma == std::string_view::npos || (point != std::string_view::npos && point > comma))
         return std::string(text);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i)
