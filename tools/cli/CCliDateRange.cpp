@@ -3,10 +3,11 @@
 #include "platform/core/CWindows1252.h"
 
 CCliDateRange::CCliDateRange(const std::optional<std::string>& from, const std::optional<std::string>& to)
-    : m_bSet(from || to)
-    , m_from(Typed(from))
-    , m_to(Typed(to))
 {
+    if (from)
+        m_from = Typed(from);
+    if (to)
+        m_to = Typed(to);
 }
 
 ADate CCliDateRange::Typed(const std::optional<std::string>& typed)
