@@ -20,7 +20,7 @@
 namespace {
 
 struct Transaction {
-    std::string m_strAccount; // ACCTID
+    std::string m_strAccount; // as libofx names it: "BANKID ACCTID" for a bank account
     bool m_bInvestment = false;
     std::optional<std::time_t> m_posted;
     std::optional<double> m_amount;
@@ -270,8 +270,13 @@ void COfxReader::Read(const std::filesystem::path& file, CImportBatch& batch, co
     std::string chosen = accounts.front();
     if (options.m_strAccount) {
         const std::string_view wanted = CImportText::Trim(*options.m_strAccount);
-        const auto found = std::find_if(accounts.begin(), accounts.end(),
-                                        [&](const std::string& a) { return CImportText::SameName(a, wanted); });
+        // libofx names a bank account by BANKID and ACCTID; either the whole
+        // or the ACCTID alone chooses it.
+        const auto found = std::find_if(accounts.begin(), accounts.end(), [&](const std::string& a) {
+            const std::size_t blank = a.find_last_of(' ');
+            return CImportText::SameName(a, wanted)
+                || (blank != std::string::npos && CImportText::SameName(std::string_view(a).substr(blank + 1), wanted));
+        });
         if (found == accounts.end()) {
             batch.AddError(1, "The statement holds no transactions of the account " + CImportText::Quoted(wanted)
                                   + "; it holds those of " + AccountNames(accounts) + ".");
