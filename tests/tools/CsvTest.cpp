@@ -200,6 +200,9 @@ TEST(CsvReader, TakesTheHeadersOtherProgramsWrite)
         {"tabs, debit and credit",
          "Num\tPAYEE\tMemo\tDate\tDebit\tCredit\tBalance\n7\tShop\tbread; milk\t2025-01-05\t12.50\t\t-12.50\n"
          "\tEmployer\t\t2025-01-06\t\t1000\t987.50\n"},
+        {"zeros in the other column",
+         "Date,Check Number,Payee,Memo,Withdrawals,Deposits\n01/05/2025,7,Shop,bread; milk,12.50,0.00\n"
+         "01/06/2025,,Employer,,0,\"1,000.00\"\n"},
         {"commas, code and amount",
          "Transaction ID,Date,Code,Name,Notes,Amount\nx1,2025-01-05,7,Shop,bread; milk,-12.5\nx2,2025-01-06,,Employer,Employer,+1000\n"},
     };

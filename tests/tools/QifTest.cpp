@@ -136,6 +136,8 @@ TEST(QifReader, TakesOneAccountOfSeveralWhenItIsChosen)
     EXPECT_EQ(ReadQif(text, options).Errors(),
               std::vector<std::string>{"Line 1: The file holds no entries of the account \"Cash\"; it holds those of "
                                        "\"Checking\", \"Savings\", \"Broker\"."});
+    EXPECT_EQ(ReadQif("!Type:Bank\nD1/5/25\nT1\n^\n", options).Errors(),
+              std::vector<std::string>{"Line 1: The file holds no entries of the account \"Cash\"; it names no accounts."});
     options.m_strAccount = "Broker";
     EXPECT_EQ(ReadQif(text, options).Errors(),
               std::vector<std::string>{"Line 35: Investment entries (!Type:Invst) cannot be imported."});
@@ -145,6 +147,7 @@ TEST(QifReader, NamesTheLineWhereASectionGoesWrong)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"!Type:Cat\nNFood\n^\n", {"Line 1: The file holds no bank, cash or credit-card section (!Type:Bank)."}},
+        {"!Type:Invst\nD1/5/25\n^\n", {"Line 1: The file holds no bank, cash or credit-card section (!Type:Bank)."}},
         {"!Account\nNChecking\n^\n!Type:Bank\nD1/5/25\nT1\n^\n!Type:Bill\nD1/6/25\n^\n",
          {"Line 8: The section \"!Type:Bill\" cannot be imported."}},
         {"!Type:Bank\nD1/5/25\nT1\n!Type:Cat\nNFood\n^\n", {"Line 4: The entry before this line is not closed by ^."}},

@@ -39,7 +39,7 @@ std::optional<CCsvColumns> CCsvColumns::FromHeader(std::span<const std::string> 
             TakeFirst(columns.m_nCode, i);
         else if (IsOneOf(name, {"Memo", "Description", "Payee", "Name", "Notes", "Comment"}))
             columns.m_memo.push_back(i);
-        else if (IsOneOf(name, {"Amount"}))
+        else if (IsOneOf(name, {"Amount", "Amount Num."}))
             TakeFirst(columns.m_nAmount, i);
         else if (IsOneOf(name, {"Debit", "Debits", "Withdrawal", "Withdrawals"}))
             TakeFirst(columns.m_nDebit, i);

@@ -65,6 +65,12 @@ std::string DecimalComma(std::string_view text, char delimiter)
     return out;
 }
 
+bool IsZero(std::string_view text, char delimiter)
+{
+    const CPlainAmount::Result amount = CPlainAmount::Parse(DecimalComma(text, delimiter));
+    return !amount.error && amount.hundredths == 0;
+}
+
 void ReadRow(CCsvRecord& record, const CCsvColumns& columns, EDateOrder order, char delimiter, CImportBatch& batch)
 {
     const std::size_t line = record.Line();
@@ -105,8 +111,15 @@ void ReadRow(CCsvRecord& record, const CCsvColumns& columns, EDateOrder order, c
         return;
     }
 
-    const bool hasDebit = columns.Debit() != CCsvColumns::kNone && !CImportText::Trim(f[columns.Debit()]).empty();
-    const bool hasCredit = columns.Credit() != CCsvColumns::kNone && !CImportText::Trim(f[columns.Credit()]).empty();
+    bool hasDebit = columns.Debit() != CCsvColumns::kNone && !CImportText::Trim(f[columns.Debit()]).empty();
+    bool hasCredit = columns.Credit() != CCsvColumns::kNone && !CImportText::Trim(f[columns.Credit()]).empty();
+    // Some programs fill the other column with 0.00; ours leaves it empty.
+    if (hasDebit && hasCredit && !columns.IsOwn()) {
+        if (IsZero(f[columns.Credit()], delimiter))
+            hasCredit = false;
+        else if (IsZero(f[columns.Debit()], delimiter))
+            hasDebit = false;
+    }
     if (hasDebit == hasCredit) {
         batch.AddError(line, hasDebit ? "The row has amounts in both Debit and Credit."
                                       : "The row has no amount in Debit or Credit.");

@@ -204,9 +204,9 @@ const Account* CQifFile::Choose(const CImportOptions& options)
     for (const Account& account : m_accounts)
         if (!account.m_strName.empty() && CImportText::SameName(account.m_strName, wanted))
             return &account;
+    const bool named = std::any_of(m_accounts.begin(), m_accounts.end(), [](const Account& a) { return !a.m_strName.empty(); });
     m_batch.AddError(1, "The file holds no entries of the account " + CImportText::Quoted(wanted) + "; "
-                            + (m_accounts.empty() ? std::string("it holds no entries at all.")
-                                                  : "it holds those of " + AccountNames() + "."));
+                            + (named ? "it holds those of " + AccountNames() + "." : std::string("it names no accounts.")));
     return nullptr;
 }
 
