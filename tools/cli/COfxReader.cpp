@@ -4,17 +4,15 @@
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
+#include "tools/cli/CQuietStreams.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <libofx/libofx.h>
 #include <limits>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -51,44 +49,6 @@ int OnTransaction(const OfxTransactionData data, void* user)
     static_cast<std::vector<Transaction>*>(user)->push_back(std::move(t));
     return 0;
 }
-
-// Keeps libofx's own messages, and those of the SGML parser under it, off the
-// tool's output while it parses.
-class CQuietStreams {
-public:
-    CQuietStreams()
-    {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        m_out = ::dup(1);
-        m_err = ::dup(2);
-        if (null >= 0) {
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-            ::close(null);
-        }
-    }
-    ~CQuietStreams()
-    {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        if (m_out >= 0) {
-            ::dup2(m_out, 1);
-            ::close(m_out);
-        }
-        if (m_err >= 0) {
-            ::dup2(m_err, 2);
-            ::close(m_err);
-        }
-    }
-    CQuietStreams(const CQuietStreams&) = delete;
-    CQuietStreams& operator=(const CQuietStreams&) = delete;
-
-private:
-    int m_out;
-    int m_err;
-};
 
 std::vector<Transaction> Parse(const std::filesystem::path& file)
 {
