@@ -153,6 +153,5 @@ TEST_F(CliInterchange, ImportOptionsAreChecked)
     EXPECT_EQ(doc.GetItem(0)->m_date, ADate(2025, 1, 3));
     for (const char* bad : {"--dates dym", "--dates", "--csv x --qif y", "--account", "--skip-duplicates --skip-duplicates"})
         EXPECT_EQ(RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " " + bad).status, 2) << bad;
-    EXPECT_EQ(RunCli("import " + Quote(ledger) + " --csv " + Quote(qif) + " --account A").status, 2);
     EXPECT_EQ(RunCli("import " + Quote(ledger) + " --ofx " + Quote(qif) + " --dates mdy").status, 2);
 }

@@ -243,3 +243,29 @@ TEST(CsvWriter, WithoutTheFormulaGuardWritesTextsAsTheyAre)
     EXPECT_EQ(CCsvWriter::Write(pointers), "Code,Date,Memo,Debit,Credit\r\n'=1,2025-01-05,'@Home,1.00,\r\n"
                                            "''x,2025-01-06,'-caf\xC3\xA9,,1.00\r\n");
 }
+
+// One file, several accounts, as programs that export a whole book write it.
+TEST(CsvReader, TakesOneAccountOfSeveralWhenItIsChosen)
+{
+    CTempHome home;
+    const std::string text = "Date,Account Name,Description,Amount\n2025-01-05,Checking,Shop,-12.50\n"
+                             "2025-01-05,Groceries,Shop,12.50\n2025-01-06,checking,Pay,100\n2025-01-07,Checking\n";
+    EXPECT_EQ(ReadCsv(text).Errors(), std::vector<std::string>{"Line 3: The file holds the entries of several accounts: "
+                                                               "\"Checking\", \"Groceries\". Choose one with --account "
+                                                               "NAME."});
+    CImportOptions options;
+    options.m_strAccount = "CHECKING";
+    EXPECT_EQ(ReadCsv(text, options).Errors(),
+              std::vector<std::string>{"Line 5: The row has 2 fields where 4 are expected."});
+    CImportBatch checking = ReadCsv(text.substr(0, text.rfind("2025-01-07")), options);
+    ASSERT_TRUE(checking.IsGood()) << checking.Errors()[0];
+    EXPECT_EQ(Describe(checking), "|Shop|2025-1-5|1250|D;|Pay|2025-1-6|10000|C;");
+    options.m_strAccount = "Savings";
+    EXPECT_EQ(ReadCsv(text, options).Errors(),
+              std::vector<std::string>{"Line 1: The file holds no entries of the account \"Savings\"; it holds those "
+                                       "of \"Checking\", \"Groceries\"."});
+    EXPECT_EQ(ReadCsv("Date,Amount\n2025-01-05,1\n", options).Errors(),
+              std::vector<std::string>{"Line 1: The header names no account column (Account), which --account chooses by."});
+    CImportBatch one = ReadCsv("Date,Account,Amount\n2025-01-05,Checking,1\n2025-01-06,Checking,2\n");
+    EXPECT_EQ(one.Items().size(), 2u);
+}

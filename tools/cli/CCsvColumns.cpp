@@ -45,6 +45,8 @@ std::optional<CCsvColumns> CCsvColumns::FromHeader(std::span<const std::string> 
             TakeFirst(columns.m_nDebit, i);
         else if (IsOneOf(name, {"Credit", "Credits", "Deposit", "Deposits"}))
             TakeFirst(columns.m_nCredit, i);
+        else if (IsOneOf(name, {"Account", "Account Name", "Full Account Name"}))
+            TakeFirst(columns.m_nAccount, i);
     }
     static constexpr const char* kOwn[] = {"Code", "Date", "Memo", "Debit", "Credit"};
     columns.m_bOwn = std::equal(columns.m_names.begin(), columns.m_names.end(), std::begin(kOwn), std::end(kOwn),

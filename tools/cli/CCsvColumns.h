@@ -12,7 +12,8 @@ class CImportBatch;
 // order and letter case: the date, the code (Code, Number, Num, Check, ...),
 // the memo (Memo, Description, Payee, ...; several are joined), and the amount,
 // either signed in one column (Amount) or in Debit (Withdrawal) and Credit
-// (Deposit). Other columns are passed over.
+// (Deposit), and the account (Account, Account Name, Full Account Name).
+// Other columns are passed over.
 class CCsvColumns {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -28,6 +29,7 @@ public:
     std::size_t Amount() const { return m_nAmount; }
     std::size_t Debit() const { return m_nDebit; }
     std::size_t Credit() const { return m_nCredit; }
+    std::size_t Account() const { return m_nAccount; }
     const std::vector<std::size_t>& Memo() const { return m_memo; }
     // The header is the one CCsvWriter writes, so its texts carry the formula guard.
     bool IsOwn() const { return m_bOwn; }
@@ -42,6 +44,7 @@ private:
     std::size_t m_nAmount = kNone;
     std::size_t m_nDebit = kNone;
     std::size_t m_nCredit = kNone;
+    std::size_t m_nAccount = kNone;
     std::vector<std::size_t> m_memo;
     bool m_bOwn = false;
 };

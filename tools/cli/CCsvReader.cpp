@@ -9,8 +9,10 @@
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,7 @@ namespace {
 struct Body {
     std::size_t m_nAt = 0;
     std::size_t m_nLine = 1;
+    std::size_t m_nHeaderLine = 1;
 };
 
 bool TakeText(std::string_view field, const char* name, bool own, std::size_t line, std::string& out,
@@ -135,6 +138,49 @@ void ReadRow(CCsvRecord& record, const CCsvColumns& columns, EDateOrder order, c
     batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(amount.hundredths), hasDebit);
 }
 
+// A file with an account column may hold several accounts' entries, which
+// go into one ledger only when one account is chosen. Sets account to the
+// one chosen, or leaves it empty when the file names one account or none.
+bool ChooseAccount(std::string_view text, const Body& body, const CCsvColumns& columns, const CImportOptions& options,
+                   CCsvRecord& record, CImportBatch& batch, std::optional<std::string>& account)
+{
+    if (columns.Account() == CCsvColumns::kNone) {
+        if (!options.m_strAccount)
+            return true;
+        batch.AddError(body.m_nHeaderLine, "The header names no account column (Account), which --account chooses by.");
+        return false;
+    }
+    std::vector<std::pair<std::string, std::size_t>> accounts; // each name and the line it first stands on
+    for (Body at = body; at.m_nAt < text.size();) {
+        record.Read(text, at.m_nAt, at.m_nLine);
+        if (record.Error() || record.IsBlank() || record.Fields().size() <= columns.Account())
+            continue;
+        const std::string_view name = CImportText::Trim(record.Fields()[columns.Account()]);
+        if (std::none_of(accounts.begin(), accounts.end(), [&](const auto& a) { return CImportText::SameName(a.first, name); }))
+            accounts.emplace_back(name, record.Line());
+    }
+    std::string names;
+    for (const auto& a : accounts)
+        names += (names.empty() ? "" : ", ") + CImportText::Quoted(a.first);
+    if (options.m_strAccount) {
+        const std::string_view wanted = CImportText::Trim(*options.m_strAccount);
+        if (std::none_of(accounts.begin(), accounts.end(),
+                         [&](const auto& a) { return CImportText::SameName(a.first, wanted); })) {
+            batch.AddError(body.m_nHeaderLine, "The file holds no entries of the account " + CImportText::Quoted(wanted)
+                                             + "; it holds those of " + (names.empty() ? "none" : names) + ".");
+            return false;
+        }
+        account = std::string(wanted);
+        return true;
+    }
+    if (accounts.size() > 1) {
+        batch.AddError(accounts[1].second, "The file holds the entries of several accounts: " + names
+                                               + ". Choose one with --account NAME.");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportOptions& options)
@@ -159,16 +205,27 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         }
         if (record.IsBlank())
             continue;
+        body.m_nHeaderLine = record.Line();
         columns = CCsvColumns::FromHeader(record.Fields(), record.Line(), batch);
         if (!columns)
             return;
     }
 
+    std::optional<std::string> account;
+    if (!ChooseAccount(text, body, *columns, options, record, batch, account))
+        return;
+    // A row too short to name its account is no one's, and is refused as such.
+    const auto chosen = [&](const CCsvRecord& row) {
+        const std::size_t column = columns->Account();
+        return !account || row.Fields().size() <= column
+            || CImportText::SameName(CImportText::Trim(row.Fields()[column]), *account);
+    };
+
     // The dates first, for the order they are written in.
     CDateOrder witness(options.m_dates);
     for (Body at = body; at.m_nAt < text.size();) {
         record.Read(text, at.m_nAt, at.m_nLine);
-        if (!record.Error() && record.Fields().size() > columns->Date())
+        if (!record.Error() && record.Fields().size() > columns->Date() && chosen(record))
             witness.Add(record.Fields()[columns->Date()], record.Line());
     }
     const std::optional<EDateOrder> order = witness.Decide(batch);
@@ -179,7 +236,7 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         record.Read(text, at.m_nAt, at.m_nLine);
         if (record.Error())
             batch.AddError(record.Line(), record.Error());
-        else if (!record.IsBlank())
+        else if (!record.IsBlank() && chosen(record))
             ReadRow(record, *columns, *order, delimiter, batch);
     }
 }

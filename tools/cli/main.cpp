@@ -97,8 +97,6 @@ int Import(std::span<char* const> words)
         if (!request.m_options.m_dates || request.m_format == EInterchangeFormat::ofx)
             return Usage();
     }
-    if (request.m_options.m_strAccount && request.m_format == EInterchangeFormat::csv)
-        return Usage();
     return CCliImport::Run(request, std::cout, std::cerr);
 }
 
