@@ -7,7 +7,7 @@ set -euo pipefail
 
 run=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core libcups2-dev
+  qt6-base-dev libgl-dev fonts-dejavu-core libcups2-dev libofx-dev
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev

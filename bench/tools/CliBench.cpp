@@ -28,6 +28,13 @@ std::vector<std::uint8_t> FullLedger()
     return bytes;
 }
 
+CCliExport::Request CsvExport(const std::filesystem::path& ledger)
+{
+    CCliExport::Request request;
+    request.m_file = ledger;
+    return request;
+}
+
 class CFullLedger {
 public:
     CFullLedger()
@@ -36,7 +43,7 @@ public:
         CFileAccess::WriteAtomically(m_ledger, FullLedger());
         std::ostringstream csv;
         std::ostringstream err;
-        CCliExport::Run(m_ledger, EInterchangeFormat::csv, csv, err);
+        CCliExport::Run(CsvExport(m_ledger), csv, err);
         m_csvText = csv.str();
         m_csv = m_home.Path() / "full.csv";
         CFileAccess::WriteAtomically(m_csv, std::span(reinterpret_cast<const std::uint8_t*>(m_csvText.data()), m_csvText.size()));
@@ -51,10 +58,12 @@ public:
 void BM_CliShow(benchmark::State& state)
 {
     CFullLedger full;
+    CCliShow::Request request;
+    request.m_file = full.m_ledger;
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
-        benchmark::DoNotOptimize(CCliShow::Run(full.m_ledger, out, err));
+        benchmark::DoNotOptimize(CCliShow::Run(request, out, err));
     }
 }
 BENCHMARK(BM_CliShow)->Unit(benchmark::kMillisecond);
@@ -65,7 +74,7 @@ void BM_CliExportCsv(benchmark::State& state)
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
-        benchmark::DoNotOptimize(CCliExport::Run(full.m_ledger, EInterchangeFormat::csv, out, err));
+        benchmark::DoNotOptimize(CCliExport::Run(CsvExport(full.m_ledger), out, err));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * full.m_csvText.size()));
 }
@@ -74,12 +83,15 @@ BENCHMARK(BM_CliExportCsv)->Unit(benchmark::kMillisecond);
 void BM_CliImportCsv(benchmark::State& state)
 {
     CFullLedger full;
-    const auto target = full.m_home.Path() / "imported.fvn";
+    CCliImport::Request request;
+    request.m_file = full.m_home.Path() / "imported.fvn";
+    request.m_input = full.m_csv;
+    const auto& target = request.m_file;
     for (auto _ : state) {
         std::filesystem::remove(target);
         std::ostringstream out;
         std::ostringstream err;
-        if (CCliImport::Run(target, EInterchangeFormat::csv, full.m_csv, out, err) != 0)
+        if (CCliImport::Run(request, out, err) != 0)
             state.SkipWithError("import failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * full.m_csvText.size()));

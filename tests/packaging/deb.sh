@@ -29,7 +29,7 @@ for path in "${paths[@]}"; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = folvane ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6; do
+for lib in libc6 libstdc++6 libofx7; do
     grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
 done
 if [ "$gui" = 1 ]; then

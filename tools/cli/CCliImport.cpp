@@ -6,7 +6,9 @@
 #include "platform/core/CFileMessages.h"
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CCsvReader.h"
+#include "tools/cli/CDuplicateFilter.h"
 #include "tools/cli/CImportBatch.h"
+#include "tools/cli/COfxReader.h"
 #include "tools/cli/CQifReader.h"
 
 #include <memory>
@@ -49,9 +51,10 @@ std::unique_ptr<CLedgerDoc> CCliImport::Merge(CLedgerDoc& ledger, CImportBatch& 
     return merged;
 }
 
-int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format, const std::filesystem::path& input,
-                    std::ostream& out, std::ostream& err)
+int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err)
 {
+    const std::filesystem::path& file = request.m_file;
+    const std::filesystem::path& input = request.m_input;
     std::vector<std::uint8_t> bytes;
     if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
         err << CWindows1252::ToUtf8(CFileMessages::ForLoad(error, input)) << '\n';
@@ -71,17 +74,23 @@ int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format
 
     CImportBatch batch(AMoney().GetSymbol());
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (format == EInterchangeFormat::csv)
-        CCsvReader::Read(text, batch);
-    else
-        CQifReader::Read(text, batch);
+    switch (request.m_format) {
+    case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;
+    case EInterchangeFormat::qif: CQifReader::Read(text, batch, request.m_options); break;
+    case EInterchangeFormat::ofx: COfxReader::Read(input, batch, request.m_options); break;
+    }
     if (!batch.IsGood()) {
         Report(batch.Errors(), file, err);
         return 1;
     }
+    std::string passedOver;
+    if (request.m_bSkipDuplicates) {
+        const std::size_t duplicates = CDuplicateFilter::Remove(ledger, batch);
+        passedOver = " and passed over " + std::to_string(duplicates) + " the ledger already held";
+    }
 
     if (exists && batch.Items().empty()) {
-        out << "Imported 0 entries; the ledger holds " << ledger.GetItemCount() << ".\n";
+        out << "Imported 0 entries" << passedOver << "; the ledger holds " << ledger.GetItemCount() << ".\n";
         return 0;
     }
     std::unique_ptr<CLedgerDoc> merged = Merge(ledger, batch);
@@ -96,7 +105,8 @@ int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format
         err << CWindows1252::ToUtf8(outcome.message) << '\n';
         return 1;
     }
-    out << "Imported " << batch.Items().size() << (batch.Items().size() == 1 ? " entry" : " entries") << "; the ledger holds "
+    out << "Imported " << batch.Items().size() << (batch.Items().size() == 1 ? " entry" : " entries") << passedOver
+        << "; the ledger holds "
         << merged->GetItemCount() << ".\n";
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/cli/CImportOptions.h"
 #include "tools/cli/EInterchangeFormat.h"
 
 #include <filesystem>
@@ -9,14 +10,21 @@
 class CImportBatch;
 class CLedgerDoc;
 
-// `folvane-cli import FILE --csv|--qif IN`: adds the entries of IN to the
-// ledger FILE, which is made when it does not exist. All or nothing: when a
-// row is bad, or the ledger would hold too many entries, the rows are named
+// `folvane-cli import FILE --csv|--qif|--ofx IN`: adds the entries of IN to
+// the ledger FILE, which is made when it does not exist. All or nothing: when
+// a row is bad, or the ledger would hold too many entries, the rows are named
 // and FILE is not touched.
 class CCliImport {
 public:
-    static int Run(const std::filesystem::path& file, EInterchangeFormat format, const std::filesystem::path& input,
-                   std::ostream& out, std::ostream& err);
+    struct Request {
+        std::filesystem::path m_file;
+        EInterchangeFormat m_format = EInterchangeFormat::csv;
+        std::filesystem::path m_input;
+        CImportOptions m_options;
+        bool m_bSkipDuplicates = false;
+    };
+
+    static int Run(const Request& request, std::ostream& out, std::ostream& err);
 
     // The ledger with the batch's entries filed in as Add does it: each after
     // the entries of its date that are already there, in the order of the file.

@@ -2,24 +2,53 @@
 
 #include "model/CEntryLine.h"
 #include "model/CLedgerDoc.h"
+#include "model/CLedgerTotal.h"
 #include "platform/core/CWindows1252.h"
+#include "tools/cli/CCliDateRange.h"
 
+#include <algorithm>
 #include <ostream>
 
-int CCliShow::Run(const std::filesystem::path& file, std::ostream& out, std::ostream& err)
+namespace {
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) { return CWindows1252::ToUpper(c); });
+    return text;
+}
+
+// Whether the code or the memo holds the text, letter case aside; upper is
+// the text in capitals.
+bool Matches(const CItem& item, const std::string& upper)
+{
+    return Upper(item.m_strCode).find(upper) != std::string::npos || Upper(item.m_strMemo).find(upper) != std::string::npos;
+}
+
+} // namespace
+
+int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
 {
     CLedgerDoc doc;
-    CDocument::Outcome outcome = doc.OnOpenDocument(file);
+    CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file);
     if (!outcome.ok) {
         err << CWindows1252::ToUtf8(outcome.message) << '\n';
         return 1;
     }
+    const CCliDateRange range(request.m_strFrom, request.m_strTo);
+    const std::string match = Upper(CWindows1252::FromUtf8(request.m_strMatch.value_or("")));
+    CLedgerTotal total;
     std::string text;
     for (int i = 0; i < doc.GetItemCount(); ++i) {
-        text += CEntryLine::Build(*doc.GetItem(i));
+        CItem& item = *doc.GetItem(i);
+        if (!range.Holds(item.m_date) || !Matches(item, match))
+            continue;
+        total.Add(item);
+        text += CEntryLine::Build(item);
+        if (request.m_bBalance)
+            text += '\t' + total.Format();
         text += '\n';
     }
-    text += "Total:\t" + doc.GetTotal().Format() + '\n';
+    text += "Total:\t" + total.Format() + '\n';
     out << CWindows1252::ToUtf8(text);
     return out.good() ? 0 : 1;
 }

@@ -47,18 +47,18 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
                     ++line;
                 field += text[at];
             }
-            if (at < text.size() && text[at] != ',' && !AtLineEnd(text, at)) {
+            if (at < text.size() && text[at] != m_cDelimiter && !AtLineEnd(text, at)) {
                 m_error = "Text follows a closing quote.";
                 while (!AtLineEnd(text, at))
                     ++at;
             }
         } else {
             const std::size_t start = at;
-            while (at < text.size() && text[at] != ',' && !AtLineEnd(text, at))
+            while (at < text.size() && text[at] != m_cDelimiter && !AtLineEnd(text, at))
                 ++at;
             field.assign(text.substr(start, at - start));
         }
-        if (at < text.size() && text[at] == ',') {
+        if (at < text.size() && text[at] == m_cDelimiter) {
             ++at;
             continue;
         }
@@ -72,11 +72,32 @@ bool CCsvRecord::IsBlank() const
     return m_nCount == 1 && CImportText::Trim(m_fields[0]).empty();
 }
 
-bool CCsvRecord::HasFiveColumns()
+bool CCsvRecord::HasColumns(std::size_t count)
 {
-    while (m_nCount > kColumnCount && CImportText::Trim(m_fields[m_nCount - 1]).empty())
+    while (m_nCount > count && CImportText::Trim(m_fields[m_nCount - 1]).empty())
         --m_nCount;
-    return m_nCount == kColumnCount;
+    return m_nCount == count;
+}
+
+char CCsvRecord::DetectDelimiter(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == '\r' || text[at] == '\n' || text[at] == ' '))
+        ++at;
+    std::size_t counts[3] = {};
+    constexpr char kDelimiters[3] = {',', ';', '\t'};
+    for (bool quoted = false; at < text.size() && (quoted || !AtLineEnd(text, at)); ++at) {
+        if (text[at] == '"')
+            quoted = !quoted;
+        else if (!quoted)
+            for (int i = 0; i < 3; ++i)
+                counts[i] += text[at] == kDelimiters[i];
+    }
+    int best = 0;
+    for (int i = 1; i < 3; ++i)
+        if (counts[i] > counts[best])
+            best = i;
+    return kDelimiters[best];
 }
 
 std::string& CCsvRecord::NextField()

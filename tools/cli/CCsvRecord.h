@@ -10,7 +10,11 @@
 // row, so that its field buffers, once grown, cost no allocation.
 class CCsvRecord {
 public:
-    static constexpr std::size_t kColumnCount = 5;
+    // The character between fields: ",", ";" or a tab.
+    void SetDelimiter(char delimiter) { m_cDelimiter = delimiter; }
+    // The delimiter a header line uses: the one of the three that occurs most
+    // often outside quotes in the first line that is not blank, "," when none.
+    static char DetectDelimiter(std::string_view text);
 
     // Cuts the record that starts at at; line counts the line ends passed.
     void Read(std::string_view text, std::size_t& at, std::size_t& line);
@@ -19,8 +23,8 @@ public:
     std::size_t Line() const { return m_nLine; }
     const char* Error() const { return m_error; }
     bool IsBlank() const;
-    // Columns after the fifth are taken only when empty, as spreadsheets pad rows.
-    bool HasFiveColumns();
+    // Columns after the first count are taken only when empty, as spreadsheets pad rows.
+    bool HasColumns(std::size_t count);
 
 private:
     std::string& NextField();
@@ -29,4 +33,5 @@ private:
     std::size_t m_nCount = 0;
     std::size_t m_nLine = 0;
     const char* m_error = nullptr;
+    char m_cDelimiter = ',';
 };

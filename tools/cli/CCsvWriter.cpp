@@ -30,11 +30,13 @@ void AppendField(std::string& out, std::string_view field)
 }
 
 // Program text as it goes into a cell: UTF-8, kept from being read as a formula.
-void AppendText(std::string& out, const std::string& text)
+void AppendText(std::string& out, const std::string& text, bool guard)
 {
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii && (text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos))
+    if (ascii && (!guard || text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos))
         AppendField(out, text);
+    else if (!guard)
+        AppendField(out, CWindows1252::ToUtf8(text));
     else
         AppendField(out, CCsvWriter::EscapeFormula(CWindows1252::ToUtf8(text)));
 }
@@ -55,16 +57,16 @@ std::string_view CCsvWriter::UnescapeFormula(std::string_view utf8)
     return utf8;
 }
 
-std::string CCsvWriter::Write(std::span<const CItem* const> items)
+std::string CCsvWriter::Write(std::span<const CItem* const> items, bool formulaGuard)
 {
     std::string out = "Code,Date,Memo,Debit,Credit\r\n";
     out.reserve(items.size() * 64);
     for (const CItem* item : items) {
-        AppendText(out, item->m_strCode);
+        AppendText(out, item->m_strCode, formulaGuard);
         out += ',';
         out += CInterchangeDate::FormatIso(item->m_date);
         out += ',';
-        AppendText(out, item->m_strMemo);
+        AppendText(out, item->m_strMemo, formulaGuard);
         out += item->m_bDebit ? "," : ",,";
         out += CPlainAmount::Format(item->m_amount.GetAmount());
         out += item->m_bDebit ? ",\r\n" : "\r\n";

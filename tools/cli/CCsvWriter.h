@@ -11,7 +11,9 @@ class CItem;
 // in the Debit or the Credit column. Rows end in CRLF.
 class CCsvWriter {
 public:
-    static std::string Write(std::span<const CItem* const> items);
+    // Without the formula guard the texts are written as they are, for finance
+    // programs that would keep the guard's "'" as part of the text.
+    static std::string Write(std::span<const CItem* const> items, bool formulaGuard = true);
 
     // A text that starts like a formula gets a leading "'" so that a
     // spreadsheet shows it instead of running it; so does one that starts

@@ -1,5 +1,6 @@
 #include "tools/cli/CImportBatch.h"
 
+#include <algorithm>
 #include <utility>
 
 CImportBatch::CImportBatch(std::string symbol)
@@ -18,5 +19,15 @@ void CImportBatch::AddEntry(std::string code, std::string memo, const ADate& dat
 
 void CImportBatch::AddError(std::size_t line, const std::string& reason)
 {
-    m_errors.push_back("Line " + std::to_string(line) + ": " + reason);
+    AddError("Line " + std::to_string(line), line, reason);
+}
+
+void CImportBatch::AddError(const std::string& place, std::size_t line, const std::string& reason)
+{
+    // Nearly always in order already: the search costs nothing then.
+    const auto at = m_errorLines.empty() || m_errorLines.back() <= line
+                        ? m_errorLines.end()
+                        : std::upper_bound(m_errorLines.begin(), m_errorLines.end(), line);
+    m_errors.insert(m_errors.begin() + (at - m_errorLines.begin()), place + ": " + reason);
+    m_errorLines.insert(at, line);
 }

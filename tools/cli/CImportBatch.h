@@ -16,7 +16,11 @@ public:
     explicit CImportBatch(std::string symbol);
 
     void AddEntry(std::string code, std::string memo, const ADate& date, std::int32_t amount, bool debit);
+    // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
+    // A reason for a place that is no line ("Transaction 3"), kept in order
+    // among the others by where it stands.
+    void AddError(const std::string& place, std::size_t order, const std::string& reason);
 
     bool IsGood() const { return m_errors.empty(); }
     std::vector<std::unique_ptr<CItem>>& Items() { return m_items; }
@@ -26,4 +30,5 @@ private:
     std::string m_strSymbol;
     std::vector<std::unique_ptr<CItem>> m_items;
     std::vector<std::string> m_errors;
+    std::vector<std::size_t> m_errorLines;
 };

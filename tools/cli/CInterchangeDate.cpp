@@ -1,8 +1,5 @@
 #include "tools/cli/CInterchangeDate.h"
 
-#include "tools/cli/CImportText.h"
-
-
 namespace {
 
 struct Field {
@@ -93,34 +90,27 @@ std::string CInterchangeDate::FormatQif(const ADate& date)
     return text;
 }
 
-std::optional<ADate> CInterchangeDate::ParseIso(std::string_view text)
-{
-    Field fields[3];
-    char separators[2];
-    if (!Split(CImportText::Trim(text), fields, separators))
-        return std::nullopt;
-    if (separators[0] != '-' || separators[1] != '-' || fields[0].digits < 4 || fields[1].digits > 2
-        || fields[2].digits > 2)
-        return std::nullopt;
-    return Checked(fields[0].value, fields[1].value, fields[2].value);
-}
-
-std::optional<ADate> CInterchangeDate::ParseQif(std::string_view text)
+std::optional<ADate> CInterchangeDate::Parse(std::string_view text, EDateOrder order)
 {
     Field fields[3];
     char separators[2];
     if (!Split(WithoutBlanks(text), fields, separators))
         return std::nullopt;
-    if (fields[0].digits >= 4)
-        return ParseIso(WithoutBlanks(text));
+    // Where the year, the month and the day stand in each order.
+    static constexpr int kPlaces[3][3] = {{2, 0, 1}, {2, 1, 0}, {0, 1, 2}};
+    const int (&place)[3] = kPlaces[static_cast<int>(order)];
+    const bool yearLast = place[0] == 2;
     const std::string_view between = "/-.";
     if (between.find(separators[0]) == std::string_view::npos
-        || (separators[1] != '\'' && between.find(separators[1]) == std::string_view::npos))
+        || (between.find(separators[1]) == std::string_view::npos && !(yearLast && separators[1] == '\'')))
         return std::nullopt;
-    if (fields[0].digits > 2 || fields[1].digits > 2 || fields[2].digits == 3)
+    const Field& year = fields[place[0]];
+    const Field& month = fields[place[1]];
+    const Field& day = fields[place[2]];
+    if (month.digits > 2 || day.digits > 2 || year.digits == 3)
         return std::nullopt;
-    unsigned year = fields[2].value;
-    if (fields[2].digits <= 2)
-        year += separators[1] == '\'' || year < 50 ? 2000 : 1900;
-    return Checked(year, fields[0].value, fields[1].value);
+    unsigned fullYear = year.value;
+    if (year.digits <= 2)
+        fullYear += (yearLast && separators[1] == '\'') || fullYear < 50 ? 2000 : 1900;
+    return Checked(fullYear, month.value, day.value);
 }

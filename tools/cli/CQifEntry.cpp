@@ -1,5 +1,6 @@
 #include "tools/cli/CQifEntry.h"
 
+#include "tools/cli/CDateOrder.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
 #include "tools/cli/CInterchangeDate.h"
@@ -35,15 +36,21 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     return true;
 }
 
-void CQifEntry::Finish(CImportBatch& batch) const
+void CQifEntry::AddDate(CDateOrder& order) const
+{
+    if (m_date)
+        order.Add(*m_date, m_nLines[0]);
+}
+
+void CQifEntry::Finish(EDateOrder order, CImportBatch& batch) const
 {
     if (!m_date) {
         batch.AddError(m_nFirstLine, "The entry has no date (D).");
         return;
     }
-    const std::optional<ADate> date = CInterchangeDate::ParseQif(*m_date);
+    const std::optional<ADate> date = CInterchangeDate::Parse(*m_date, order);
     if (!date) {
-        batch.AddError(m_nLines[0], CImportText::Quoted(*m_date) + " is not a date of the form MM/DD/YYYY.");
+        batch.AddError(m_nLines[0], CImportText::Quoted(*m_date) + " is not a date of the form " + CDateOrder::Form(order) + ".");
         return;
     }
     const std::optional<std::string>& amountText = m_amount ? m_amount : m_otherAmount;

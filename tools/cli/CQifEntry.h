@@ -1,10 +1,13 @@
 #pragma once
 
+#include "tools/cli/EDateOrder.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+class CDateOrder;
 class CImportBatch;
 
 // The fields of one QIF entry as they are met, before they are checked together.
@@ -16,8 +19,10 @@ public:
     // when the line cannot belong to it. Fields with no place in the ledger
     // are passed over.
     bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
+    // Its date as a witness of the file's date order.
+    void AddDate(CDateOrder& order) const;
     // The entry into the batch, or the reason why it cannot be one.
-    void Finish(CImportBatch& batch) const;
+    void Finish(EDateOrder order, CImportBatch& batch) const;
 
 private:
     static bool Convert(const std::string& utf8, const char* name, std::size_t line, std::string& out,

@@ -1,65 +1,256 @@
 #include "tools/cli/CQifReader.h"
 
+#include "tools/cli/CDateOrder.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
 #include "tools/cli/CQifEntry.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr const char* kHeaders[] = {"!Type:Bank", "!Type:Cash", "!Type:CCard"};
+enum class ESection { none, entries, investments, accounts, passedOver };
 
-bool IsHeader(std::string_view line)
+constexpr const char* kEntrySections[] = {"Bank", "Cash", "CCard", "Oth A", "Oth L"};
+constexpr const char* kListSections[] = {"Cat", "Class", "Tag", "Memorized", "Prices", "Security"};
+
+bool AnyNamed(std::string_view name, std::span<const char* const> names)
 {
-    return std::any_of(std::begin(kHeaders), std::end(kHeaders),
-                       [&](const char* header) { return CImportText::SameName(CImportText::Trim(line), header); });
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return CImportText::SameName(name, n); });
 }
 
-} // namespace
-
-void CQifReader::Read(std::string_view text, CImportBatch& batch)
+bool StartsWith(std::string_view text, std::string_view prefix)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    bool headerSeen = false;
-    bool skipping = false; // the entry already has an error: pass to its end
-    CQifEntry entry;
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
+    return text.size() >= prefix.size() && CImportText::SameName(text.substr(0, prefix.size()), prefix);
+}
+
+std::optional<ESection> SectionOf(std::string_view header)
+{
+    if (StartsWith(header, "!Type:")) {
+        const std::string_view type = CImportText::Trim(header.substr(6));
+        if (AnyNamed(type, kEntrySections))
+            return ESection::entries;
+        if (AnyNamed(type, kListSections))
+            return ESection::passedOver;
+        if (CImportText::SameName(type, "Invst"))
+            return ESection::investments;
+        return std::nullopt;
+    }
+    if (CImportText::SameName(header, "!Account"))
+        return ESection::accounts;
+    if (StartsWith(header, "!Option:") || StartsWith(header, "!Clear:"))
+        return ESection::passedOver;
+    return std::nullopt;
+}
+
+// An account whose entries the file holds; the sections before any !Account
+// belong to one without a name.
+struct Account {
+    std::string m_strName;
+    std::size_t m_nLine = 0;       // where the section of its first entry starts
+    std::size_t m_nInvestLine = 0; // where its first investment entry starts
+};
+
+struct Pending {
+    CQifEntry m_entry;
+    std::size_t m_nAccount;
+};
+
+class CQifFile {
+public:
+    explicit CQifFile(CImportBatch& batch) : m_batch(batch) {}
+
+    void Read(std::string_view text);
+    void Finish(const CImportOptions& options);
+
+private:
+    void OnHeader(std::string_view header);
+    void OnEnd();
+    void OnField(std::string_view line);
+    std::size_t AccountIndex();
+    std::string AccountNames() const;
+    const Account* Choose(const CImportOptions& options);
+
+    CImportBatch& m_batch;
+    std::size_t m_nLine = 0;
+    std::size_t m_nSectionLine = 0;
+    ESection m_section = ESection::none;
+    bool m_bSectionSeen = false;
+    bool m_bEntrySectionSeen = false;
+    bool m_bStopped = false;
+    bool m_bSkipping = false; // the entry already has an error: pass to its end
+    CQifEntry m_entry;
+    std::string m_strAccountField; // N of the !Account record being read
+    std::optional<std::string> m_strAccount; // the account the sections now belong to
+    std::vector<Account> m_accounts;
+    std::vector<Pending> m_pending;
+};
+
+void CQifFile::Read(std::string_view text)
+{
+    while (!text.empty() && !m_bStopped) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
+        ++m_nLine;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         if (CImportText::Trim(line).empty())
             continue;
-        if (!headerSeen) {
-            if (!IsHeader(line)) {
-                batch.AddError(lineNumber, "The header !Type:Bank is missing.");
-                return;
-            }
-            headerSeen = true;
-            continue;
-        }
-        if (line.front() == '!') {
-            batch.AddError(lineNumber, "A second section " + CImportText::Quoted(line) + " cannot be imported.");
-            return;
-        }
-        if (line.front() == '^') {
-            if (!skipping && !entry.IsEmpty())
-                entry.Finish(batch);
-            entry = CQifEntry();
-            skipping = false;
-            continue;
-        }
-        if (!skipping && !entry.Take(line.front(), line.substr(1), lineNumber, batch))
-            skipping = true;
+        if (line.front() == '!')
+            OnHeader(CImportText::Trim(line));
+        else if (line.front() == '^')
+            OnEnd();
+        else
+            OnField(line);
     }
-    if (!headerSeen)
-        batch.AddError(1, "The header !Type:Bank is missing.");
-    else if (!entry.IsEmpty() && !skipping)
-        batch.AddError(lineNumber, "The last entry is not closed by ^.");
+}
+
+void CQifFile::OnHeader(std::string_view header)
+{
+    if (m_section == ESection::entries && !m_entry.IsEmpty() && !m_bSkipping)
+        m_batch.AddError(m_nLine, "The entry before this line is not closed by ^.");
+    m_entry = CQifEntry();
+    m_bSkipping = false;
+    m_strAccountField.clear();
+    const std::optional<ESection> section = SectionOf(header);
+    if (!section) {
+        m_batch.AddError(m_nLine, "The section " + CImportText::Quoted(header) + " cannot be imported.");
+        m_bStopped = true;
+        return;
+    }
+    m_section = *section;
+    m_nSectionLine = m_nLine;
+    m_bSectionSeen = true;
+    m_bEntrySectionSeen = m_bEntrySectionSeen || m_section == ESection::entries;
+}
+
+void CQifFile::OnEnd()
+{
+    switch (m_section) {
+    case ESection::entries:
+        if (!m_bSkipping && !m_entry.IsEmpty())
+            m_pending.push_back({m_entry, AccountIndex()});
+        m_entry = CQifEntry();
+        m_bSkipping = false;
+        break;
+    case ESection::accounts:
+        if (!m_strAccountField.empty())
+            m_strAccount = m_strAccountField;
+        m_strAccountField.clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void CQifFile::OnField(std::string_view line)
+{
+    switch (m_section) {
+    case ESection::none:
+        m_batch.AddError(m_nLine, "The header !Type:Bank is missing.");
+        m_bStopped = true;
+        break;
+    case ESection::entries:
+        if (!m_bSkipping && !m_entry.Take(line.front(), line.substr(1), m_nLine, m_batch))
+            m_bSkipping = true;
+        break;
+    case ESection::investments: {
+        Account& account = m_accounts[AccountIndex()];
+        if (account.m_nInvestLine == 0)
+            account.m_nInvestLine = m_nLine;
+        break;
+    }
+    case ESection::accounts:
+        if (line.front() == 'N')
+            m_strAccountField = CImportText::Trim(line.substr(1));
+        break;
+    case ESection::passedOver:
+        break;
+    }
+}
+
+std::size_t CQifFile::AccountIndex()
+{
+    const std::string name = m_strAccount.value_or("");
+    for (std::size_t i = 0; i < m_accounts.size(); ++i)
+        if (m_accounts[i].m_strName == name)
+            return i;
+    m_accounts.push_back({name, m_nSectionLine, 0});
+    return m_accounts.size() - 1;
+}
+
+std::string CQifFile::AccountNames() const
+{
+    std::string names;
+    for (const Account& account : m_accounts)
+        names += (names.empty() ? "" : ", ") + CImportText::Quoted(account.m_strName);
+    return names;
+}
+
+const Account* CQifFile::Choose(const CImportOptions& options)
+{
+    if (!options.m_strAccount) {
+        if (m_accounts.size() <= 1)
+            return m_accounts.empty() ? nullptr : &m_accounts.front();
+        m_batch.AddError(m_accounts[1].m_nLine, "The file holds the entries of several accounts: " + AccountNames()
+                                                    + ". Choose one with --account NAME.");
+        return nullptr;
+    }
+    const std::string wanted(CImportText::Trim(*options.m_strAccount));
+    for (const Account& account : m_accounts)
+        if (!account.m_strName.empty() && CImportText::SameName(account.m_strName, wanted))
+            return &account;
+    const bool named = std::any_of(m_accounts.begin(), m_accounts.end(), [](const Account& a) { return !a.m_strName.empty(); });
+    m_batch.AddError(1, "The file holds no entries of the account " + CImportText::Quoted(wanted) + "; "
+                            + (named ? "it holds those of " + AccountNames() + "." : std::string("it names no accounts.")));
+    return nullptr;
+}
+
+void CQifFile::Finish(const CImportOptions& options)
+{
+    if (m_bStopped)
+        return;
+    if (!m_bSectionSeen) {
+        m_batch.AddError(1, "The header !Type:Bank is missing.");
+        return;
+    }
+    if (!m_bEntrySectionSeen) {
+        m_batch.AddError(1, "The file holds no bank, cash or credit-card section (!Type:Bank).");
+        return;
+    }
+    if (m_section == ESection::entries && !m_entry.IsEmpty() && !m_bSkipping)
+        m_batch.AddError(m_nLine, "The last entry is not closed by ^.");
+    const Account* chosen = Choose(options);
+    if (!chosen)
+        return;
+    if (chosen->m_nInvestLine != 0) {
+        m_batch.AddError(chosen->m_nInvestLine, "Investment entries (!Type:Invst) cannot be imported.");
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(chosen - m_accounts.data());
+    CDateOrder order(options.m_dates);
+    for (const Pending& pending : m_pending)
+        if (pending.m_nAccount == index)
+            pending.m_entry.AddDate(order);
+    const std::optional<EDateOrder> decided = order.Decide(m_batch);
+    if (!decided)
+        return;
+    for (const Pending& pending : m_pending)
+        if (pending.m_nAccount == index)
+            pending.m_entry.Finish(*decided, m_batch);
+}
+
+} // namespace
+
+void CQifReader::Read(std::string_view text, CImportBatch& batch, const CImportOptions& options)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    CQifFile file(batch);
+    file.Read(text);
+    file.Finish(options);
 }

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "tools/cli/CImportOptions.h"
+
 #include <string_view>
 
 class CImportBatch;
 
-// Reads a bank, cash or credit-card register in the Quicken interchange format,
-// as CQifWriter writes it and as other programs do: CRLF or LF, dates in the
-// forms CInterchangeDate::ParseQif takes, amounts with a sign and thousands
-// commas, U when T is missing, P as the memo when M is missing. Categories,
-// splits, cleared marks and the other fields have no place in the ledger and
-// are passed over.
+// Reads the bank, cash, credit-card and other asset or liability registers
+// (!Type:Bank, Cash, CCard, Oth A, Oth L) of a file in the Quicken
+// interchange format, as CQifWriter writes it and as other programs do: CRLF
+// or LF, dates in any one order (CDateOrder), amounts with a sign and
+// thousands commas, U when T is missing, P as the memo when M is missing.
+// Account lists, categories, classes, tags, memorised entries, prices and
+// options are passed over, and so are categories, splits, cleared marks and
+// the other fields of an entry, which have no place in the ledger. An
+// !Account record names the account of the sections after it; a file that
+// holds the entries of several accounts is refused unless one is chosen.
 class CQifReader {
 public:
-    static void Read(std::string_view text, CImportBatch& batch);
+    static void Read(std::string_view text, CImportBatch& batch, const CImportOptions& options = {});
 };

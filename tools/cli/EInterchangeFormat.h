@@ -1,4 +1,4 @@
 #pragma once
 
-// The file formats the command-line tool exchanges entries in.
-enum class EInterchangeFormat { csv, qif };
+// The file formats the command-line tool exchanges entries in; OFX is read only.
+enum class EInterchangeFormat { csv, qif, ofx };

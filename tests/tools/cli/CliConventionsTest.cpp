@@ -34,7 +34,7 @@ TEST(CliConventions, HelpAndVersionGoToStandardOutput)
     CTempHome home;
     CliRun run = RunCliStream("--help", "2>/dev/null");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("usage: folvane-cli show FILE\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("usage: folvane-cli show FILE", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("folvane-cli --help | --version\n"), std::string::npos);
 
     run = RunCliStream("--version", "2>/dev/null");

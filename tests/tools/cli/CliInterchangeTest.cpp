@@ -5,48 +5,11 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include "tests/tools/cli/CliLedgerFixture.h"
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class CliInterchange : public ::testing::Test {
-protected:
-    std::filesystem::path Path(const char* name) const { return m_home.Path() / name; }
-
-    std::filesystem::path SaveLedger(const char* name, const std::vector<CItem*>& items)
-    {
-        CLedgerDoc doc;
-        for (CItem* item : items)
-            doc.AddItem(item);
-        const auto path = Path(name);
-        EXPECT_TRUE(doc.OnSaveDocument(path).ok);
-        return path;
-    }
-
-    std::filesystem::path WriteText(const char* name, const std::string& text) const
-    {
-        const auto path = Path(name);
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-    std::string Codes(const std::filesystem::path& ledger) const
-    {
-        CLedgerDoc doc;
-        EXPECT_TRUE(doc.OnOpenDocument(ledger).ok);
-        std::string codes;
-        for (int i = 0; i < doc.GetItemCount(); ++i)
-            codes += doc.GetItem(i)->m_strCode;
-        return codes;
-    }
-
-    CTempHome m_home;
-};
+class CliInterchange : public CliLedgerFixture {};
 
 } // namespace
 
@@ -158,4 +121,44 @@ TEST_F(CliInterchange, FailuresPrintTheProgramsMessages)
     EXPECT_EQ(ReadFile(bad), "NOPE");
     for (const char* args : {"export", "export a.fvn", "export a.fvn --xls", "import a.fvn --csv", "print a.fvn"})
         EXPECT_EQ(RunCli(args).status, 2) << args;
+}
+
+TEST_F(CliInterchange, SkipDuplicatesCountsEachEntryOnce)
+{
+    const auto ledger = SaveLedger("a.fvn", {
+        MakeItem(ADate(2025, 1, 5), 350, true, "", "Coffee"),
+        MakeItem(ADate(2025, 1, 6), 1000, false, "7", "Refund"),
+    });
+    // Against one coffee in the ledger: two in the file bring one more; an
+    // entry that differs in its sign, code, memo or date is no duplicate.
+    const auto qif = WriteText("in.qif", "!Type:Bank\n"
+                                         "D01/05/2025\nT-3.50\nMCoffee\n^\nD01/05/2025\nT-3.50\nMCoffee\n^\n"
+                                         "D01/05/2025\nT3.50\nMCoffee\n^\nD01/05/2025\nT-3.50\nN1\nMCoffee\n^\n"
+                                         "D01/05/2025\nT-3.50\nMcoffee\n^\nD01/07/2025\nT-3.50\nMCoffee\n^\n"
+                                         "D01/06/2025\nT10\nN7\nMRefund\n^\n");
+    CliRun run = RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " --skip-duplicates");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "Imported 5 entries and passed over 2 the ledger already held; the ledger holds 7.\n");
+    run = RunCli("import " + Quote(ledger) + " --skip-duplicates --qif " + Quote(qif));
+    EXPECT_EQ(run.out, "Imported 0 entries and passed over 7 the ledger already held; the ledger holds 7.\n");
+    const auto csv = WriteText("in.csv", "Date,Memo,Amount\n2025-01-05,Coffee,-3.50\n2025-01-05,Coffee,-3.50\n"
+                                         "2025-01-05,Coffee,-3.50\n");
+    run = RunCli("import " + Quote(ledger) + " --csv " + Quote(csv) + " --skip-duplicates");
+    EXPECT_EQ(run.out, "Imported 1 entry and passed over 2 the ledger already held; the ledger holds 8.\n");
+    run = RunCli("import " + Quote(ledger) + " --csv " + Quote(csv));
+    EXPECT_EQ(run.out, "Imported 3 entries; the ledger holds 11.\n");
+}
+
+TEST_F(CliInterchange, ImportOptionsAreChecked)
+{
+    const auto ledger = Path("a.fvn");
+    const auto qif = WriteText("in.qif", "!Type:Bank\nD03/01/2025\nT1\n^\n");
+    CliRun run = RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " --dates dmy");
+    EXPECT_EQ(run.status, 0) << run.out;
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(ledger).ok);
+    EXPECT_EQ(doc.GetItem(0)->m_date, ADate(2025, 1, 3));
+    for (const char* bad : {"--dates dym", "--dates", "--csv x --qif y", "--account", "--skip-duplicates --skip-duplicates"})
+        EXPECT_EQ(RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " " + bad).status, 2) << bad;
+    EXPECT_EQ(RunCli("import " + Quote(ledger) + " --ofx " + Quote(qif) + " --dates mdy").status, 2);
 }

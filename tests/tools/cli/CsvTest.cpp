@@ -15,9 +15,9 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CCsvWriter>(items);
 }
 
-CImportBatch ReadCsv(std::string_view text)
+CImportBatch ReadCsv(std::string_view text, const CImportOptions& options = {})
 {
-    return ReadWith<CCsvReader>(text);
+    return ReadWith<CCsvReader>(text, options);
 }
 
 // A spreadsheet's view of a CSV file: rows of cells, split by the RFC's rules
@@ -121,11 +121,18 @@ TEST(CsvReader, NamesEveryBadRowByItsLine)
     const std::string header = "Code,Date,Memo,Debit,Credit\r\n";
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"", {"Line 1: The header Code,Date,Memo,Debit,Credit is missing."}},
-        {"\n\n1,1994-03-01,a,1.00,\n", {"Line 3: The header Code,Date,Memo,Debit,Credit is missing."}},
-        {"Code,Date,Memo,Amount\n", {"Line 1: The header Code,Date,Memo,Debit,Credit is missing."}},
-        {header + "1,1994-03-01,a,1.00,\n2,1994-02-30,b,1.00,\n3,03/01/1994,c,,1\n",
-         {"Line 3: Date \"1994-02-30\" is not a date of the form YYYY-MM-DD.",
-          "Line 4: Date \"03/01/1994\" is not a date of the form YYYY-MM-DD."}},
+        {"\n\n1,1994-03-01,a,1.00,\n",
+         {"Line 3: The header names no date column (Date) and no amount column (Amount, or Debit and Credit); the "
+          "columns found are \"1\", \"1994-03-01\", \"a\", \"1.00\"."}},
+        {"Code,When,Memo,Value\n",
+         {"Line 1: The header names no date column (Date) and no amount column (Amount, or Debit and Credit); the "
+          "columns found are \"Code\", \"When\", \"Memo\", \"Value\"."}},
+        {"Date;Payee;Sum\n", {"Line 1: The header names no amount column (Amount, or Debit and Credit); the columns "
+                               "found are \"Date\", \"Payee\", \"Sum\"."}},
+        {"Payee\tAmount\n", {"Line 1: The header names no date column (Date); the columns found are \"Payee\", "
+                              "\"Amount\"."}},
+        {header + "1,1994-03-01,a,1.00,\n2,1994-02-30,b,1.00,\n3,1994-3-1,c,,1\n",
+         {"Line 3: Date \"1994-02-30\" is not a date of the form YYYY-MM-DD."}},
         {header + "1,1994-03-01,\"multi\nline\",x,\n2,1994-03-01,b,,1.001\n",
          {"Line 2: Debit \"x\" is not an amount.", "Line 4: Credit \"1.001\" has more than two decimals."}},
         {header + "1,1994-03-01,a,1.00,2.00\n1,1994-03-01,a,,\n1,1994-03-01,a\n1,1994-03-01,a,1,,x\n",
@@ -175,4 +182,90 @@ TEST(CsvWriter, ASpreadsheetReadingTheFileKeepsEveryCent)
         EXPECT_EQ(*end, '\0') << number;
         EXPECT_EQ(std::llround(value * 100), amounts[i]) << number;
     }
+}
+
+// Exports of other finance programs, made up here: other delimiters, other
+// names for the columns in another order, columns of their own.
+TEST(CsvReader, TakesTheHeadersOtherProgramsWrite)
+{
+    CTempHome home;
+    const std::pair<const char*, std::string> cases[] = {
+        {"semicolons, one signed amount",
+         "\"date\";\"mode\";\"number\";\"payee\";\"comment\";\"amount\";\"category\"\r\n"
+         "\"2025-01-05\";\"card\";\"7\";\"Shop\";\"bread; milk\";\"-12.50\";\"Food\"\r\n"
+         "\"2025-01-06\";\"\";\"\";\"Employer\";\"\";\"1,000.00\";\"\"\r\n"},
+        {"semicolons, decimal commas",
+         "Date;Check;Description;Withdrawal;Deposit\n2025-01-05;7;\"Shop - bread; milk\";12,50;\n"
+         "2025-01-06;;Employer;;1.000,00\n"},
+        {"tabs, debit and credit",
+         "Num\tPAYEE\tMemo\tDate\tDebit\tCredit\tBalance\n7\tShop\tbread; milk\t2025-01-05\t12.50\t\t-12.50\n"
+         "\tEmployer\t\t2025-01-06\t\t1000\t987.50\n"},
+        {"zeros in the other column",
+         "Date,Check Number,Payee,Memo,Withdrawals,Deposits\n01/05/2025,7,Shop,bread; milk,12.50,0.00\n"
+         "01/06/2025,,Employer,,0,\"1,000.00\"\n"},
+        {"commas, code and amount",
+         "Transaction ID,Date,Code,Name,Notes,Amount\nx1,2025-01-05,7,Shop,bread; milk,-12.5\nx2,2025-01-06,,Employer,Employer,+1000\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        CImportBatch batch = ReadCsv(text);
+        ASSERT_TRUE(batch.IsGood()) << name << ": " << batch.Errors()[0];
+        EXPECT_EQ(Describe(batch), "7|Shop - bread; milk|2025-1-5|1250|D;|Employer|2025-1-6|100000|C;") << name;
+    }
+}
+
+TEST(CsvReader, ReadsDayFirstDatesAndNamesBadAmounts)
+{
+    CTempHome home;
+    const std::string text = "Date;Payee;Amount\n03.01.2025;a;-1,00\n13.01.2025;b;2\n";
+    CImportBatch batch = ReadCsv(text);
+    ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
+    EXPECT_EQ(Describe(batch), "|a|2025-1-3|100|D;|b|2025-1-13|200|C;");
+    CImportOptions options;
+    options.m_dates = EDateOrder::mdy;
+    EXPECT_EQ(ReadCsv(text, options).Errors(),
+              std::vector<std::string>{"Line 3: Date \"13.01.2025\" is not a date of the form MM/DD/YYYY."});
+    EXPECT_EQ(ReadCsv("Date;Amount\n01/02/2025;-21474836.48\n01/02/2025;1,005\n01/02/2025;\n").Errors(),
+              (std::vector<std::string>{"Line 2: Amount \"-21474836.48\" is too large for an amount.",
+                                        "Line 3: Amount \"1,005\" has more than two decimals.",
+                                        "Line 4: The row has no amount in Amount."}));
+}
+
+TEST(CsvWriter, WithoutTheFormulaGuardWritesTextsAsTheyAre)
+{
+    std::vector<std::unique_ptr<CItem>> items;
+    items.push_back(Entry("=1", "@Home", ADate(2025, 1, 5), 100, true));
+    items.push_back(Entry("'x", "-caf\xE9", ADate(2025, 1, 6), 100, false));
+    std::vector<const CItem*> pointers;
+    for (const auto& item : items)
+        pointers.push_back(item.get());
+    EXPECT_EQ(CCsvWriter::Write(pointers, false), "Code,Date,Memo,Debit,Credit\r\n=1,2025-01-05,@Home,1.00,\r\n"
+                                                  "'x,2025-01-06,-caf\xC3\xA9,,1.00\r\n");
+    EXPECT_EQ(CCsvWriter::Write(pointers), "Code,Date,Memo,Debit,Credit\r\n'=1,2025-01-05,'@Home,1.00,\r\n"
+                                           "''x,2025-01-06,'-caf\xC3\xA9,,1.00\r\n");
+}
+
+// One file, several accounts, as programs that export a whole book write it.
+TEST(CsvReader, TakesOneAccountOfSeveralWhenItIsChosen)
+{
+    CTempHome home;
+    const std::string text = "Date,Account Name,Description,Amount\n2025-01-05,Checking,Shop,-12.50\n"
+                             "2025-01-05,Groceries,Shop,12.50\n2025-01-06,checking,Pay,100\n2025-01-07,Checking\n";
+    EXPECT_EQ(ReadCsv(text).Errors(), std::vector<std::string>{"Line 3: The file holds the entries of several accounts: "
+                                                               "\"Checking\", \"Groceries\". Choose one with --account "
+                                                               "NAME."});
+    CImportOptions options;
+    options.m_strAccount = "CHECKING";
+    EXPECT_EQ(ReadCsv(text, options).Errors(),
+              std::vector<std::string>{"Line 5: The row has 2 fields where 4 are expected."});
+    CImportBatch checking = ReadCsv(text.substr(0, text.rfind("2025-01-07")), options);
+    ASSERT_TRUE(checking.IsGood()) << checking.Errors()[0];
+    EXPECT_EQ(Describe(checking), "|Shop|2025-1-5|1250|D;|Pay|2025-1-6|10000|C;");
+    options.m_strAccount = "Savings";
+    EXPECT_EQ(ReadCsv(text, options).Errors(),
+              std::vector<std::string>{"Line 1: The file holds no entries of the account \"Savings\"; it holds those "
+                                       "of \"Checking\", \"Groceries\"."});
+    EXPECT_EQ(ReadCsv("Date,Amount\n2025-01-05,1\n", options).Errors(),
+              std::vector<std::string>{"Line 1: The header names no account column (Account), which --account chooses by."});
+    CImportBatch one = ReadCsv("Date,Account,Amount\n2025-01-05,Checking,1\n2025-01-06,Checking,2\n");
+    EXPECT_EQ(one.Items().size(), 2u);
 }

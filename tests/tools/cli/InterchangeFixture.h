@@ -3,6 +3,7 @@
 #include "model/CItem.h"
 #include "tests/support/WriteAllWith.h"
 #include "tools/cli/CImportBatch.h"
+#include "tools/cli/CImportOptions.h"
 
 #include <memory>
 #include <string>
@@ -20,9 +21,20 @@ inline std::unique_ptr<CItem> Entry(const char* code, const char* memo, ADate da
 }
 
 template <typename Reader>
-CImportBatch ReadWith(std::string_view text)
+CImportBatch ReadWith(std::string_view text, const CImportOptions& options = {})
 {
     CImportBatch batch("$");
-    Reader::Read(text, batch);
+    Reader::Read(text, batch, options);
     return batch;
+}
+
+// The entries of a batch as "code|memo|Y-M-D|amount|D or C;" each.
+inline std::string Describe(CImportBatch& batch)
+{
+    std::string out;
+    for (const auto& item : batch.Items())
+        out += item->m_strCode + "|" + item->m_strMemo + "|" + std::to_string(item->m_date.GetYear()) + "-"
+            + std::to_string(item->m_date.GetMonth()) + "-" + std::to_string(item->m_date.GetDay()) + "|"
+            + std::to_string(item->m_amount.GetAmount()) + "|" + (item->m_bDebit ? "D" : "C") + ";";
+    return out;
 }

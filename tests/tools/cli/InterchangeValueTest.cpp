@@ -61,28 +61,35 @@ TEST(InterchangeDate, FormatsIsoAndQif)
     EXPECT_EQ(CInterchangeDate::FormatIso(ADate(65535, 13, 0)), "65535-13-00");
 }
 
-TEST(InterchangeDate, IsoIsStrictAboutTheCalendar)
+TEST(InterchangeDate, ReadsEachOrderAndIsStrictAboutTheCalendar)
 {
-    EXPECT_EQ(CInterchangeDate::ParseIso("1994-03-01"), ADate(1994, 3, 1));
-    EXPECT_EQ(CInterchangeDate::ParseIso(" 1996-2-29 "), ADate(1996, 2, 29));
-    EXPECT_EQ(CInterchangeDate::ParseIso("2000-02-29"), ADate(2000, 2, 29));
-    for (const char* bad : {"", "1994-03", "94-03-01", "1994/03/01", "1994-13-01", "1994-00-10", "1994-02-29",
-                            "1900-02-29", "1994-04-31", "1994-03-00", "1994-03-01x", "1994 -03-01", "65536-01-01"})
-        EXPECT_FALSE(CInterchangeDate::ParseIso(bad)) << bad;
-}
-
-TEST(InterchangeDate, QifTakesTheUsualForms)
-{
-    const std::pair<const char*, ADate> cases[] = {
-        {"03/01/1994", ADate(1994, 3, 1)}, {"3/1/94", ADate(1994, 3, 1)}, {"3/1'94", ADate(2094, 3, 1)},
-        {"12/25'04", ADate(2004, 12, 25)}, {" 1/ 5' 4", ADate(2004, 1, 5)}, {"12/25/49", ADate(2049, 12, 25)},
-        {"12/25/50", ADate(1950, 12, 25)}, {"3-1-1994", ADate(1994, 3, 1)}, {"3.1.94", ADate(1994, 3, 1)},
-        {"1994-03-01", ADate(1994, 3, 1)}, {"2/29'00", ADate(2000, 2, 29)},
+    constexpr EDateOrder mdy = EDateOrder::mdy;
+    constexpr EDateOrder dmy = EDateOrder::dmy;
+    constexpr EDateOrder ymd = EDateOrder::ymd;
+    struct Case {
+        const char* text;
+        EDateOrder order;
+        ADate date;
     };
-    for (const auto& [text, date] : cases)
-        EXPECT_EQ(CInterchangeDate::ParseQif(text), date) << text;
-    for (const char* bad : {"", "3/1", "13/1/94", "2/30/96", "3/1/994", "3'1/94", "3/1/94/1", "031/01/1994", "a/b/c"})
-        EXPECT_FALSE(CInterchangeDate::ParseQif(bad)) << bad;
+    const Case cases[] = {
+        {"03/01/1994", mdy, ADate(1994, 3, 1)}, {"3/1/94", mdy, ADate(1994, 3, 1)}, {"3/1'94", mdy, ADate(2094, 3, 1)},
+        {"12/25'04", mdy, ADate(2004, 12, 25)}, {" 1/ 5' 4", mdy, ADate(2004, 1, 5)}, {"12/25/49", mdy, ADate(2049, 12, 25)},
+        {"12/25/50", mdy, ADate(1950, 12, 25)}, {"3-1-1994", mdy, ADate(1994, 3, 1)}, {"3.1.94", mdy, ADate(1994, 3, 1)},
+        {"2/29'00", mdy, ADate(2000, 2, 29)},
+        {"03.01.2025", dmy, ADate(2025, 1, 3)}, {"25/12/94", dmy, ADate(1994, 12, 25)}, {"1.5'04", dmy, ADate(2004, 5, 1)},
+        {"1994-03-01", ymd, ADate(1994, 3, 1)}, {" 1996-2-29 ", ymd, ADate(1996, 2, 29)}, {"2000/02/29", ymd, ADate(2000, 2, 29)},
+        {"25.01.03", ymd, ADate(2025, 1, 3)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CInterchangeDate::Parse(c.text, c.order), c.date) << c.text;
+    const std::pair<const char*, EDateOrder> bad[] = {
+        {"", mdy}, {"3/1", mdy}, {"13/1/94", mdy}, {"2/30/96", mdy}, {"3/1/994", mdy}, {"3'1/94", mdy}, {"3/1/94/1", mdy},
+        {"031/01/1994", mdy}, {"a/b/c", mdy}, {"1994-03-01", mdy}, {"1/13/2025", dmy}, {"29.02.1900", dmy},
+        {"1994-13-01", ymd}, {"1994-02-29", ymd}, {"1994-04-31", ymd}, {"1994-03-00", ymd}, {"1994-03-01x", ymd},
+        {"65536-01-01", ymd}, {"994-03-01", ymd}, {"1994-03'01", ymd}, {"03/01/1994", ymd},
+    };
+    for (const auto& [text, order] : bad)
+        EXPECT_FALSE(CInterchangeDate::Parse(text, order)) << text;
 }
 
 TEST(ImportText, ChecksUtf8AndTheStoredLength)

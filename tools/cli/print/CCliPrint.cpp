@@ -8,24 +8,11 @@
 #include "printing/CLedgerPrintJob.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "tools/cli/CCliDateRange.h"
 #include "tools/cli/print/CCliModalHost.h"
 
 #include <ostream>
 #include <string_view>
-
-namespace {
-
-// A date field as the Print dialog fills it: today, then what was typed.
-ADate TypedDate(const std::optional<std::string>& typed)
-{
-    ADate date;
-    date.SetToday();
-    if (typed)
-        date.Parse(CWindows1252::FromUtf8(*typed).c_str());
-    return date;
-}
-
-} // namespace
 
 std::optional<CCliPrint::Request> CCliPrint::Parse(std::span<char* const> args)
 {
@@ -64,8 +51,8 @@ int CCliPrint::Run(const Request& request, std::ostream& out, std::ostream& err)
     CLedgerPrintJob::Choice choice;
     if (request.m_strFrom || request.m_strTo) {
         choice.m_range = CLedgerPrintJob::Choice::ERange::dates;
-        choice.m_dateFrom = TypedDate(request.m_strFrom);
-        choice.m_dateTo = TypedDate(request.m_strTo);
+        choice.m_dateFrom = CCliDateRange::Typed(request.m_strFrom);
+        choice.m_dateTo = CCliDateRange::Typed(request.m_strTo);
         // As the dialog shows the dates again once they are read.
         out << "From: " << CWindows1252::ToUtf8(choice.m_dateFrom.Format()) << '\n'
             << "To: " << CWindows1252::ToUtf8(choice.m_dateTo.Format()) << '\n';
