@@ -1,8 +1,8 @@
 #include "tools/cli/CCliShow.h"
 
-#include "model/CEntryLine.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CWindows1252.h"
+#include "tools/cli/CShowLine.h"
 
 #include <ostream>
 
@@ -15,12 +15,10 @@ int CCliShow::Run(const std::filesystem::path& file, std::ostream& out, std::ost
         return 1;
     }
     std::string text;
-    for (int i = 0; i < doc.GetItemCount(); ++i) {
-        text += CEntryLine::Build(*doc.GetItem(i));
-        text += '\n';
-    }
+    for (int i = 0; i < doc.GetItemCount(); ++i)
+        CShowLine::AppendEntry(text, *doc.GetItem(i));
     AMoney total = doc.GetTotal();
-    text += "Total:\t" + total.Format() + '\n';
+    CShowLine::AppendTotal(text, total);
     out << CWindows1252::ToUtf8(text);
     return out.good() ? 0 : 1;
 }
