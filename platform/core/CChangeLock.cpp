@@ -42,6 +42,16 @@ void CChangeLock::Take(const std::filesystem::path& path)
     m_fd = fd;
 }
 
+void CChangeLock::Follow(const std::filesystem::path& path)
+{
+    struct stat mine {};
+    struct stat there {};
+    if (m_fd >= 0 && ::fstat(m_fd, &mine) == 0 && ::stat(path.c_str(), &there) == 0 && mine.st_dev == there.st_dev
+        && mine.st_ino == there.st_ino)
+        return;
+    Take(path);
+}
+
 void CChangeLock::Release()
 {
     if (m_fd >= 0)

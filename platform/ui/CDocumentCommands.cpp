@@ -98,8 +98,11 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
     // Another program's changes to the file would be lost without a word. No
     // keeps the file and the changes here, to be saved under another name.
     if (m_document.IsChangedOnDisk(target)
-        && Ask(CFileMessages::ForChangedOnDisk(target), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
+        && Ask(CFileMessages::ForChangedOnDisk(target), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
+        // Still modified: the new file carries the mark from now on.
+        m_document.SetModifiedFlag(true);
         return false;
+    }
     // A failed save leaves the file it would have replaced as it was, so
     // there is nothing to remove.
     const CDocument::Outcome outcome = m_document.OnSaveDocument(target);
