@@ -5,9 +5,12 @@
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliShow.h"
+#include "tools/cli/CCsvReader.h"
+#include "tools/cli/CImportBatch.h"
 
 #include <benchmark/benchmark.h>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -112,5 +115,21 @@ void BM_CsvBytesReadAndWritten(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * full.m_csvText.size()));
 }
 BENCHMARK(BM_CsvBytesReadAndWritten)->Unit(benchmark::kMillisecond);
+
+// One CSV line of 50 million commas: refused at its 1,025th field, so it
+// costs the text and little more (peak_rss_mb, the process's peak so far).
+void BM_CsvLineOfCommas(benchmark::State& state)
+{
+    const std::string text = "Code,Date,Memo,Debit,Credit\n" + std::string(50'000'000, ',') + "\n";
+    for (auto _ : state) {
+        CImportBatch batch(AMoney().GetSymbol());
+        CCsvReader::Read(text, batch);
+        benchmark::DoNotOptimize(batch.IsGood());
+    }
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_CsvLineOfCommas)->Unit(benchmark::kMillisecond);
 
 } // namespace

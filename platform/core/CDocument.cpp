@@ -5,6 +5,7 @@
 #include "platform/core/CDocumentObserver.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CSaveTemporary.h"
 #include "platform/core/CWindows1252.h"
 
 #include <algorithm>
@@ -31,6 +32,9 @@ CDocument::CDocument()
 void CDocument::SetPathName(const std::filesystem::path& path)
 {
     m_strPathName = path;
+    m_changeLock.Release();
+    if (m_bModified)
+        m_changeLock.Take(path);
     std::string title = CWindows1252::FromUtf8(path.filename().string());
     std::transform(title.begin(), title.end(), title.begin(), CWindows1252::ToUpper);
     m_strTitle = title;
@@ -44,6 +48,31 @@ void CDocument::SetTitle(const std::string& title)
 void CDocument::SetModifiedFlag(bool modified)
 {
     m_bModified = modified;
+    if (!modified)
+        m_changeLock.Release();
+    else if (!m_strPathName.empty())
+        m_changeLock.Follow(m_strPathName);
+}
+
+void CDocument::Stamp(const std::filesystem::path& path, const CFileStamp& stamp)
+{
+    m_stampedPath = path;
+    m_stamp = stamp;
+}
+
+bool CDocument::IsChangedOnDisk(const std::filesystem::path& path) const
+{
+    if (!m_stamp || m_strPathName.empty() || m_stampedPath != m_strPathName)
+        return false;
+    std::error_code ec;
+    if (path != m_strPathName && !std::filesystem::equivalent(path, m_strPathName, ec))
+        return false;
+    return CFileAccess::HasChanged(m_strPathName, *m_stamp);
+}
+
+bool CDocument::IsChangedElsewhere() const
+{
+    return !m_strPathName.empty() && m_changeLock.IsHeldElsewhere(m_strPathName);
 }
 
 void CDocument::AddView(CDocumentObserver* view)
@@ -73,9 +102,13 @@ bool CDocument::OnNewDocument()
 CDocument::Outcome CDocument::OnOpenDocument(const std::filesystem::path& path)
 {
     std::vector<std::uint8_t> bytes;
-    if (EFileError error = CFileAccess::ReadAll(path, bytes); error != EFileError::none)
+    CFileStamp stamp;
+    if (EFileError error = CFileAccess::ReadAll(path, bytes, &stamp); error != EFileError::none)
         return {false, CFileMessages::ForLoad(error, path)};
+    CSaveTemporary::RemoveStale(path);
 
+    // The file read before is left from here on, also when this one fails.
+    m_strPathName.clear();
     DeleteContents();
     SetModifiedFlag(true);
     std::string failure;
@@ -96,6 +129,7 @@ CDocument::Outcome CDocument::OnOpenDocument(const std::filesystem::path& path)
     }
     SetModifiedFlag(false);
     SetPathName(path);
+    Stamp(path, stamp);
     return {};
 }
 
@@ -108,5 +142,6 @@ CDocument::Outcome CDocument::OnSaveDocument(const std::filesystem::path& path)
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     SetModifiedFlag(false);
+    Stamp(path, result.stamp);
     return {};
 }

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "platform/core/CChangeLock.h"
+#include "platform/core/CFileStamp.h"
 #include "platform/core/CObject.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CDocumentObserver;
 
 // A document read from and written to one file: its path, its title, whether
-// it has changed since, and the views that show it.
+// it has changed since, and the views that show it. It remembers the version
+// of the file it last read or wrote, to tell when another program has changed
+// the file since, and marks the file while it has unsaved changes (see
+// CChangeLock), to tell a running copy that opens the file too.
 class CDocument : public CObject {
 public:
     struct Outcome {
@@ -44,9 +50,21 @@ public:
     // Writes the file whole or not at all; the document stays modified on failure.
     Outcome OnSaveDocument(const std::filesystem::path& path);
 
+    // Whether path is the document's file and another program has changed it
+    // since the document read or wrote it: a save would lose those changes.
+    bool IsChangedOnDisk(const std::filesystem::path& path) const;
+    // Whether another document, in this or another running copy, has the
+    // document's file open with changes that are not saved yet.
+    bool IsChangedElsewhere() const;
+
 private:
+    void Stamp(const std::filesystem::path& path, const CFileStamp& stamp);
+
     std::filesystem::path m_strPathName;
     std::string m_strTitle;
     bool m_bModified = false;
     std::vector<CDocumentObserver*> m_views;
+    std::filesystem::path m_stampedPath;
+    std::optional<CFileStamp> m_stamp;
+    CChangeLock m_changeLock;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/CFileAccess.h"
 
+#include "platform/core/CSaveTemporary.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -39,6 +41,24 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+EFileError KindOf(const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode))
+        return EFileError::accessDenied;
+    return S_ISREG(st.st_mode) ? EFileError::none : EFileError::notAFile;
+}
+
+// The old file's owner and group where the system allows (another user may
+// only hand on a group of their own), then its mode: a change of owner
+// clears the set-id bits.
+void TakeOwnerAndMode(int fd, const struct stat* old)
+{
+    if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
+        // The new file stays the saver's; the mode below still applies.
+    }
+    ::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode());
+}
+
 } // namespace
 
 void CFileAccess::SetFaultPlan(std::optional<CFileFaultPlan> plan)
@@ -46,19 +66,19 @@ void CFileAccess::SetFaultPlan(std::optional<CFileFaultPlan> plan)
     s_faultPlan = plan;
 }
 
-EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes)
+EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, CFileStamp* stamp)
 {
     bytes.clear();
-    CFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a pipe would be waited on before fstat could refuse it.
+    CFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0)
         return FileErrorFromErrno(errno);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0)
         return FileErrorFromErrno(errno);
-    if (S_ISDIR(st.st_mode))
-        return EFileError::accessDenied;
-    if (S_ISREG(st.st_mode))
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (EFileError kind = KindOf(st); kind != EFileError::none)
+        return kind;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
@@ -68,9 +88,27 @@ EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<s
             return FileErrorFromErrno(errno);
         }
         if (n == 0)
-            return EFileError::none;
+            break;
         bytes.insert(bytes.end(), buffer, buffer + n);
     }
+    if (stamp)
+        *stamp = CFileStamp::Of(st, bytes);
+    return EFileError::none;
+}
+
+bool CFileAccess::HasChanged(const std::filesystem::path& path, const CFileStamp& stamp)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno != ENOENT;
+    if (stamp.SameVersion(st))
+        return false;
+    // Touched, or written back as it was, loses nothing.
+    std::vector<std::uint8_t> bytes;
+    CFileStamp now;
+    if (ReadAll(path, bytes, &now) != EFileError::none)
+        return true;
+    return now.m_size != stamp.m_size || now.m_digest != stamp.m_digest;
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& requested,
@@ -82,31 +120,36 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     if (std::filesystem::is_symlink(requested, ec))
         path = std::filesystem::weakly_canonical(requested, ec);
     if (path.filename().empty())
-        return {EFileError::badFileName, true};
-
-    struct stat target {};
-    bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && S_ISDIR(target.st_mode))
-        return {EFileError::accessDenied, true};
-    // A read-only ledger stays read-only: renaming over it would bypass that.
-    if (exists && ::access(path.c_str(), W_OK) != 0)
-        return {FileErrorFromErrno(errno), true};
-
+        return {EFileError::badFileName, true, {}};
     std::filesystem::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    CFd fd(::mkstemp(pattern.data()));
-    if (fd.Get() < 0)
-        return {FileErrorFromErrno(errno), true};
-    const std::string tempPath = pattern;
+    if (path.filename().string().size() > CSaveTemporary::NameMax(folder))
+        return {EFileError::badFileName, true, {}};
+
+    struct stat target {};
+    bool exists = ::stat(path.c_str(), &target) == 0;
+    if (EFileError kind = exists ? KindOf(target) : EFileError::none; kind != EFileError::none)
+        return {kind, true, {}};
+    // A read-only ledger stays read-only: renaming over it would bypass that.
+    if (exists && ::access(path.c_str(), W_OK) != 0)
+        return {FileErrorFromErrno(errno), true, {}};
+
+    CSaveTemporary::RemoveStale(path);
+    std::string tempPath;
+    CFd fd(CSaveTemporary::Create(path, tempPath));
+    if (fd.Get() < 0) {
+        // The file itself may be written (see above): the folder refuses.
+        const int error = errno;
+        return {error == EACCES || error == EPERM ? EFileError::folderDenied : FileErrorFromErrno(error), true, {}};
+    }
 
     auto fail = [&](int error) {
         ::unlink(tempPath.c_str());
-        return WriteResult{FileErrorFromErrno(error), false};
+        return WriteResult{FileErrorFromErrno(error), false, {}};
     };
 
-    ::fchmod(fd.Get(), exists ? (target.st_mode & 07777) : NewFileMode());
+    TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr);
 
     std::size_t written = 0;
     while (written < bytes.size()) {
@@ -130,15 +173,19 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
         return fail(s_faultPlan->error);
     if (::fsync(fd.Get()) != 0)
         return fail(errno);
-    if (::close(fd.Release()) != 0)
+    struct stat onDisk {};
+    if (::fstat(fd.Get(), &onDisk) != 0)
         return fail(errno);
     if (s_faultPlan && s_faultPlan->failRename)
         return fail(s_faultPlan->error);
+    // The temporary stays open, and so locked, until it has its place: a
+    // sweep of stale temporaries must not take it away before.
     if (::rename(tempPath.c_str(), path.c_str()) != 0)
         return fail(errno);
+    ::close(fd.Release());
 
     CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0)
         ::fsync(dir.Get());
-    return {};
+    return {EFileError::none, false, CFileStamp::Of(onDisk, bytes)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/CFileFaultPlan.h"
+#include "platform/core/CFileStamp.h"
 #include "platform/core/EFileError.h"
 
 #include <cstdint>
@@ -9,18 +10,26 @@
 #include <span>
 #include <vector>
 
-// Whole-file reads and writes. A write goes to a temporary file in the same
-// folder that replaces the target only once it is complete on disk, so a
-// failure at any point leaves the old file as it was.
+// Whole-file reads and writes of regular files only: a device, pipe or socket
+// is refused at once and never waited on. A write goes to a temporary file in
+// the same folder that replaces the target only once it is complete on disk,
+// so a failure at any point leaves the old file as it was; the new file keeps
+// the old one's owner, group and mode where the system allows.
 class CFileAccess {
 public:
     struct WriteResult {
         EFileError error = EFileError::none;
         bool whileCreating = false; // failed before any byte could be written
+        CFileStamp stamp;           // the file as written
     };
 
-    static EFileError ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+    // stamp, when given, receives the version read.
+    static EFileError ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                              CFileStamp* stamp = nullptr);
     static WriteResult WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // Whether the file at path is no longer the version stamped (a file that
+    // is gone has nothing left to lose and counts as unchanged).
+    static bool HasChanged(const std::filesystem::path& path, const CFileStamp& stamp);
 
     static void SetFaultPlan(std::optional<CFileFaultPlan> plan);
 

@@ -10,6 +10,9 @@ std::string WithPath(std::string_view text, const std::filesystem::path& path)
     std::size_t at = out.find("%1");
     if (at != std::string::npos)
         out.replace(at, 2, CWindows1252::FromUtf8(path.string()));
+    at = out.find("%2");
+    if (at != std::string::npos)
+        out.replace(at, 2, CWindows1252::FromUtf8(std::filesystem::absolute(path).parent_path().string()));
     return out;
 }
 
@@ -29,6 +32,8 @@ std::string CFileMessages::ForLoad(EFileError error, const std::filesystem::path
         return kDiskFull;
     case EFileError::ioError:
         return WithPath("An unexpected error occured while reading %1.", path);
+    case EFileError::notAFile:
+        return WithPath("Unable to read from %1, it is not a regular file.", path);
     default:
         return kFailedToOpen;
     }
@@ -45,7 +50,23 @@ std::string CFileMessages::ForSave(EFileError error, bool whileCreating, const s
         return WithPath(kNotFound, path);
     case EFileError::ioError:
         return WithPath("An unexpected error occured while writing %1.", path);
+    case EFileError::notAFile:
+        return WithPath("Unable to write to %1, it is not a regular file.", path);
+    case EFileError::folderDenied:
+        return WithPath("Unable to write to %1, the folder %2 may not be written to.", path);
     default:
         return whileCreating ? "Invalid filename." : "Failed to save document.";
     }
+}
+
+std::string CFileMessages::ForChangedOnDisk(const std::filesystem::path& path)
+{
+    return WithPath("%1 has been changed by another program since it was opened or saved here.\n"
+                    "Do you want to replace it?",
+                    path);
+}
+
+std::string CFileMessages::ForChangedElsewhere(const std::filesystem::path& path)
+{
+    return WithPath("%1 is open in another copy of Folvane, with changes that are not saved yet.", path);
 }

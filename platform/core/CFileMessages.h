@@ -13,4 +13,8 @@ public:
 
     static std::string ForLoad(EFileError error, const std::filesystem::path& path);
     static std::string ForSave(EFileError error, bool whileCreating, const std::filesystem::path& path);
+    // The question before a save replaces a file that another program changed.
+    static std::string ForChangedOnDisk(const std::filesystem::path& path);
+    // Said on opening a file that another running copy holds with unsaved changes.
+    static std::string ForChangedElsewhere(const std::filesystem::path& path);
 };

@@ -9,6 +9,8 @@ enum class EFileError {
     diskFull,
     ioError,       // the device or the system failed underneath
     badFileName,   // the name cannot be a file at all
+    notAFile,      // a device, pipe or socket: no ledger, and never waited on
+    folderDenied,  // no new file may be made in the folder
     generic,
 };
 

@@ -2,7 +2,7 @@
 # Kills the running program (SIGKILL) while it saves a full ledger, at delays
 # narrowed down until a kill lands inside the write, and finds the ledger file
 # each time either the complete old one or the complete new one, byte for
-# byte.
+# byte; the temporary a kill leaves is gone once the ledger is opened again.
 # Arguments: the folvane binary, folvane-cli.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/large_ledger.sh"
@@ -24,12 +24,12 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 temporaries() { find "$dir" -name '.ledger.fvn.*' | wc -l; }
 
 # Opens the old ledger, deletes its first entry and leaves the program ready
-# for the save; the pid is in app.
+# for the save; the pid is in app. Opening removes what a killed save left.
 start_modified() {
-    rm -f "$dir"/.ledger.fvn.*
     cp "$old" "$ledger"
     e2e_start_app "Folvane - LEDGER.FVN" "$folvane" "$ledger"
     app=$E2E_LAST_PID main=$E2E_MAIN
+    [ "$(temporaries)" -eq 0 ] || e2e_fail "opening left $(temporaries) temporaries of killed saves"
     e2e_keys "$main" Delete
     local box
     box=$(e2e_wait_window "Entry")
@@ -53,6 +53,14 @@ e2e_keys "$main" alt+f x
 e2e_wait_exit "$app" || e2e_fail "folvane exited with an error"
 echo "a save takes about $save_ms ms"
 
+# Opens the ledger beside what a killed save left, which must go.
+reopen() {
+    e2e_start_app "Folvane - LEDGER.FVN" "$folvane" "$ledger"
+    [ "$(temporaries)" -eq 0 ] || e2e_fail "opening kept $(temporaries) temporaries of a killed save"
+    kill -KILL "$E2E_LAST_PID"
+    wait "$E2E_LAST_PID" 2>/dev/null || true
+}
+
 # Kills across the save and past it, then bisection on the delay until one
 # lands inside the write: too early leaves the old file and no temporary,
 # too late the new file; a kill inside the write leaves the old file beside
@@ -66,6 +74,7 @@ kill_after() {
     wait "$app" 2>/dev/null || true
     if cmp -s "$ledger" "$old"; then
         [ "$(temporaries)" -gt 0 ] && outcome=during || outcome=before
+        [ "$outcome" = during ] && reopen
     elif cmp -s "$ledger" "$new"; then
         [ "$(temporaries)" -eq 0 ] || e2e_fail "the new ledger is in place and a temporary is left"
         outcome=after

@@ -1,10 +1,14 @@
 #include "model/CLedgerDoc.h"
 #include "platform/core/CFileAccess.h"
+#include "platform/core/CSaveTemporary.h"
 #include "tests/model/LedgerFixture.h"
 #include "tests/support/CTempHome.h"
 
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -192,4 +196,104 @@ TEST_F(LedgerFile, FailedFirstSaveLeavesNoFile)
         EXPECT_TRUE(std::filesystem::is_empty(m_home.Path()));
         EXPECT_TRUE(doc.IsModified());
     }
+}
+
+// Another program saves the ledger between this document's open and its
+// save: the document notices, for this file only, until it saves again.
+TEST_F(LedgerFile, AFileChangedUnderTheDocumentIsNoticed)
+{
+    auto path = Write(Ledger(1, {kRent}));
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+    doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "mine"));
+    EXPECT_FALSE(doc.IsChangedOnDisk(path));
+
+    CLedgerDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(path).ok);
+    other.AddItem(MakeItem(ADate(1994, 4, 2), 200, false, "theirs"));
+    ASSERT_TRUE(other.OnSaveDocument(path).ok);
+    EXPECT_TRUE(doc.IsChangedOnDisk(path));
+    EXPECT_FALSE(doc.IsChangedOnDisk(m_home.Path() / "elsewhere.fvn"));
+    EXPECT_FALSE(other.IsChangedOnDisk(path));
+
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    EXPECT_FALSE(doc.IsChangedOnDisk(path));
+    EXPECT_TRUE(other.IsChangedOnDisk(path));
+}
+
+// A document with unsaved changes marks its file for as long as it has
+// them; the mark goes with a save, with New, and with the process that held
+// it, also when that process is killed.
+TEST_F(LedgerFile, UnsavedChangesElsewhereAreToldUntilSavedOrGone)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    CLedgerDoc reader;
+    ASSERT_TRUE(reader.OnOpenDocument(path).ok);
+    EXPECT_FALSE(reader.IsChangedElsewhere());
+
+    {
+        CLedgerDoc holder;
+        ASSERT_TRUE(holder.OnOpenDocument(path).ok);
+        EXPECT_FALSE(reader.IsChangedElsewhere()) << "opened, not changed";
+        holder.AddItem(MakeItem(ADate(1994, 4, 1), 100, false));
+        EXPECT_TRUE(reader.IsChangedElsewhere());
+        EXPECT_FALSE(holder.IsChangedElsewhere()) << "its own mark";
+        ASSERT_TRUE(holder.OnSaveDocument(path).ok);
+        EXPECT_FALSE(reader.IsChangedElsewhere()) << "saved";
+        holder.AddItem(MakeItem(ADate(1994, 4, 2), 100, false));
+        EXPECT_TRUE(reader.IsChangedElsewhere());
+        holder.OnNewDocument();
+        EXPECT_FALSE(reader.IsChangedElsewhere()) << "New";
+        ASSERT_TRUE(holder.OnOpenDocument(path).ok);
+        holder.AddItem(MakeItem(ADate(1994, 4, 3), 100, false));
+        EXPECT_TRUE(reader.IsChangedElsewhere());
+        // Another program puts a new file in its place: the next change marks that one.
+        ASSERT_EQ(CFileAccess::WriteAtomically(path, Ledger(1, {kRent})).error, EFileError::none);
+        ASSERT_TRUE(reader.OnOpenDocument(path).ok);
+        holder.AddItem(MakeItem(ADate(1994, 4, 4), 100, false));
+        EXPECT_TRUE(reader.IsChangedElsewhere()) << "replaced";
+    }
+    EXPECT_FALSE(reader.IsChangedElsewhere()) << "closed";
+
+    // A running copy with changes, then killed.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t copy = ::fork();
+    if (copy == 0) {
+        CLedgerDoc held;
+        if (held.OnOpenDocument(path).ok) {
+            held.AddItem(MakeItem(ADate(1994, 4, 1), 100, false));
+            if (::write(ready[1], "r", 1) == 1)
+                ::pause();
+        }
+        ::_exit(1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_TRUE(reader.IsChangedElsewhere()) << "another process";
+    ::kill(copy, SIGKILL);
+    ::waitpid(copy, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_FALSE(reader.IsChangedElsewhere()) << "killed";
+}
+
+// What a killed save left beside the ledger is gone once it is opened again.
+TEST_F(LedgerFile, OpeningRemovesWhatAKilledSaveLeft)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    const pid_t save = ::fork();
+    if (save == 0) {
+        std::string temp;
+        if (CSaveTemporary::Create(path, temp) >= 0)
+            ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(save, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 2);
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 1);
 }

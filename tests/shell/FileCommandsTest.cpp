@@ -4,8 +4,12 @@
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CFileAccess.h"
+#include "platform/core/CFileMessages.h"
 
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -230,6 +234,117 @@ TEST_F(FileCommandsTest, RecentFilesOpenFromTheMenuAndStayWhenTheyFail)
     Run(ID_FILE_MRU_FILE1 + 1);
     EXPECT_EQ(m_host.GetMessages().back(), NotFound(b));
     EXPECT_EQ(m_pApp->GetRecentFileList().GetEntries(), (std::vector<std::filesystem::path>{a, b}));
+}
+
+// Another program changes the open ledger's file before Save: the user is
+// asked before it is replaced. No leaves the file as the other program left
+// it and the ledger modified; Yes replaces it. A file merely touched, or
+// written back as it was, asks nothing.
+TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAFileAnotherProgramChanged)
+{
+    const auto path = SampleLedger("shared.fvn");
+    const std::vector<std::uint8_t> theirs = {'F', 'O', 'L', 'V', 0, 0};
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool asked;
+    } cases[] = {
+        {"saved by another copy", [&] { CFileAccess::WriteAtomically(path, theirs); }, true},
+        {"rewritten in place",
+         [&] {
+             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+             std::ofstream(path, std::ios::binary | std::ios::trunc).write("FOLV\0\0", 6);
+         },
+         true},
+        {"touched",
+         [&] { std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5)); },
+         false},
+        {"written back as it was",
+         [&] {
+             const auto same = Bytes(path);
+             CFileAccess::WriteAtomically(path, same);
+         },
+         false},
+    };
+    Start(path.string());
+    const std::string question = CFileMessages::ForChangedOnDisk(path);
+    EXPECT_EQ(question, path.string() + " has been changed by another program since it was opened or saved here.\n"
+                                        "Do you want to replace it?");
+    for (const Case& c : cases) {
+        AddEntry();
+        ASSERT_TRUE(Run(ID_FILE_SAVE));
+        const std::size_t before = m_host.GetAsked().size();
+        c.change();
+        const auto changed = Bytes(path);
+        AddEntry();
+        if (c.asked) {
+            m_host.AnswerMessageBox(IDNO);
+            Run(ID_FILE_SAVE);
+            ASSERT_EQ(m_host.GetAsked().size(), before + 1) << c.what;
+            EXPECT_EQ(m_host.GetAsked().back().m_box.m_strText, question) << c.what;
+            EXPECT_EQ(m_host.GetAsked().back().m_box.m_strCaption, "Folvane") << c.what;
+            EXPECT_EQ(m_host.GetAsked().back().m_box.m_nType, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+            EXPECT_EQ(Bytes(path), changed) << c.what;
+            EXPECT_TRUE(Doc()->IsModified()) << c.what;
+            m_host.AnswerMessageBox(IDYES);
+        }
+        Run(ID_FILE_SAVE);
+        EXPECT_EQ(m_host.GetAsked().size(), before + (c.asked ? 2 : 0)) << c.what;
+        EXPECT_FALSE(Doc()->IsModified()) << c.what;
+        EXPECT_NE(Bytes(path), theirs) << c.what;
+        // Saved now: the next save asks nothing.
+        AddEntry();
+        Run(ID_FILE_SAVE);
+        EXPECT_EQ(m_host.GetAsked().size(), before + (c.asked ? 2 : 0)) << c.what;
+    }
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+// Another copy holds the ledger with unsaved changes: opening it says so,
+// and opens it all the same. Saved there, it opens without a word.
+TEST_F(FileCommandsTest, OpeningALedgerChangedInAnotherCopySaysSo)
+{
+    const auto path = SampleLedger("family.fvn");
+    CLedgerDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(path).ok);
+    other.AddItem(new CItem);
+    m_host.AnswerMessageBox(IDOK);
+    Start(path.string());
+    EXPECT_EQ(m_host.GetMessages(), std::vector<std::string>{path.string()
+                                                             + " is open in another copy of Folvane, with changes that "
+                                                               "are not saved yet."});
+    EXPECT_EQ(m_host.GetAsked().back().m_box.m_nType, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(Caption(), "Folvane - FAMILY.FVN");
+
+    ASSERT_TRUE(other.OnSaveDocument(path).ok);
+    m_host.ChooseFile(path);
+    Run(ID_FILE_OPEN);
+    EXPECT_EQ(m_host.GetAsked().size(), 2u);
+    EXPECT_EQ(Doc()->GetItemCount(), other.GetItemCount());
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+// A pipe is neither waited on when opened nor replaced by a save.
+TEST_F(FileCommandsTest, APipeIsRefusedAtOnceForOpenAndSaveAs)
+{
+    const auto good = SampleLedger("good.fvn");
+    const auto pipe = m_home.Path() / "pipe.fvn";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Start(good.string());
+    m_host.ChooseFile(pipe);
+    m_host.AnswerMessageBox(IDOK);
+    Run(ID_FILE_OPEN);
+    EXPECT_EQ(m_host.GetMessages().back(), "Unable to read from " + pipe.string() + ", it is not a regular file.");
+    EXPECT_EQ(Caption(), "Folvane - GOOD.FVN");
+
+    m_host.ChooseFile(pipe);
+    m_host.AnswerMessageBox(IDYES); // it exists: replace it?
+    m_host.AnswerMessageBox(IDOK);
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_host.GetMessages().back(), "Unable to write to " + pipe.string() + ", it is not a regular file.");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(Caption(), "Folvane - GOOD.FVN");
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "tools/cli/CCliShow.h"
 
-#include "model/CEntryLine.h"
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerTotal.h"
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CCliDateRange.h"
+#include "tools/cli/CShowLine.h"
 
 #include <algorithm>
 #include <ostream>
@@ -43,12 +43,9 @@ int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
         if (!range.Holds(item.m_date) || !Matches(item, match))
             continue;
         total.Add(item);
-        text += CEntryLine::Build(item);
-        if (request.m_bBalance)
-            text += '\t' + total.Format();
-        text += '\n';
+        CShowLine::AppendEntry(text, item, request.m_bBalance ? &total : nullptr);
     }
-    text += "Total:\t" + total.Format() + '\n';
+    CShowLine::AppendTotal(text, total);
     out << CWindows1252::ToUtf8(text);
     return out.good() ? 0 : 1;
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 // `folvane-cli show FILE`: the ledger's entries as text lines, then their
-// total. The entries can be narrowed to those between two dates and those
-// whose code or memo holds a text; each line can end in the running balance.
+// total (see CShowLine). The entries can be narrowed to those between two
+// dates and those whose code or memo holds a text; each line can end in the
+// running balance.
 class CCliShow {
 public:
     struct Request {

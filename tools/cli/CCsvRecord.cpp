@@ -19,24 +19,36 @@ void PassLineEnd(std::string_view text, std::size_t& at, std::size_t& line)
     ++line;
 }
 
+constexpr const char* kTooManyFields = "The row has more than 1,024 fields.";
+constexpr const char* kTooLong = "The row is longer than 1,048,576 bytes.";
+
 } // namespace
 
 void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
 {
     m_nCount = 0;
+    m_nBytes = 0;
     m_nLine = line;
     m_error = nullptr;
     for (;;) {
-        std::string& field = NextField();
+        std::string* field = NextField();
+        if (!field) {
+            m_error = kTooManyFields;
+            return Skip(text, at, line, false);
+        }
         if (at < text.size() && text[at] == '"') {
             for (++at;; ++at) {
+                if (m_nBytes + field->size() > kMaxBytes) {
+                    m_error = kTooLong;
+                    return Skip(text, at, line, true);
+                }
                 if (at >= text.size()) {
                     m_error = "A quoted field is not closed.";
                     return;
                 }
                 if (text[at] == '"') {
                     if (at + 1 < text.size() && text[at + 1] == '"') {
-                        field += '"';
+                        *field += '"';
                         ++at;
                         continue;
                     }
@@ -45,7 +57,7 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
                 }
                 if (text[at] == '\n' || (text[at] == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n')))
                     ++line;
-                field += text[at];
+                *field += text[at];
             }
             if (at < text.size() && text[at] != m_cDelimiter && !AtLineEnd(text, at)) {
                 m_error = "Text follows a closing quote.";
@@ -56,7 +68,12 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
             const std::size_t start = at;
             while (at < text.size() && text[at] != m_cDelimiter && !AtLineEnd(text, at))
                 ++at;
-            field.assign(text.substr(start, at - start));
+            field->assign(text.substr(start, std::min(at - start, kMaxBytes + 1)));
+        }
+        m_nBytes += field->size();
+        if (m_nBytes > kMaxBytes) {
+            m_error = kTooLong;
+            return Skip(text, at, line, false);
         }
         if (at < text.size() && text[at] == m_cDelimiter) {
             ++at;
@@ -65,6 +82,30 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
         PassLineEnd(text, at, line);
         return;
     }
+}
+
+void CCsvRecord::Skip(std::string_view text, std::size_t& at, std::size_t& line, bool quoted)
+{
+    bool fieldStart = !quoted && (at == 0 || text[at - 1] == ',');
+    while (at < text.size()) {
+        const char c = text[at];
+        if (quoted) {
+            if (c == '"' && at + 1 < text.size() && text[at + 1] == '"')
+                ++at;
+            else if (c == '"')
+                quoted = false;
+            else if (c == '\n' || (c == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n')))
+                ++line;
+            ++at;
+            continue;
+        }
+        if (AtLineEnd(text, at))
+            break;
+        quoted = c == '"' && fieldStart;
+        fieldStart = c == ',';
+        ++at;
+    }
+    PassLineEnd(text, at, line);
 }
 
 bool CCsvRecord::IsBlank() const
@@ -100,10 +141,12 @@ char CCsvRecord::DetectDelimiter(std::string_view text)
     return kDelimiters[best];
 }
 
-std::string& CCsvRecord::NextField()
+std::string* CCsvRecord::NextField()
 {
+    if (m_nCount == kMaxFields)
+        return nullptr;
     if (m_nCount == m_fields.size())
         m_fields.emplace_back();
     m_fields[m_nCount].clear();
-    return m_fields[m_nCount++];
+    return &m_fields[m_nCount++];
 }

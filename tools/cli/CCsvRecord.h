@@ -8,6 +8,9 @@
 
 // One record of a CSV text, cut into its fields. The same record is filled row after
 // row, so that its field buffers, once grown, cost no allocation.
+//
+// What one record may cost is bounded: a row of more fields or bytes than any
+// ledger entry needs is refused and passed over, whatever its length.
 class CCsvRecord {
 public:
     // The character between fields: ",", ";" or a tab.
@@ -15,6 +18,11 @@ public:
     // The delimiter a header line uses: the one of the three that occurs most
     // often outside quotes in the first line that is not blank, "," when none.
     static char DetectDelimiter(std::string_view text);
+    static constexpr std::size_t kColumnCount = 5;
+    // Room for spreadsheets' empty columns, and for the longest code and memo
+    // a ledger holds (65,535 characters, up to four bytes each in UTF-8).
+    static constexpr std::size_t kMaxFields = 1024;
+    static constexpr std::size_t kMaxBytes = 1 << 20;
 
     // Cuts the record that starts at at; line counts the line ends passed.
     void Read(std::string_view text, std::size_t& at, std::size_t& line);
@@ -27,10 +35,13 @@ public:
     bool HasColumns(std::size_t count);
 
 private:
-    std::string& NextField();
+    std::string* NextField();
+    // Passes the rest of a refused record, quoted line breaks and all.
+    void Skip(std::string_view text, std::size_t& at, std::size_t& line, bool quoted);
 
     std::vector<std::string> m_fields;
     std::size_t m_nCount = 0;
+    std::size_t m_nBytes = 0;
     std::size_t m_nLine = 0;
     const char* m_error = nullptr;
     char m_cDelimiter = ',';

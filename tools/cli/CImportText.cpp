@@ -6,6 +6,10 @@
 
 const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
 {
+    // No character takes more than four bytes: a longer text is refused
+    // before it costs a copy.
+    if (utf8.size() > 4 * kMaxLength)
+        return "is longer than 65,535 characters";
     if (!IsUtf8(utf8))
         return "is not UTF-8 text";
     out = CWindows1252::FromUtf8(utf8);

@@ -84,7 +84,8 @@ int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
     std::vector<std::pair<QAbstractButton*, int>> ids;
     for (const Button& b : buttons)
         ids.emplace_back(box.addButton(b.text, b.role), b.id);
-    box.setDefaultButton(static_cast<QPushButton*>(ids.front().first));
+    const std::size_t byDefault = (request.m_nType & MB_DEFBUTTON2) && ids.size() > 1 ? 1 : 0;
+    box.setDefaultButton(static_cast<QPushButton*>(ids[byDefault].first));
     // Escape answers Cancel where there is one, else the only button.
     box.setEscapeButton(ids.back().first);
     if ((request.m_nType & MB_TYPEMASK) == MB_YESNO)

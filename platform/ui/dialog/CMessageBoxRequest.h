@@ -15,6 +15,7 @@ constexpr unsigned MB_ICONQUESTION = 0x20;
 constexpr unsigned MB_ICONEXCLAMATION = 0x30;
 constexpr unsigned MB_ICONINFORMATION = 0x40;
 constexpr unsigned MB_ICONMASK = 0xF0;
+constexpr unsigned MB_DEFBUTTON2 = 0x100; // the second button is the default, not the first
 
 // One message box to be answered: the answer is the id of the button pressed
 // (IDOK, IDCANCEL, IDYES, IDNO).
@@ -22,5 +23,5 @@ struct CMessageBoxRequest {
     CWnd* m_pOwner = nullptr;
     std::string m_strText;    // Windows-1252
     std::string m_strCaption; // Windows-1252
-    unsigned m_nType = MB_OK; // a button set and an icon
+    unsigned m_nType = MB_OK; // a button set, an icon and the default button
 };

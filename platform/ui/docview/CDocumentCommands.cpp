@@ -7,6 +7,7 @@
 #include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CFileMessages.h"
 #include "platform/core/CWindows1252.h"
 
 #include <unistd.h>
@@ -93,6 +94,14 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
         if (!chosen)
             return false;
         target = std::filesystem::absolute(*chosen).lexically_normal();
+    }
+    // Another program's changes to the file would be lost without a word. No
+    // keeps the file and the changes here, to be saved under another name.
+    if (m_document.IsChangedOnDisk(target)
+        && Ask(CFileMessages::ForChangedOnDisk(target), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
+        // Still modified: the new file carries the mark from now on.
+        m_document.SetModifiedFlag(true);
+        return false;
     }
     // A failed save leaves the file it would have replaced as it was, so
     // there is nothing to remove.

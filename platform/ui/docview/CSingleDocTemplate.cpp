@@ -4,13 +4,14 @@
 #include "platform/ui/dialog/CMessageBoxRequest.h"
 #include "platform/ui/docview/CWinApp.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CFileMessages.h"
 
 namespace {
 
-void Tell(const std::string& text)
+void Tell(const std::string& text, unsigned nType = MB_OK | MB_ICONEXCLAMATION)
 {
     if (CWinApp* app = CWinApp::GetApp())
-        app->DoMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        app->DoMessageBox(text, nType);
 }
 
 } // namespace
@@ -77,5 +78,9 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
             app->AddToRecentFileList(full);
     }
     m_pFrame->InitialUpdateFrame(m_pOnlyDoc.get(), createdFrame);
+    // Both copies may save: whichever saves second is asked before it
+    // replaces the other's work.
+    if (path && m_pOnlyDoc->IsChangedElsewhere())
+        Tell(CFileMessages::ForChangedElsewhere(m_pOnlyDoc->GetPathName()), MB_OK | MB_ICONINFORMATION);
     return m_pOnlyDoc.get();
 }

@@ -96,6 +96,12 @@ bool CPrintSpool::Open(QPrinter& printer, const std::string& docName, const std:
         if (pdfTarget.empty())
             return false;
         m_target = std::filesystem::absolute(pdfTarget);
+        // A device or a pipe would be replaced by a regular file.
+        std::error_code error;
+        const auto type = std::filesystem::status(m_target, error).type();
+        if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular
+            && type != std::filesystem::file_type::directory)
+            return false;
         m_tempPath = MakeTempFile(m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX.part"));
     } else {
         m_tempPath = MakeTempFile(std::filesystem::temp_directory_path() / "folvane-print-XXXXXX.pdf");

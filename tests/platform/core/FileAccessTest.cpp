@@ -1,10 +1,19 @@
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CSaveTemporary.h"
 #include "tests/support/CTempHome.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +32,28 @@ std::string Read(const std::filesystem::path& p)
 std::size_t FilesIn(const std::filesystem::path& dir)
 {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Runs body in a process of its own and gives its exit status, or the signal
+// that ended it, negated: one still at it after five seconds gets SIGALRM.
+int InChild(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(5);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 } // namespace
@@ -109,4 +140,211 @@ TEST(FileMessages, Texts)
     EXPECT_EQ(CFileMessages::ForSave(EFileError::ioError, false, p), "An unexpected error occured while writing /x/a.fvn.");
     EXPECT_EQ(CFileMessages::ForSave(EFileError::badFileName, true, p), "Invalid filename.");
     EXPECT_EQ(CFileMessages::ForSave(EFileError::generic, false, p), "Failed to save document.");
+}
+
+// A pipe would be waited on for ever and a device read without end; a save
+// onto either must leave the node as it is.
+TEST(FileAccess, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    CTempHome home;
+    const auto fifo = home.Path() / "pipe.fvn";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto toFifo = home.Path() / "to-pipe.fvn";
+    std::filesystem::create_symlink(fifo, toFifo);
+    const auto toZero = home.Path() / "zero.fvn";
+    std::filesystem::create_symlink("/dev/zero", toZero);
+    const auto device = home.Path() / "null.fvn";
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+    struct Case {
+        std::filesystem::path path;
+        bool write; // writes only to nodes of the test's own
+    } cases[] = {{fifo, true}, {toFifo, true}, {toZero, false}, {"/dev/zero", false}, {"/dev/null", false},
+                 {device, haveDevice}};
+    for (const Case& c : cases) {
+        if (c.path == device && !haveDevice)
+            continue;
+        EXPECT_EQ(InChild([&] {
+                      std::vector<std::uint8_t> bytes;
+                      return CFileAccess::ReadAll(c.path, bytes) == EFileError::notAFile ? 0 : 1;
+                  }),
+                  0)
+            << c.path;
+        if (!c.write)
+            continue;
+        const auto result = CFileAccess::WriteAtomically(c.path, Bytes("FOLV\0\0"));
+        EXPECT_EQ(result.error, EFileError::notAFile) << c.path;
+        EXPECT_TRUE(result.whileCreating);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(toFifo));
+    if (haveDevice) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
+    EXPECT_EQ(CFileMessages::ForLoad(EFileError::notAFile, fifo), "Unable to read from " + fifo.string() + ", it is not a regular file.");
+    EXPECT_EQ(CFileMessages::ForSave(EFileError::notAFile, true, fifo), "Unable to write to " + fifo.string() + ", it is not a regular file.");
+}
+
+// The temporary takes what the name limit leaves: any name that can be
+// opened can be saved.
+TEST(FileAccess, NamesUpToTheLimitCanBeSaved)
+{
+    CTempHome home;
+    const std::size_t limit = CSaveTemporary::NameMax(home.Path());
+    for (std::size_t length : {std::size_t{1}, std::size_t{200}, limit - 17, limit - 16, limit - 8, limit - 7, limit - 1, limit}) {
+        const auto path = home.Path() / std::string(length, 'n');
+        ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("old")).error, EFileError::none) << length;
+        ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("new")).error, EFileError::none) << length;
+        EXPECT_EQ(Read(path), "new") << length;
+        EXPECT_EQ(FilesIn(home.Path()), 1u) << length;
+        std::filesystem::remove(path);
+    }
+    const auto result = CFileAccess::WriteAtomically(home.Path() / std::string(limit + 1, 'n'), Bytes("x"));
+    EXPECT_EQ(result.error, EFileError::badFileName);
+    EXPECT_TRUE(result.whileCreating);
+}
+
+// A family ledger saved by another member stays its owner's, in its group.
+TEST(FileAccess, SaveKeepsTheOwnerAndGroup)
+{
+    uid_t owner = ::geteuid();
+    gid_t group = 0;
+    if (owner == 0) {
+        owner = 1000;
+        group = 100;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count && group == 0; ++i)
+            if (groups[i] != ::getegid())
+                group = groups[i];
+        if (group == 0)
+            GTEST_SKIP() << "no second group to hand a file to";
+    }
+    CTempHome home;
+    const auto path = home.Path() / "family.fvn";
+    ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("old")).error, EFileError::none);
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("new")).error, EFileError::none);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_EQ(Read(path), "new");
+}
+
+// A writable ledger in a folder that takes no new file: the folder is named
+// as what is wrong, and the ledger stays as it was. Root may write anywhere,
+// so the save runs as another user.
+TEST(FileAccess, AFolderThatTakesNoNewFileIsNamed)
+{
+    CTempHome home;
+    const auto folder = home.Path() / "shared";
+    std::filesystem::create_directory(folder);
+    const auto path = folder / "book.fvn";
+    ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("old")).error, EFileError::none);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        ::chmod(home.Path().c_str(), 0755);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const int status = InChild([&] {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0
+                     || ::setresuid(65534, 65534, 65534) != 0))
+            return 2;
+        const auto result = CFileAccess::WriteAtomically(path, Bytes("new"));
+        return result.error == EFileError::folderDenied && result.whileCreating ? 0 : 1;
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(CFileMessages::ForSave(EFileError::folderDenied, true, path),
+              "Unable to write to " + path.string() + ", the folder " + folder.string() + " may not be written to.");
+}
+
+// Saves killed in mid-write, each in a process of its own, leave their
+// temporaries; the next save removes them, and nothing that a live save
+// holds or that only looks like one.
+TEST(FileAccess, ASaveRemovesWhatKilledSavesLeftAndNothingElse)
+{
+    CTempHome home;
+    for (const std::string& name : {std::string("a.fvn"), std::string(250, 'l')}) {
+        const auto path = home.Path() / name;
+        ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("old")).error, EFileError::none);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(InChild([&] {
+                          std::string temp;
+                          const int fd = CSaveTemporary::Create(path, temp);
+                          if (fd < 0 || ::write(fd, "FOLV", 4) != 4)
+                              return 1;
+                          ::raise(SIGKILL);
+                          return 1;
+                      }),
+                      -SIGKILL);
+        std::string live;
+        const int liveFd = CSaveTemporary::Create(path, live);
+        ASSERT_GE(liveFd, 0);
+        EXPECT_EQ(FilesIn(home.Path()), 5u) << "three killed, one live";
+
+        // The live one's name less its random part, as the user might name a file.
+        const std::string liveName = std::filesystem::path(live).filename().string();
+        const std::string prefix = liveName.substr(0, liveName.size() - 6);
+        const std::set<std::string> lookAlikes = {
+            prefix + "abc", prefix + "ab-def", prefix.substr(0, prefix.size() - 2) + "x-abcdef",
+            ".other.fvn.~folvane-abcdef", "." + name.substr(0, 200) + ".backup",
+        };
+        for (const std::string& lookAlike : lookAlikes)
+            std::ofstream(home.Path() / lookAlike) << "FOLV";
+
+        ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("new")).error, EFileError::none);
+        std::set<std::string> expected = lookAlikes;
+        expected.insert(name);
+        expected.insert(std::filesystem::path(live).filename().string());
+        EXPECT_EQ(NamesIn(home.Path()), expected);
+        EXPECT_EQ(Read(path), "new");
+
+        ::close(liveFd);
+        for (const std::string& left : expected)
+            std::filesystem::remove(home.Path() / left);
+    }
+}
+
+// Replaced or rewritten by another program is a change; touched, written
+// back as it was, or removed is not, for nothing would be lost.
+TEST(FileAccess, AChangedFileIsToldFromOneMerelyTouched)
+{
+    CTempHome home;
+    const auto path = home.Path() / "a.fvn";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool changed;
+    } cases[] = {
+        {"untouched", [] {}, false},
+        {"touched", [&] { std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5)); }, false},
+        {"written back as it was", [&] { CFileAccess::WriteAtomically(path, Bytes("version one")); }, false},
+        {"removed", [&] { std::filesystem::remove(path); }, false},
+        {"replaced", [&] { CFileAccess::WriteAtomically(path, Bytes("version two, longer")); }, true},
+        {"replaced, same size", [&] { CFileAccess::WriteAtomically(path, Bytes("version two")); }, true},
+        {"rewritten in place", [&] {
+             // Past the clock's tick, so that the time stamp moves.
+             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << "version 2!!";
+         }, true},
+    };
+    for (const Case& c : cases) {
+        const auto written = CFileAccess::WriteAtomically(path, Bytes("version one"));
+        ASSERT_EQ(written.error, EFileError::none);
+        c.change();
+        EXPECT_EQ(CFileAccess::HasChanged(path, written.stamp), c.changed) << c.what;
+        std::vector<std::uint8_t> bytes;
+        CFileStamp read;
+        if (CFileAccess::ReadAll(path, bytes, &read) == EFileError::none) {
+            EXPECT_FALSE(CFileAccess::HasChanged(path, read)) << c.what << ", as read again";
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include "tests/tools/cli/CliLedgerFixture.h"
+#include <sys/stat.h>
 
 namespace {
 
@@ -161,4 +162,27 @@ TEST_F(CliInterchange, ImportOptionsAreChecked)
     for (const char* bad : {"--dates dym", "--dates", "--csv x --qif y", "--account", "--skip-duplicates --skip-duplicates"})
         EXPECT_EQ(RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " " + bad).status, 2) << bad;
     EXPECT_EQ(RunCli("import " + Quote(ledger) + " --ofx " + Quote(qif) + " --dates mdy").status, 2);
+}
+
+// A pipe or a device as the input or the ledger is refused at once: nothing
+// is waited on, read without end, or replaced.
+TEST_F(CliInterchange, ImportTakesRegularFilesOnly)
+{
+    const auto ledger = SaveLedger("a.fvn", {});
+    const auto before = ReadFile(ledger);
+    const auto csv = WriteText("in.csv", "Code,Date,Memo,Debit,Credit\n1,1994-03-01,a,1,\n");
+    const auto pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"import " + Quote(ledger) + " --csv " + Quote(pipe), "Unable to read from " + pipe.string() + ", it is not a regular file.\n"},
+        {"import " + Quote(ledger) + " --qif /dev/zero", "Unable to read from /dev/zero, it is not a regular file.\n"},
+        {"import " + Quote(pipe) + " --csv " + Quote(csv), "Unable to read from " + pipe.string() + ", it is not a regular file.\n"},
+    };
+    for (const auto& [args, message] : cases) {
+        CliRun run = RunCli(args, 5);
+        EXPECT_EQ(run.status, 1) << args;
+        EXPECT_EQ(run.out, message) << args;
+    }
+    EXPECT_EQ(ReadFile(ledger), before);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }

@@ -11,10 +11,12 @@ struct CliRun {
     std::string out;
 };
 
-// args are shell words; what the tool writes to both streams is caught.
-inline CliRun RunCli(const std::string& args)
+// args are shell words; what the tool writes to both streams is caught. With
+// a time limit, a tool still at it then is killed (status 137).
+inline CliRun RunCli(const std::string& args, int seconds = 0)
 {
-    std::string command = std::string(FOLVANE_CLI) + " " + args + " 2>&1";
+    const std::string limit = seconds > 0 ? "timeout -s KILL " + std::to_string(seconds) + " " : "";
+    std::string command = limit + std::string(FOLVANE_CLI) + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf {};

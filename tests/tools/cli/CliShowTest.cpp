@@ -2,8 +2,10 @@
 #include "tests/support/CTempHome.h"
 #include "tests/tools/cli/CliRun.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,4 +98,60 @@ TEST(CliShow, FailuresPrintTheProgramsMessage)
     run = RunCli("show '" + (home.Path() / "none.fvn").string() + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("Cannot find this file."), std::string::npos);
+}
+
+// Whatever a code or memo holds, each entry is one line and the total is the
+// last: control characters are shown escaped, never passed to the terminal.
+TEST(CliShow, ControlCharactersAreShownEscaped)
+{
+    CTempHome home;
+    struct Case {
+        std::string text; // Windows-1252
+        const char* shown; // UTF-8
+    } cases[] = {
+        {"forged\nTotal:\t$1,000,000.00", "forged\\nTotal:\\t$1,000,000.00"},
+        {"\x1B]0;owned\x07\x1B[2J", "\\x1B]0;owned\\x07\\x1B[2J"},
+        {"C:\\new\\table", "C:\\\\new\\\\table"},
+        {"cr\rlf\r\n", "cr\\rlf\\r\\n"},
+        {std::string("nul\0del\x7F", 8), "nul\\x00del\\x7F"},
+        {"c1\x81\x8D\x8F\x90\x9D", "c1\\x81\\x8D\\x8F\\x90\\x9D"},
+        {"Caf\xE9 \x80 \x93quoted\x94", "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cquoted\xE2\x80\x9D"},
+    };
+    CLedgerDoc doc;
+    std::string expected;
+    for (const Case& c : cases) {
+        auto* item = new CItem;
+        item->m_strCode = c.text;
+        item->m_strMemo = c.text;
+        item->m_date = ADate(1994, 3, 1);
+        item->m_amount.SetAmount(100);
+        item->m_bDebit = 0;
+        doc.AddItem(item);
+        expected += std::string(c.shown) + "\t3/1/94\t" + c.shown + "\t$1.00\n";
+    }
+    expected += "Total:\t$7.00\n";
+    const auto path = home.Path() / "odd.fvn";
+    ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    CliRun run = RunCli(Quote(path.string()).insert(0, "show "));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+
+    // The currency symbol and date picture of the regional settings too.
+    home.SetIntl("sCurrency=\"\x1B[\"\nsShortDate=\"d\tm\"");
+    run = RunCli("show " + Quote(path.string()));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 8);
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+}
+
+// A device or a pipe is refused at once, not read without end or waited on.
+TEST(CliShow, WhatIsNotARegularFileIsRefused)
+{
+    CTempHome home;
+    const auto pipe = home.Path() / "pipe.fvn";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& path : {std::string("/dev/zero"), pipe.string()}) {
+        CliRun run = RunCli("show " + Quote(path), 5);
+        EXPECT_EQ(run.status, 1) << path;
+        EXPECT_EQ(run.out, "Unable to read from " + path + ", it is not a regular file.\n");
+    }
 }

@@ -2,8 +2,11 @@
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tests/tools/cli/InterchangeFixture.h"
+#include "tools/cli/CCsvRecord.h"
 #include "tools/cli/CImportBatch.h"
+#include "tools/cli/CImportText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -147,6 +150,45 @@ TEST(CsvReader, NamesEveryBadRowByItsLine)
     for (const auto& [text, errors] : cases) {
         CImportBatch batch = ReadCsv(text);
         EXPECT_EQ(batch.Errors(), errors) << text;
+    }
+}
+
+// A row costs at most what the longest entry needs: one of more fields or
+// bytes is refused and passed over whole, quoted line breaks and all, and the
+// rows after it are read and numbered as before.
+TEST(CsvReader, RowsPastTheBoundsAreRefusedAndPassedOver)
+{
+    const std::string header = "Code,Date,Memo,Debit,Credit\n";
+    const std::string next = "2,1994-03-02,after,1,\n";
+    const std::string longest(CImportText::kMaxLength, 'm');
+    struct Case {
+        const char* what;
+        std::string row;
+        std::string error; // empty: the row is taken
+    } cases[] = {
+        {"commas", "1,1994-03-01,a,1," + std::string(3000, ',') + "\n", "Line 2: The row has more than 1,024 fields."},
+        {"commas then quotes", std::string(2000, ',') + "\"a\nb\",\"c\"\"\nd\"\n", "Line 2: The row has more than 1,024 fields."},
+        {"empty columns up to the bound", "1,1994-03-01,a,1," + std::string(1019, ',') + "\n", ""},
+        {"a long field", "1,1994-03-01," + std::string(CCsvRecord::kMaxBytes, 'x') + ",1,\n",
+         "Line 2: The row is longer than 1,048,576 bytes."},
+        {"a long quoted field", "1,1994-03-01,\"" + std::string(CCsvRecord::kMaxBytes / 2, '\n') + std::string(CCsvRecord::kMaxBytes, '"') + "\",1,\n",
+         "Line 2: The row is longer than 1,048,576 bytes."},
+        {"the longest code and memo", longest + ",1994-03-01," + longest + ",1,\n", ""},
+    };
+    for (const Case& c : cases) {
+        CImportBatch batch = ReadCsv(header + c.row + next);
+        const std::size_t breaks = std::count(c.row.begin(), c.row.end(), '\n');
+        if (c.error.empty()) {
+            EXPECT_TRUE(batch.Errors().empty()) << c.what;
+            EXPECT_EQ(batch.Items().size(), 2u) << c.what;
+            continue;
+        }
+        EXPECT_EQ(batch.Errors(), std::vector<std::string>{c.error}) << c.what;
+        // The row after is read, and an error in it is named by its own line.
+        batch = ReadCsv(header + c.row + "3,1994-02-30,b,1,\n");
+        ASSERT_EQ(batch.Errors().size(), 2u) << c.what;
+        const std::string named = "Line " + std::to_string(2 + breaks) + ": Date \"1994-02-30\" is not a date";
+        EXPECT_EQ(batch.Errors()[1].rfind(named, 0), 0u) << c.what << ": " << batch.Errors()[1];
     }
 }
 

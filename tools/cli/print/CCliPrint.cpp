@@ -11,8 +11,39 @@
 #include "tools/cli/CCliDateRange.h"
 #include "tools/cli/print/CCliModalHost.h"
 
+#include <fcntl.h>
 #include <ostream>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Why the pages may not go to out, or nothing: out is the ledger itself
+// (through any link), another ledger, or a device or pipe. A new file is
+// fine; a folder is the print job's to refuse.
+std::optional<std::string> RefusedOutput(const std::filesystem::path& ledger, const std::filesystem::path& out)
+{
+    struct stat target {};
+    if (::stat(out.c_str(), &target) != 0)
+        return std::nullopt;
+    const std::string name = out.string();
+    if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+        return name + " is not a regular file; the PDF is not written there.";
+    struct stat book {};
+    if (::stat(ledger.c_str(), &book) == 0 && book.st_dev == target.st_dev && book.st_ino == target.st_ino)
+        return name + " is the ledger being printed; the PDF would replace it.";
+    char head[4] = {};
+    const int fd = ::open(out.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const bool ledgerFile = fd >= 0 && ::read(fd, head, sizeof head) == sizeof head && std::string_view(head, 4) == "FOLV";
+    if (fd >= 0)
+        ::close(fd);
+    if (ledgerFile)
+        return name + " is a ledger file; the PDF would replace it.";
+    return std::nullopt;
+}
+
+} // namespace
 
 std::optional<CCliPrint::Request> CCliPrint::Parse(std::span<char* const> args)
 {
@@ -46,6 +77,10 @@ int CCliPrint::Run(const Request& request, std::ostream& out, std::ostream& err)
     CLedgerDoc doc;
     if (const CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file); !outcome.ok) {
         err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        return 1;
+    }
+    if (const std::optional<std::string> refused = RefusedOutput(request.m_file, request.m_pdf)) {
+        err << *refused << '\n';
         return 1;
     }
     CLedgerPrintJob::Choice choice;

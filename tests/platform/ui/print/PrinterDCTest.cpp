@@ -7,6 +7,7 @@
 #include "tests/support/CTempHome.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +137,18 @@ TEST_F(PrinterDCTest, ThePdfFileIsNamedWhenTheJobStarts)
     EXPECT_EQ(PrintPages(*cancelled, 2), SP_APPABORT);
     EXPECT_FALSE(std::filesystem::exists(second));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 1) << "only ledger.pdf";
+}
+
+// A pipe chosen as the PDF file is not replaced by a regular file.
+TEST_F(PrinterDCTest, ThePdfFileIsNoPipe)
+{
+    const std::filesystem::path pipe = m_home.Path() / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto dc = MakePrinter(CPrintDestination::kPdfFile);
+    dc->SetPdfFileQuestion([&](const std::string&) { return std::optional(pipe); });
+    EXPECT_EQ(dc->StartDoc("LEDGER.FVN"), SP_ERROR);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 1) << "only the pipe";
 }
 
 TEST_F(PrinterDCTest, NoContextForAPrinterThatIsGone)

@@ -154,5 +154,24 @@ cp "$cli" "$work/alone/"
 cli="$work/alone/$(basename "$cli")" expect_failure 1 "cannot run" print "$sample" --pdf "$work/out.pdf"
 [ -z "$(find "$work" -name '*.pdf' -type f -o -name '*.part')" ] || fail "files left: $(find "$work" -name '*.pdf' -o -name '*.part')"
 
+# An output that is the ledger (by its name, a symbolic or a hard link),
+# another ledger, or a pipe: refused, and left as it was.
+cp "$sample" "$work/book.fvn"
+cp "$sample" "$work/other.fvn"
+ln -s book.fvn "$work/book-link.pdf"
+ln "$work/book.fvn" "$work/book-hard.pdf"
+mkfifo "$work/pipe.pdf"
+ln -s pipe.pdf "$work/pipe-link.pdf"
+for case in "book.fvn|is the ledger being printed" "book-link.pdf|is the ledger being printed" \
+    "book-hard.pdf|is the ledger being printed" "other.fvn|is a ledger file" \
+    "pipe.pdf|is not a regular file" "pipe-link.pdf|is not a regular file"; do
+    IFS='|' read -r out message <<<"$case"
+    expect_failure 1 "$work/$out $message" print "$work/book.fvn" --pdf "$work/$out"
+done
+cmp -s "$sample" "$work/book.fvn" || fail "printing onto the ledger changed it"
+cmp -s "$sample" "$work/other.fvn" || fail "printing onto another ledger changed it"
+[ -p "$work/pipe.pdf" ] && [ -L "$work/pipe-link.pdf" ] || fail "printing onto a pipe replaced it"
+[ -z "$(find "$work" -name '*.part')" ] || fail "temporaries left: $(find "$work" -name '*.part')"
+
 [ "$failures" = 0 ] || { echo "cli.print: 0 passed, 1 failed"; exit 1; }
 echo "cli.print: 1 passed, 0 failed"
