@@ -120,6 +120,10 @@ void CDialog::BuildControls(QWidget* dialog)
         const QString text = CQtText::ToQString(item.m_strText);
         const unsigned id = item.m_nID;
         QWidget* widget = nullptr;
+        // A group runs from a control marked WS_GROUP to the next one so
+        // marked; the radio buttons inside it clear each other.
+        if (item.m_dwStyle & WS_GROUP)
+            radioGroup = nullptr;
         switch (item.m_kind) {
         case EControlKind::text: {
             auto* label = new QLabel(text, dialog);
@@ -146,7 +150,9 @@ void CDialog::BuildControls(QWidget* dialog)
         case EControlKind::pushButton:
         case EControlKind::defaultButton: {
             auto* button = new QPushButton(text, dialog);
-            button->setAutoDefault(false);
+            // A push button with the focus is the default one: Enter there
+            // presses it, not the template's default button.
+            button->setAutoDefault(true);
             button->setDefault(item.m_kind == EControlKind::defaultButton);
             QObject::connect(button, &QPushButton::clicked, [this, id] { OnControlNotify(id, BN_CLICKED); });
             owner->WatchAccessKey(button);
@@ -159,7 +165,7 @@ void CDialog::BuildControls(QWidget* dialog)
         case EControlKind::radioButton:
         case EControlKind::autoRadioButton: {
             auto* radio = new QRadioButton(text, dialog);
-            if (!radioGroup || (item.m_dwStyle & WS_GROUP)) {
+            if (!radioGroup) {
                 radioGroup = new QButtonGroup(dialog);
                 radioGroup->setExclusive(false);
             }
@@ -184,10 +190,9 @@ void CDialog::BuildControls(QWidget* dialog)
         }
         case EControlKind::dropDownList:
             widget = new QComboBox(dialog);
+            owner->WatchControl(widget);
             break;
         }
-        if (!IsRadio(item.m_kind))
-            radioGroup = nullptr;
         const CRect r = MapDialogRect({item.x, item.y, item.x + item.cx, item.y + item.cy});
         const int height = item.m_kind == EControlKind::dropDownList ? widget->sizeHint().height() : r.Height();
         widget->setGeometry(r.left, r.top, r.Width(), height);
@@ -346,9 +351,11 @@ void CDialog::SetDlgItemText(unsigned nID, const std::string& text)
 {
     QWidget* widget = GetDlgItemWidget(nID);
     const QString qtext = CQtText::ToQString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(qtext);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+        // A text longer than the field shows its start.
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(qtext);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(qtext);
@@ -397,10 +404,11 @@ std::vector<unsigned> CDialog::GetRadioGroup(unsigned nIDFirst) const
     std::vector<unsigned> group;
     const auto& items = m_template.m_items;
     auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.m_nID == nIDFirst; });
-    for (; it != items.end() && IsRadio(it->m_kind); ++it) {
+    for (; it != items.end(); ++it) {
         if (!group.empty() && (it->m_dwStyle & WS_GROUP))
             break;
-        group.push_back(it->m_nID);
+        if (IsRadio(it->m_kind))
+            group.push_back(it->m_nID);
     }
     return group;
 }
@@ -412,7 +420,7 @@ void CDialog::GotoDlgCtrl(unsigned nID)
         return;
     widget->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->selectAll();
+        CDialogWidget::SelectAllFromStart(edit);
 }
 
 void CDialog::SetEditSel(unsigned nID, int nStart, int nEnd)
@@ -434,6 +442,11 @@ void CDialog::ShowDlgItem(unsigned nID, bool bShow)
 {
     if (QWidget* widget = GetDlgItemWidget(nID))
         widget->setVisible(bShow);
+}
+
+unsigned CDialog::GetHelpContext() const
+{
+    return m_template.m_nID != 0 ? HID_BASE_RESOURCE + m_template.m_nID : 0;
 }
 
 void CDialog::CenterWindow()

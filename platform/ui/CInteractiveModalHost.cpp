@@ -1,7 +1,9 @@
 #include "platform/ui/CInteractiveModalHost.h"
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CHelpKeyFilter.h"
 #include "platform/ui/CQtText.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/FrameworkIds.h"
 
@@ -105,6 +107,9 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     dialog.setAcceptMode(request.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.m_bOpen && (request.m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                                  : QFileDialog::AnyFile);
+    dialog.setProperty(CWinApp::kHelpContextProperty,
+                       HID_BASE_RESOURCE + (request.m_bOpen ? IDD_FILE_OPEN : IDD_FILE_SAVE));
+    dialog.installEventFilter(new CHelpKeyFilter(&dialog));
     QStringList filters;
     for (const auto& filter : request.m_filters)
         filters << QtFilter(filter);

@@ -14,7 +14,7 @@ const CDialogTemplate& PrintSetupTemplate()
 {
     using enum EControlKind;
     static const CDialogTemplate dialog{
-        0, "Print Setup", 30, 40, 264, 118, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 8, "Helv",
+        IDD_PRINT_SETUP, "Print Setup", 30, 40, 264, 118, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 8, "Helv",
         {
             {groupBox, 0, "Printer", 6, 3, 196, 58, 0, true, false},
             {radioButton, CPrintSetupDialog::kDefaultPrinter, "&Default Printer", 12, 14, 120, 12,

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 
@@ -195,9 +197,25 @@ void CWinApp::OnAppExit()
         m_pMainWnd->OnClose();
 }
 
+unsigned CWinApp::GetActiveHelpContext() const
+{
+    // The window in use is the top modal window, else the active one; the
+    // first of it and its owners with a topic gives it.
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (const CWnd* wnd = CWnd::FromWidget(window); wnd && wnd->GetHelpContext() != 0)
+            return wnd->GetHelpContext();
+        if (const QVariant context = window->property(kHelpContextProperty); context.isValid())
+            return context.toUInt();
+    }
+    return m_pMainWnd ? m_pMainWnd->GetHelpContext() : 0;
+}
+
 void CWinApp::OnHelp()
 {
-    const unsigned context = m_pMainWnd ? m_pMainWnd->GetHelpContext() : 0;
+    const unsigned context = GetActiveHelpContext();
     if (context != 0)
         WinHelp(context, HELP_CONTEXT);
     else

@@ -70,11 +70,17 @@ public:
     void OnOpenRecentFile(unsigned nID);
     void OnUpdateRecentFile(CCmdUI& ui);
     void OnAppExit();
+    // Help on the window in use (a dialog, else the main window), or the
+    // contents when it has no topic.
     void OnHelp();
     void OnHelpIndex();
     void OnHelpUsing();
     void OnContextHelp();
     void OnFilePrintSetup();
+
+    // A window that is no CWnd (the file dialogs) names its help topic in
+    // this property of its widget.
+    static constexpr const char* kHelpContextProperty = "folvaneHelpContext";
 
     // The frame tells the application that the main window is gone.
     void OnMainWindowDestroyed(CFrameWnd* pFrame);
@@ -87,6 +93,8 @@ public:
     CPrintDialogRunner m_printDialogRunner;
 
 private:
+    unsigned GetActiveHelpContext() const;
+
     std::filesystem::path m_modulePath;
     CRecentFileList m_recentFiles;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;

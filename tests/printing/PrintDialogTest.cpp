@@ -212,6 +212,52 @@ TEST_F(PrintDialogTest, APrinterChosenWithSetupIsKeptWhenPrintIsCancelled)
     EXPECT_EQ(m_app.m_printDialogRunner.GetSelection(), kept);
 }
 
+// "Default Printer" and "Specific Printer:" are one group, with the current
+// default's name between them; what is checked decides the printer.
+TEST_F(PrintDialogTest, PrintSetupChecksOneOfDefaultAndSpecificAndPrintsToIt)
+{
+    struct Case {
+        const char* kept;
+        std::vector<unsigned> clicks;
+        int listIndex; // chosen in the list of printers, -1 for none
+        const char* printer;
+    };
+    const Case cases[] = {
+        {"FolvaneDraft", {CPrintSetupDialog::kDefaultPrinter}, -1, "FolvanePDF"},
+        {"FolvaneDraft", {CPrintSetupDialog::kSpecificPrinter, CPrintSetupDialog::kDefaultPrinter}, -1, "FolvanePDF"},
+        {"", {CPrintSetupDialog::kSpecificPrinter}, 1, "FolvaneDraft"},
+        {"FolvaneDraft", {}, -1, "FolvaneDraft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer);
+        m_app.m_printDialogRunner.SetSelection(
+            *c.kept ? CPrinterSelection::ForDestination(*CPrintSystem::FindDestination(c.kept)) : CPrinterSelection{});
+        m_host.OnDialog([&](CDialog& setup) {
+            for (unsigned id : c.clicks) {
+                Click(setup, id);
+                const unsigned other = id == CPrintSetupDialog::kDefaultPrinter ? CPrintSetupDialog::kSpecificPrinter
+                                                                                : CPrintSetupDialog::kDefaultPrinter;
+                EXPECT_TRUE(setup.IsDlgButtonChecked(id));
+                EXPECT_FALSE(setup.IsDlgButtonChecked(other));
+            }
+            if (c.listIndex >= 0)
+                Combo(setup, CPrintSetupDialog::kPrinterList)->setCurrentIndex(c.listIndex);
+            Click(setup, IDOK);
+        });
+        m_app.OnFilePrintSetup();
+        EXPECT_EQ(m_app.m_printDialogRunner.GetSelection().m_strDestination, c.printer);
+
+        m_host.OnDialog([](CDialog& dialog) { Click(dialog, IDOK); });
+        CLedgerPrintDialog dialog(nullptr);
+        ASSERT_EQ(m_app.m_printDialogRunner.DoPrintDialog(dialog), IDOK);
+        const auto dc = dialog.TakePrinterDC();
+        ASSERT_TRUE(dc);
+        EXPECT_EQ(dc->GetSelection().m_strDestination, c.printer);
+        EXPECT_EQ(dialog.GetPortName(), c.printer);
+    }
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
 TEST_F(PrintDialogTest, AKeptPrinterThatNoLongerFitsGivesWayToTheDefault)
 {
     CPrinterSelection gone = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvaneDraft"));
