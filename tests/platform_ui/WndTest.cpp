@@ -101,6 +101,37 @@ TEST_F(WndTest, KeysAndClicksReachTheRoutines)
     EXPECT_EQ(probe.m_doubles[0], (CPoint{3, 4}));
 }
 
+// Disabled itself or through the window it lies in, as the main window is
+// during a print job: no click, double click, key or wheel reaches it, and
+// all of them do again once it is enabled.
+TEST_F(WndTest, ADisabledWindowTakesNoInput)
+{
+    for (const bool disableTop : {true, false}) {
+        CWnd top;
+        top.Create(WS_VISIBLE, {0, 0, 300, 200}, nullptr, 0);
+        CProbeWnd probe;
+        probe.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {10, 10, 210, 110}, &top, 0);
+        probe.GetWidget()->setFocusPolicy(Qt::StrongFocus);
+        probe.SetFocus();
+        auto send = [&] {
+            QTest::mouseClick(probe.GetClientWidget(), Qt::LeftButton, {}, QPoint(7, 9));
+            QTest::mouseDClick(probe.GetClientWidget(), Qt::LeftButton, {}, QPoint(3, 4));
+            QTest::keyClick(probe.GetWidget(), Qt::Key_Return);
+        };
+        (disableTop ? top : probe).EnableWindow(false);
+        send();
+        EXPECT_TRUE(probe.m_downs.empty()) << disableTop;
+        EXPECT_TRUE(probe.m_doubles.empty()) << disableTop;
+        EXPECT_TRUE(probe.m_keys.empty()) << disableTop;
+        (disableTop ? top : probe).EnableWindow(true);
+        probe.SetFocus();
+        send();
+        EXPECT_EQ(probe.m_downs.size(), 1u) << disableTop;
+        EXPECT_EQ(probe.m_doubles.size(), 1u) << disableTop;
+        EXPECT_EQ(probe.m_keys, std::vector<unsigned>{VK_RETURN}) << disableTop;
+    }
+}
+
 TEST_F(WndTest, PaintDrawsIntoTheMarkedArea)
 {
     CWnd top;
