@@ -7,6 +7,8 @@
 #include "tests/support/CTempHome.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -471,6 +473,47 @@ TEST_F(EntryDialogTest, ArrowKeysMoveBetweenDebitAndCreditCheckingTheOneReached)
                   }),
               IDOK);
     EXPECT_EQ(dialog.m_nDebitCredit, 1);
+}
+
+// The "&Amount" caption stands on its frame's top line: the line, seen at
+// the box's right end, lies between the caption's highest and lowest ink.
+TEST_F(EntryDialogTest, TheAmountCaptionStandsOnItsFramesTopLine)
+{
+    CEntryDialog dialog(nullptr);
+    QImage image;
+    QRect caption;
+    Run(dialog, [&](CDialog& d) {
+        const auto boxes = d.GetWidget()->findChildren<QGroupBox*>();
+        ASSERT_EQ(boxes.size(), 1);
+        QGroupBox* box = boxes[0];
+        EXPECT_EQ(box->title(), "&Amount");
+        image = box->grab().toImage();
+        const QFontMetrics metrics(box->font());
+        caption = QRect(0, 0, metrics.averageCharWidth() + metrics.horizontalAdvance("Amount") + 2, box->height() / 2);
+        Press(d, Qt::Key_Escape);
+    });
+    ASSERT_FALSE(image.isNull());
+    const QColor inside = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+    auto ink = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.lightness() - inside.lightness()) > 20;
+    };
+    int line = -1;
+    for (int y = 0; y < image.height() && line < 0; ++y)
+        if (ink(image.width() - 4, y))
+            line = y;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = caption.left() + 2; x < caption.right(); ++x)
+            if (ink(x, y) && y != line) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(line, 0);
+    ASSERT_GE(bottom, 0);
+    EXPECT_LT(top, line);
+    EXPECT_GT(bottom, line);
 }
 
 } // namespace
