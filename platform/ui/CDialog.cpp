@@ -449,6 +449,12 @@ unsigned CDialog::GetHelpContext() const
     return m_template.m_nID != 0 ? HID_BASE_RESOURCE + m_template.m_nID : 0;
 }
 
+void CDialog::EnableDlgItem(unsigned nID, bool bEnable)
+{
+    if (QWidget* widget = GetDlgItemWidget(nID))
+        widget->setEnabled(bEnable);
+}
+
 void CDialog::CenterWindow()
 {
     QWidget* dialog = GetWidget();

@@ -64,6 +64,7 @@ public:
     // The most characters the edit takes, typed or set.
     void LimitDlgItemText(unsigned nID, std::size_t nMaxChars);
     void ShowDlgItem(unsigned nID, bool bShow);
+    void EnableDlgItem(unsigned nID, bool bEnable);
 
     // Centres the window over its owner (the screen when it has none) and
     // keeps it whole on the screen.

@@ -42,7 +42,7 @@ constexpr unsigned IDC_PD_LAST_PAGE = 1153;
 // The standard Print dialog on a template. It runs the standard controls:
 // the printer's name, the range choice, the print qualities the printer
 // offers, the copies and their collation (which go to the printer's
-// settings), Setup (the printer set-up dialog) and Help (shown with
+// settings; disabled for the PDF file, which is written once), Setup (the printer set-up dialog) and Help (shown with
 // PD_SHOWHELP). OK records the range in the options (PD_SELECTION,
 // PD_PAGENUMS or neither for all) and, with PD_RETURNDC, makes a printer
 // context for the chosen printer; it runs no data exchange. The printer

@@ -172,6 +172,40 @@ TEST_F(PrintDialogTest, CopiesAndQualityGoToThePrintersSettings)
     EXPECT_EQ(dialog.TakePrinterDC()->GetDeviceCaps(LOGPIXELSX), 300);
 }
 
+// A PDF file is written once: its copies cannot be chosen.
+TEST_F(PrintDialogTest, CopiesAreThePrintersToMakeNotThePdfFiles)
+{
+    struct Case {
+        const char* destination;
+        bool offered;
+        const char* shown;
+        int kept;
+    };
+    const Case cases[] = {
+        {CPrintDestination::kPdfFile, false, "1", 1},
+        {"FolvaneDraft", true, "3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        CPrinterSelection selection = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination(c.destination));
+        selection.m_nCopies = 3;
+        m_app.m_printDialogRunner.SetSelection(selection);
+        std::vector<bool> enabled;
+        std::string shown;
+        m_host.OnDialog([&](CDialog& dialog) {
+            for (unsigned id : {IDC_PD_COPIES_LABEL, IDC_PD_COPIES, IDC_PD_COLLATE})
+                enabled.push_back(dialog.GetDlgItemWidget(id)->isEnabled());
+            shown = dialog.GetDlgItemText(IDC_PD_COPIES);
+            Click(dialog, IDOK);
+        });
+        CLedgerPrintDialog dialog(nullptr);
+        ASSERT_EQ(m_app.m_printDialogRunner.DoPrintDialog(dialog), IDOK);
+        EXPECT_EQ(enabled, std::vector<bool>(3, c.offered));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(m_app.m_printDialogRunner.GetSelection().m_nCopies, c.kept);
+    }
+}
+
 TEST_F(PrintDialogTest, APrinterChosenWithSetupIsKeptWhenPrintIsCancelled)
 {
     m_host.OnDialog([](CDialog& dialog) {
