@@ -134,6 +134,7 @@ void CPrintDialog::OnOK()
     if (m_dwFlags & PD_RETURNDC) {
         m_pDC = CPrinterDC::Create(m_selection);
         if (!m_pDC) {
+            m_bPrinterGone = true;
             EndDialog(IDCANCEL);
             return;
         }

@@ -59,6 +59,9 @@ public:
     std::string GetPortName() const { return m_dest.m_strPort; }
     // The printer context made on OK, handed over to the caller.
     std::unique_ptr<CPrinterDC> TakePrinterDC() { return std::move(m_pDC); }
+    // Whether OK found the chosen printer gone; the dialog then ended with
+    // IDCANCEL.
+    bool IsPrinterGone() const { return m_bPrinterGone; }
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -75,4 +78,5 @@ private:
 
     CPrintDestination m_dest;
     std::unique_ptr<CPrinterDC> m_pDC;
+    bool m_bPrinterGone = false;
 };

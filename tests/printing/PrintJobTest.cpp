@@ -10,6 +10,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
 #include "printing/PrintAbortProc.h"
+#include "tests/printing/CPrivateCupsServer.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CScriptedModalHost.h"
 #include "tests/support/CTempHome.h"
@@ -420,6 +421,45 @@ TEST_F(PrintJobTest, APrinterThatWillNotStartIsReported)
     m_dc.SetStartDocResult(SP_USERABORT);
     EXPECT_TRUE(Print().empty());
     EXPECT_EQ(m_host.GetAsked().size(), 1u);
+}
+
+TEST_F(PrintJobTest, APrinterGoneWhileThePrintDialogIsOpenIsReported)
+{
+    struct Case {
+        bool gone;
+        unsigned button;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {true, IDOK, {"Could not print LEDGER.FVN."}},
+        {true, IDCANCEL, {}},
+        {false, IDCANCEL, {}},
+    };
+    CWinApp app("Folvane");
+    AddEntries(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CScriptedModalHost host;
+        CPrivateCupsServer::Get().Start();
+        app.m_printDialogRunner.SetSelection(
+            CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvaneDraft")));
+        host.OnDialog([&](CDialog& d) {
+            if (c.gone)
+                CPrivateCupsServer::Get().Stop();
+            CScriptedModalHost::Click(d, c.button);
+        });
+        if (!c.messages.empty())
+            host.AnswerMessageBox(IDOK);
+        CLedgerPrintJob::OnFilePrint(nullptr, &m_doc, -1);
+        EXPECT_EQ(host.GetMessages(), c.messages);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(host.GetAsked().back().m_box.m_strCaption, "Folvane");
+            EXPECT_EQ(host.GetAsked().back().m_box.m_nType & MB_TYPEMASK, MB_OK);
+        }
+        EXPECT_EQ(host.GetUnexpected(), 0);
+        EXPECT_FALSE(FindStatusWindow());
+    }
+    CPrivateCupsServer::Get().Stop();
 }
 
 TEST_F(PrintJobTest, PagesThatCannotBePutInPlaceAreReportedAndLeaveNothing)
