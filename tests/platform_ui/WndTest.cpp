@@ -1,18 +1,22 @@
 #include "platform/ui/CClientDC.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPaintDC.h"
+#include "platform/ui/CQtFont.h"
 #include "platform/ui/CVirtualKey.h"
 #include "platform/ui/CWnd.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -166,6 +170,36 @@ TEST_F(WndTest, FixedPitchFaceFallsBackToAnInstalledFixedFont)
     const TEXTMETRIC tm = dc.GetTextMetrics();
     EXPECT_GE(tm.tmHeight, 13);
     EXPECT_GT(tm.tmAveCharWidth, 0);
+}
+
+// Courier where it is not installed becomes the face the font system puts
+// in its place, one with Courier's metrics, for screen and printer alike.
+TEST_F(WndTest, AMissingFaceTakesTheFontSystemsFixedPitchSubstitute)
+{
+    // Families may carry their foundry: "Nimbus Mono PS [urw]".
+    auto base = [](QString family) { return family.remove(QRegularExpression(" \\[.*\\]$")).toLower(); };
+    const QStringList compatible{"nimbus mono ps", "liberation mono", "courier new", "courier"};
+    const QStringList families = QFontDatabase::families();
+    if (!std::any_of(families.begin(), families.end(), [&](const QString& f) { return compatible.contains(base(f)); }))
+        GTEST_SKIP() << "no face with Courier's metrics is installed (fonts-urw-base35, fonts-liberation)";
+    struct Case {
+        const char* face;
+        bool fixedPitch;
+        bool compatibleFace;
+    };
+    const Case cases[] = {
+        {"Courier", true, true},
+        {"COURIER", true, true},
+        {"Courier", false, true},
+        {"Fixedsys", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        const QString family = CQtFont::ResolveFamily(c.face, c.fixedPitch);
+        EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+        EXPECT_TRUE(!c.fixedPitch || QFontDatabase::isFixedPitch(family)) << family.toStdString();
+        EXPECT_TRUE(!c.compatibleFace || compatible.contains(base(family))) << family.toStdString();
+    }
 }
 
 TEST_F(WndTest, FocusMovesBetweenWindowsAndAClosedOwnedWindowHandsItBack)
