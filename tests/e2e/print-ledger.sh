@@ -115,6 +115,10 @@ wait_for_jobs
 check_printout "$output" 1 120
 [ "$(pages_of "$output")" -ge 3 ] || e2e_fail "All: $(pages_of "$output") pages for 120 entries"
 rows=$(rows_per_page "$output") || e2e_fail "All: page 1 cannot be measured"
+# Courier prints in the face installed with its metrics, where there is one.
+if fc-list : family | grep -qx "Nimbus Mono PS"; then
+    pdffonts "$output" | grep -q "NimbusMonoPS" || e2e_fail "All: printed in $(pdffonts "$output" | sed -n 3p)"
+fi
 for page in 1 2; do
     [ "$(codes_on_page "$output" "$page")" = "$rows" ] ||
         e2e_fail "All: page $page holds $(codes_on_page "$output" "$page") rows, not the $rows it measures"
