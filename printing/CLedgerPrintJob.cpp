@@ -52,6 +52,11 @@ void CLedgerPrintJob::OnFilePrint(CWnd* pView, CLedgerDoc* pDoc, int nCurrentRow
     CWinApp* app = CWinApp::GetApp();
     CLedgerPrintDialog dialog(pView);
     const int result = app ? app->m_printDialogRunner.DoPrintDialog(dialog) : dialog.DoModal();
+    // A printer that went while the dialog was open fails as a job does.
+    if (result != IDOK && dialog.IsPrinterGone() && pDoc)
+        CMessageBox::Show(MainWindow(),
+                          Substituted(LoadResourceString(IDS_PRINT_FAILED).value_or("%1"), pDoc->GetTitle()),
+                          AppTitle(), MB_OK);
     if (result != IDOK || !pDoc)
         return;
     std::unique_ptr<CPrinterDC> dc = dialog.TakePrinterDC();

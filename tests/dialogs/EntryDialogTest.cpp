@@ -7,11 +7,14 @@
 #include "tests/support/CTempHome.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -315,6 +318,202 @@ TEST_F(EntryDialogTest, CodeAndMemoHoldAsMuchAsALedgerFileStores)
         EXPECT_EQ(dialog.m_strMemo, longest);
         EXPECT_EQ(dialog.m_strCode, longest);
     }
+}
+
+// Enter presses the push button that has the focus; elsewhere it presses OK.
+TEST_F(EntryDialogTest, EnterPressesTheFocusedButtonElseOk)
+{
+    struct Case {
+        int tabs; // from Memo; negative for Shift+Tab
+        int result;
+    };
+    const Case cases[] = {
+        {0, IDOK}, {3, IDOK}, {4, IDOK}, {5, IDCANCEL}, {-1, IDCANCEL}, {-2, IDOK}, {6, IDOK},
+    };
+    for (const Case& c : cases) {
+        CEntryDialog dialog(nullptr);
+        dialog.m_strMemo = "Wage";
+        dialog.m_nDebitCredit = 0;
+        const int result = Run(dialog, [&](CDialog& d) {
+            Keys("Rent");
+            for (int i = 0; i < std::abs(c.tabs); ++i)
+                Press(d, Qt::Key_Tab, c.tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            Press(d, Qt::Key_Return);
+        });
+        EXPECT_EQ(result, c.result) << c.tabs << " tabs";
+        EXPECT_EQ(dialog.m_strMemo, c.result == IDOK ? "Rent" : "Wage") << c.tabs << " tabs";
+    }
+}
+
+// Alt with a key that is no access key types nothing; with Shift it acts as
+// without.
+TEST_F(EntryDialogTest, AnAltChordNeverTypes)
+{
+    struct Case {
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        unsigned focus;
+        int choice;
+    };
+    const auto alt = Qt::AltModifier;
+    const auto altShift = Qt::AltModifier | Qt::ShiftModifier;
+    const Case cases[] = {
+        {{{Qt::Key_O, alt}}, IDC_MEMO, 0},
+        {{{Qt::Key_T, alt}, {Qt::Key_9, alt}}, IDC_DATE, 0},
+        {{{Qt::Key_A, alt}, {Qt::Key_Q, alt}, {Qt::Key_Z, altShift}}, IDC_AMOUNT, 0},
+        {{{Qt::Key_A, alt}, {Qt::Key_M, altShift}}, IDC_MEMO, 0},
+        {{{Qt::Key_T, altShift}}, IDC_DATE, 0},
+        {{{Qt::Key_C, altShift}}, IDC_CREDIT, 1},
+        {{{Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_Tab, {}}, {Qt::Key_X, alt}}, IDC_CODE, 0},
+    };
+    for (const Case& c : cases) {
+        CEntryDialog dialog(nullptr);
+        dialog.m_strMemo = "Wage";
+        dialog.m_strCode = "K9";
+        dialog.m_date.SetPacked(0x010307CA); // 1 March 1994
+        dialog.m_amount.SetAmount(1250);
+        dialog.m_nDebitCredit = 0;
+        std::vector<std::string> shown;
+        QWidget* focus = nullptr;
+        QWidget* expectedFocus = nullptr;
+        Run(dialog, [&](CDialog& d) {
+            for (const auto& [key, modifiers] : c.keys)
+                Press(d, key, modifiers);
+            for (unsigned id : {IDC_MEMO, IDC_AMOUNT, IDC_DATE, IDC_CODE})
+                shown.push_back(Shown(d, id));
+            focus = Focus();
+            expectedFocus = d.GetDlgItemWidget(c.focus);
+            Press(d, Qt::Key_Return);
+        });
+        const auto trace = ::testing::PrintToString(c.keys.back().first);
+        EXPECT_EQ(shown, (std::vector<std::string>{"Wage", "$12.50", "3/1/94", "K9"})) << trace;
+        EXPECT_EQ(focus, expectedFocus) << trace;
+        EXPECT_EQ(dialog.m_strMemo, "Wage") << trace;
+        EXPECT_EQ(dialog.m_strCode, "K9") << trace;
+        EXPECT_EQ(dialog.m_date.GetPacked(), 0x010307CAu) << trace;
+        EXPECT_EQ(dialog.m_nDebitCredit, c.choice) << trace;
+    }
+}
+
+// The position of the first character the field shows.
+int FirstShown(QLineEdit* edit)
+{
+    edit->grab();
+    const QRect inside = edit->contentsRect();
+    return edit->cursorPositionAt(QPoint(inside.left() + 3, inside.center().y()));
+}
+
+TEST_F(EntryDialogTest, AFieldShowsTheStartOfALongTextWhenOpenedAndReformatted)
+{
+    const std::string memo = "Quarterly rent for the warehouse on the north side of the river, paid in advance";
+    struct Case {
+        const char* intl;
+        unsigned id;
+        const char* typed; // into the field and left, or nothing
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", IDC_AMOUNT, nullptr, "$21,000,000.00"},
+        {"", IDC_MEMO, nullptr, memo.c_str()},
+        {"", IDC_CODE, nullptr, memo.c_str()},
+        {"", IDC_AMOUNT, "21000000", "$21,000,000.00"},
+        {"sCurrency=EUR\niCurrency=3", IDC_AMOUNT, "12345.67", "12,345.67 EUR"},
+        {"sShortDate=yyyy.....MM.....dd", IDC_DATE, "1994 9 30", "1994.....09.....30"},
+    };
+    for (const Case& c : cases) {
+        m_home.SetIntl(c.intl);
+        CEntryDialog dialog(nullptr);
+        dialog.m_strMemo = memo;
+        dialog.m_strCode = memo;
+        dialog.m_amount.SetAmount(2100000000);
+        std::string shown;
+        int first = -1;
+        Run(dialog, [&](CDialog& d) {
+            auto* edit = static_cast<QLineEdit*>(d.GetDlgItemWidget(c.id));
+            if (c.typed) {
+                d.GotoDlgCtrl(c.id);
+                Keys(c.typed);
+                Press(d, Qt::Key_Tab);
+            }
+            shown = Shown(d, c.id);
+            first = FirstShown(edit);
+            Press(d, Qt::Key_Escape);
+        });
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(first, 0) << c.shown;
+    }
+}
+
+TEST_F(EntryDialogTest, ArrowKeysMoveBetweenDebitAndCreditCheckingTheOneReached)
+{
+    struct Case {
+        Qt::Key key;
+        unsigned reached;
+    };
+    // From Debit, one key after another.
+    const Case cases[] = {
+        {Qt::Key_Down, IDC_CREDIT}, {Qt::Key_Down, IDC_DEBIT}, {Qt::Key_Up, IDC_CREDIT},
+        {Qt::Key_Left, IDC_DEBIT},  {Qt::Key_Right, IDC_CREDIT},
+    };
+    CEntryDialog dialog(nullptr);
+    dialog.m_nDebitCredit = 0;
+    EXPECT_EQ(Run(dialog,
+                  [&](CDialog& d) {
+                      // Alt+D is shared with "Co&de:": it moves on to Debit.
+                      for (int i = 0; i < 2 && Focus() != d.GetDlgItemWidget(IDC_DEBIT); ++i)
+                          Press(d, Qt::Key_D, Qt::AltModifier);
+                      ASSERT_EQ(Focus(), d.GetDlgItemWidget(IDC_DEBIT));
+                      ASSERT_TRUE(d.IsDlgButtonChecked(IDC_DEBIT));
+                      for (const Case& c : cases) {
+                          Press(d, c.key);
+                          EXPECT_EQ(Focus(), d.GetDlgItemWidget(c.reached));
+                          EXPECT_TRUE(d.IsDlgButtonChecked(c.reached));
+                          EXPECT_FALSE(d.IsDlgButtonChecked(c.reached == IDC_DEBIT ? IDC_CREDIT : IDC_DEBIT));
+                      }
+                      Press(d, Qt::Key_Return);
+                  }),
+              IDOK);
+    EXPECT_EQ(dialog.m_nDebitCredit, 1);
+}
+
+// The "&Amount" caption stands on its frame's top line: the line, seen at
+// the box's right end, lies between the caption's highest and lowest ink.
+TEST_F(EntryDialogTest, TheAmountCaptionStandsOnItsFramesTopLine)
+{
+    CEntryDialog dialog(nullptr);
+    QImage image;
+    QRect caption;
+    Run(dialog, [&](CDialog& d) {
+        const auto boxes = d.GetWidget()->findChildren<QGroupBox*>();
+        ASSERT_EQ(boxes.size(), 1);
+        QGroupBox* box = boxes[0];
+        EXPECT_EQ(box->title(), "&Amount");
+        image = box->grab().toImage();
+        const QFontMetrics metrics(box->font());
+        caption = QRect(0, 0, metrics.averageCharWidth() + metrics.horizontalAdvance("Amount") + 2, box->height() / 2);
+        Press(d, Qt::Key_Escape);
+    });
+    ASSERT_FALSE(image.isNull());
+    const QColor inside = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+    auto ink = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(c.lightness() - inside.lightness()) > 20;
+    };
+    int line = -1;
+    for (int y = 0; y < image.height() && line < 0; ++y)
+        if (ink(image.width() - 4, y))
+            line = y;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = caption.left() + 2; x < caption.right(); ++x)
+            if (ink(x, y) && y != line) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(line, 0);
+    ASSERT_GE(bottom, 0);
+    EXPECT_LT(top, line);
+    EXPECT_GT(bottom, line);
 }
 
 } // namespace

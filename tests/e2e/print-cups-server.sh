@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# A private CUPS server for the print tests: its own configuration, spool and
-# socket in one folder, nothing read from or written to the system's CUPS.
+# A private CUPS server for the print tests: its own configuration, data
+# (file types and conversions), printer descriptions, cache, spool, printcap
+# and socket in one folder, nothing read from or written to the system's
+# CUPS; only the filter programs are the system's.
 #
 #   print-cups-server.sh start DIR   starts it; prints the CUPS_SERVER value
 #   print-cups-server.sh stop DIR    stops it and waits for it to end
+#
+# Its clients set CUPS_SERVER to that value and CUPS_SERVERROOT to DIR, where
+# they find a client.conf and printer options of the server's own instead of
+# the system's.
 #
 # It has two queues, both writing what they are sent to a PDF file in DIR:
 # FolvanePDF (the default, DIR/FolvanePDF.pdf) and FolvaneDraft
@@ -107,9 +113,24 @@ ErrorPolicy abort-job
 QUEUE
 }
 
+# The file types and conversions the queues need: PDF in, PDF out, the
+# copies made by pdftopdf.
+write_mime() {
+  cat >"$dir/share/mime/mime.types" <<'TYPES'
+application/pdf pdf regex(0,^[\n\r]*%PDF)
+application/vnd.cups-pdf
+application/vnd.cups-raw
+application/octet-stream
+TYPES
+  cat >"$dir/share/mime/mime.convs" <<'CONVS'
+application/pdf application/vnd.cups-pdf 66 pdftopdf
+CONVS
+}
+
 start_server() {
   rm -rf "$dir"/spool "$dir"/*.pdf
-  mkdir -p "$dir"/{ppd,spool/tmp,cache,state,log,ssl}
+  mkdir -p "$dir"/{ppd,spool/tmp,cache,state,log,ssl,doc,share/mime,share/banners}
+  write_mime
   # Run as root, the server starts its filters as lp, who must reach the spool;
   # run as anyone else, it runs them as that user.
   chmod 0755 "$dir"
@@ -119,6 +140,9 @@ start_server() {
   fi
   cat >"$dir/cups-files.conf" <<CONF
 ServerRoot $dir
+DataDir $dir/share
+DocumentRoot $dir/doc
+Printcap $dir/printcap
 RequestRoot $dir/spool
 TempDir $dir/spool/tmp
 CacheDir $dir/cache
@@ -132,6 +156,7 @@ $users
 CONF
   cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock
+DefaultPaperSize Letter
 Browsing No
 BrowseLocalProtocols none
 DefaultAuthType None
@@ -156,9 +181,12 @@ CONF
   write_ppd "$dir/ppd/FolvaneDraft.ppd"
   { write_queue FolvanePDF DefaultPrinter; write_queue FolvaneDraft Printer; } >"$dir/printers.conf"
   chmod 0600 "$dir/printers.conf"
+  echo "ServerName $dir/cups.sock" >"$dir/client.conf"
+  : >"$dir/lpoptions"
+  # The server and this script's own client read no user's settings either.
+  export CUPS_SERVER="$dir/cups.sock" CUPS_SERVERROOT="$dir" HOME="$dir"
   setsid cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >>"$dir/log/cupsd.out" 2>&1 &
   echo $! >"$dir/cupsd.pid"
-  export CUPS_SERVER="$dir/cups.sock"
   for _ in $(seq 200); do
     if lpstat -r >/dev/null 2>&1 && lpstat -p FolvanePDF >/dev/null 2>&1; then
       echo "$CUPS_SERVER"

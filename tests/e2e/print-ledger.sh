@@ -14,7 +14,7 @@ e2e_start_x
 # as lp, who must reach its spool.
 cups=$(mktemp -d /tmp/fvcups.XXXXXX)
 trap '"$cups_server" stop "$cups"; rm -rf "$cups"; e2e_cleanup' EXIT
-export CUPS_SERVER
+export CUPS_SERVER CUPS_SERVERROOT="$cups"
 CUPS_SERVER=$("$cups_server" start "$cups")
 export TMPDIR="$E2E_WORK/tmp"
 mkdir -p "$TMPDIR"
@@ -82,7 +82,24 @@ check_printout() {
     [ "$(codes_of "$pdf")" = "$expected" ] || e2e_fail "printed $(codes_of "$pdf")"
 }
 
-# 120 entries: 56 on each full page, so three pages.
+# The rows a full page holds, from what page 1 of the printout measures: the
+# title's and the page number's lines are centred alike, B - T - h apart,
+# and rows are h apart, so floor((B - T) / h) - 4 rows fit.
+rows_per_page() {
+    pdftotext -f 1 -l 1 -bbox "$1" - |
+        sed -n 's/.*yMin="\([0-9.]*\)" xMax="[0-9.]*" yMax="\([0-9.]*\)">\([^<]*\)<.*/\1 \2 \3/p' |
+        awk '$3 == "LEDGER.FVN" { title = ($1 + $2) / 2 }
+             $3 == "1" && $1 > bottom { bottom = $1; number = ($1 + $2) / 2 }
+             $3 == "C1" { c1 = $1 } $3 == "C2" { c2 = $1 }
+             END { h = c2 - c1; if (h <= 0 || !title || !number) exit 1
+                   print int((number - title + h) / h + 1e-6) - 4 }'
+}
+
+# Codes printed on one page of a printout.
+codes_on_page() { pdftotext -f "$2" -l "$2" -layout "$1" - | grep -cE '^ *C[0-9]+' || true; }
+
+# 120 entries: more than two full pages at any row height the printer gives
+# 10-point Courier.
 ledger="$E2E_WORK/ledger.fvn"
 make_ledger "$ledger" 120
 e2e_launch "$folvane" "$ledger"
@@ -97,6 +114,15 @@ e2e_keys "$dialog" Return
 wait_for_jobs
 check_printout "$output" 1 120
 [ "$(pages_of "$output")" -ge 3 ] || e2e_fail "All: $(pages_of "$output") pages for 120 entries"
+rows=$(rows_per_page "$output") || e2e_fail "All: page 1 cannot be measured"
+# Courier prints in the face installed with its metrics, where there is one.
+if fc-list : family | grep -qx "Nimbus Mono PS"; then
+    pdffonts "$output" | grep -q "NimbusMonoPS" || e2e_fail "All: printed in $(pdffonts "$output" | sed -n 3p)"
+fi
+for page in 1 2; do
+    [ "$(codes_on_page "$output" "$page")" = "$rows" ] ||
+        e2e_fail "All: page $page holds $(codes_on_page "$output" "$page") rows, not the $rows it measures"
+done
 pdftotext -layout "$output" - | grep -qE 'Total: +\(\$60\.00\)' || e2e_fail "All: wrong total"
 pdftoppm -r 70 -f 1 -l 1 -png "$output" "$artifacts/print-all"
 cp "$output" "$artifacts/print-all.pdf"

@@ -172,6 +172,40 @@ TEST_F(PrintDialogTest, CopiesAndQualityGoToThePrintersSettings)
     EXPECT_EQ(dialog.TakePrinterDC()->GetDeviceCaps(LOGPIXELSX), 300);
 }
 
+// A PDF file is written once: its copies cannot be chosen.
+TEST_F(PrintDialogTest, CopiesAreThePrintersToMakeNotThePdfFiles)
+{
+    struct Case {
+        const char* destination;
+        bool offered;
+        const char* shown;
+        int kept;
+    };
+    const Case cases[] = {
+        {CPrintDestination::kPdfFile, false, "1", 1},
+        {"FolvaneDraft", true, "3", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        CPrinterSelection selection = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination(c.destination));
+        selection.m_nCopies = 3;
+        m_app.m_printDialogRunner.SetSelection(selection);
+        std::vector<bool> enabled;
+        std::string shown;
+        m_host.OnDialog([&](CDialog& dialog) {
+            for (unsigned id : {IDC_PD_COPIES_LABEL, IDC_PD_COPIES, IDC_PD_COLLATE})
+                enabled.push_back(dialog.GetDlgItemWidget(id)->isEnabled());
+            shown = dialog.GetDlgItemText(IDC_PD_COPIES);
+            Click(dialog, IDOK);
+        });
+        CLedgerPrintDialog dialog(nullptr);
+        ASSERT_EQ(m_app.m_printDialogRunner.DoPrintDialog(dialog), IDOK);
+        EXPECT_EQ(enabled, std::vector<bool>(3, c.offered));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(m_app.m_printDialogRunner.GetSelection().m_nCopies, c.kept);
+    }
+}
+
 TEST_F(PrintDialogTest, APrinterChosenWithSetupIsKeptWhenPrintIsCancelled)
 {
     m_host.OnDialog([](CDialog& dialog) {
@@ -210,6 +244,52 @@ TEST_F(PrintDialogTest, APrinterChosenWithSetupIsKeptWhenPrintIsCancelled)
     EXPECT_TRUE(m_host.IsScriptDone());
     EXPECT_EQ(m_host.GetUnexpected(), 0);
     EXPECT_EQ(m_app.m_printDialogRunner.GetSelection(), kept);
+}
+
+// "Default Printer" and "Specific Printer:" are one group, with the current
+// default's name between them; what is checked decides the printer.
+TEST_F(PrintDialogTest, PrintSetupChecksOneOfDefaultAndSpecificAndPrintsToIt)
+{
+    struct Case {
+        const char* kept;
+        std::vector<unsigned> clicks;
+        int listIndex; // chosen in the list of printers, -1 for none
+        const char* printer;
+    };
+    const Case cases[] = {
+        {"FolvaneDraft", {CPrintSetupDialog::kDefaultPrinter}, -1, "FolvanePDF"},
+        {"FolvaneDraft", {CPrintSetupDialog::kSpecificPrinter, CPrintSetupDialog::kDefaultPrinter}, -1, "FolvanePDF"},
+        {"", {CPrintSetupDialog::kSpecificPrinter}, 1, "FolvaneDraft"},
+        {"FolvaneDraft", {}, -1, "FolvaneDraft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer);
+        m_app.m_printDialogRunner.SetSelection(
+            *c.kept ? CPrinterSelection::ForDestination(*CPrintSystem::FindDestination(c.kept)) : CPrinterSelection{});
+        m_host.OnDialog([&](CDialog& setup) {
+            for (unsigned id : c.clicks) {
+                Click(setup, id);
+                const unsigned other = id == CPrintSetupDialog::kDefaultPrinter ? CPrintSetupDialog::kSpecificPrinter
+                                                                                : CPrintSetupDialog::kDefaultPrinter;
+                EXPECT_TRUE(setup.IsDlgButtonChecked(id));
+                EXPECT_FALSE(setup.IsDlgButtonChecked(other));
+            }
+            if (c.listIndex >= 0)
+                Combo(setup, CPrintSetupDialog::kPrinterList)->setCurrentIndex(c.listIndex);
+            Click(setup, IDOK);
+        });
+        m_app.OnFilePrintSetup();
+        EXPECT_EQ(m_app.m_printDialogRunner.GetSelection().m_strDestination, c.printer);
+
+        m_host.OnDialog([](CDialog& dialog) { Click(dialog, IDOK); });
+        CLedgerPrintDialog dialog(nullptr);
+        ASSERT_EQ(m_app.m_printDialogRunner.DoPrintDialog(dialog), IDOK);
+        const auto dc = dialog.TakePrinterDC();
+        ASSERT_TRUE(dc);
+        EXPECT_EQ(dc->GetSelection().m_strDestination, c.printer);
+        EXPECT_EQ(dialog.GetPortName(), c.printer);
+    }
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
 }
 
 TEST_F(PrintDialogTest, AKeptPrinterThatNoLongerFitsGivesWayToTheDefault)

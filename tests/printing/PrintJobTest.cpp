@@ -10,6 +10,8 @@
 #include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "printing/PrintAbortProc.h"
+#include "tests/support/CPdfFile.h"
+#include "tests/support/CPrivateCupsServer.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CScriptedModalHost.h"
 #include "tests/support/CTempHome.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 
 namespace {
 
@@ -451,6 +454,100 @@ TEST_F(PrintJobTest, APrinterThatWillNotStartIsReported)
     m_dc.SetStartDocResult(SP_USERABORT);
     EXPECT_TRUE(Print().empty());
     EXPECT_EQ(m_host.GetAsked().size(), 1u);
+}
+
+TEST_F(PrintJobTest, APrinterGoneWhileThePrintDialogIsOpenIsReported)
+{
+    struct Case {
+        bool gone;
+        unsigned button;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {true, IDOK, {"Could not print LEDGER.FVN."}},
+        {true, IDCANCEL, {}},
+        {false, IDCANCEL, {}},
+    };
+    CWinApp app("Folvane");
+    AddEntries(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CScriptedModalHost host;
+        CPrivateCupsServer::Get().Start();
+        app.m_printDialogRunner.SetSelection(
+            CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvaneDraft")));
+        host.OnDialog([&](CDialog& d) {
+            if (c.gone)
+                CPrivateCupsServer::Get().Stop();
+            CScriptedModalHost::Click(d, c.button);
+        });
+        if (!c.messages.empty())
+            host.AnswerMessageBox(IDOK);
+        CLedgerPrintJob::OnFilePrint(nullptr, &m_doc, -1);
+        EXPECT_EQ(host.GetMessages(), c.messages);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(host.GetAsked().back().m_box.m_strCaption, "Folvane");
+            EXPECT_EQ(host.GetAsked().back().m_box.m_nType & MB_TYPEMASK, MB_OK);
+        }
+        EXPECT_EQ(host.GetUnexpected(), 0);
+        EXPECT_FALSE(FindStatusWindow());
+    }
+    CPrivateCupsServer::Get().Stop();
+}
+
+// The codes printed on a page, C1 as 1.
+std::vector<int> CodesOn(const std::string& text)
+{
+    std::vector<int> codes;
+    static const std::regex code(R"(\bC(\d+)\b)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), code); it != std::sregex_iterator(); ++it)
+        codes.push_back(std::stoi((*it)[1]));
+    return codes;
+}
+
+// On a real printer a full page holds floor((B - T) / h) - 4 rows, with the
+// row height and the drawing rectangle the printer's context measures.
+TEST_F(PrintJobTest, AFullPageHoldsTheRowsItsPrinterMeasures)
+{
+    CPrivateCupsServer::Get().Start();
+    const CPrinterSelection selection = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvanePDF"));
+    int rows = 0;
+    {
+        const std::unique_ptr<CPrinterDC> probe = CPrinterDC::Create(selection);
+        ASSERT_TRUE(probe);
+        CFont font;
+        font.CreateFont(-(10 * probe->GetDeviceCaps(LOGPIXELSY) + 36) / 72, 0, 0, 0, FW_DONTCARE, false, false, false,
+                        ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, FIXED_PITCH,
+                        "Courier");
+        probe->SetPrinting(true);
+        probe->SelectObject(&font);
+        CRowLayout::Measure(m_doc, probe.get());
+        const int h = m_doc.m_cyRow;
+        probe->SelectObject(nullptr);
+        APrintArea area(*probe);
+        const int mx = probe->GetDeviceCaps(LOGPIXELSX) / 2;
+        const int my = probe->GetDeviceCaps(LOGPIXELSY) / 2;
+        area.SetMargins(mx, my, mx, my);
+        ASSERT_GT(h, 0);
+        rows = (area.GetDrawRect().bottom - area.GetDrawRect().top) / h - 4;
+    }
+    ASSERT_GT(rows, 10);
+    AddEntries(2 * rows + 1);
+    const std::unique_ptr<CPrinterDC> dc = CPrinterDC::Create(selection);
+    ASSERT_TRUE(dc);
+    EXPECT_TRUE(CLedgerPrintJob(m_doc, {}, -1).Print(*dc, nullptr));
+    ASSERT_TRUE(CPrivateCupsServer::Get().WaitForJobs());
+    const CPdfFile output(CPrivateCupsServer::Get().OutputOf("FolvanePDF"));
+    ASSERT_EQ(output.GetPageCount(), 3) << rows << " rows: " << CodesOn(output.GetPageText(1)).size();
+    for (int page = 1; page <= 3; ++page) {
+        const std::vector<int> codes = CodesOn(output.GetPageText(page));
+        const int first = (page - 1) * rows + 1;
+        const int count = page < 3 ? rows : 1;
+        ASSERT_EQ(codes.size(), static_cast<std::size_t>(count)) << "page " << page << " of " << rows << " rows";
+        EXPECT_EQ(codes.front(), first) << "page " << page;
+        EXPECT_EQ(codes.back(), first + count - 1) << "page " << page;
+    }
+    CPrivateCupsServer::Get().Stop();
 }
 
 TEST_F(PrintJobTest, PagesThatCannotBePutInPlaceAreReportedAndLeaveNothing)

@@ -3,12 +3,17 @@
 #include "resources/ResourceIds.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/desktop/CHelpViewer.h"
+#include "platform/ui/print/CPrintDialog.h"
 #include "platform/ui/window/FrameworkIds.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
 #include <QUrl>
 
 #include <fstream>
@@ -23,7 +28,10 @@ protected:
         std::filesystem::create_directories(m_home.Path() / "bin");
         std::ofstream(m_home.Path() / "bin" / "folvane.html")
             << "<html><head><title>Folvane Help</title></head><body><a name=\"contents\"></a><h1>Contents</h1>"
-               "<a name=\"context-131074\"></a><h2>Window</h2><a name=\"context-123136\"></a><h2>New</h2></body></html>";
+               "<a name=\"context-131074\"></a><h2>Window</h2><a name=\"context-123136\"></a><h2>New</h2>"
+               "<a name=\"context-131173\"></a><h2>Entry</h2><a name=\"context-132610\"></a><h2>Print</h2>"
+               "<a name=\"context-159747\"></a><h2>Setup</h2><a name=\"context-159745\"></a><h2>Open</h2>"
+               "</body></html>";
         Start();
     }
 
@@ -70,6 +78,82 @@ TEST_F(HelpTest, ContextModeShowsTheCommandChosenInsteadOfRunningIt)
     QTest::keyClick(Frame()->GetWidget(), Qt::Key_Escape);
     EXPECT_FALSE(Frame()->IsInContextHelpMode());
     EXPECT_EQ(Shown(), "<none>");
+}
+
+// Counts the key presses that reach a window's widgets.
+class CKeyCounter : public QObject {
+public:
+    explicit CKeyCounter(QWidget* window) : m_pWindow(window) { qApp->installEventFilter(this); }
+    ~CKeyCounter() override { qApp->removeEventFilter(this); }
+    int m_nKeys = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && widget && widget->window() == m_pWindow)
+            ++m_nKeys;
+        return false;
+    }
+
+private:
+    QWidget* m_pWindow;
+};
+
+// F1 in a dialog shows the dialog's topic, the contents where the help file
+// has none; the help window takes keys while the dialog waits.
+TEST_F(HelpTest, F1ShowsTheTopicOfTheDialogInUse)
+{
+    struct Case {
+        unsigned command;
+        unsigned button; // pressed instead of F1
+        const char* topic;
+    };
+    const Case cases[] = {
+        {ID_ADD_ENTRY, 0, "context-131173"},      {ID_FILE_PRINT, 0, "context-132610"},
+        {ID_FILE_PRINT, IDC_PD_HELP, "context-132610"}, {ID_FILE_PRINT_SETUP, 0, "context-159747"},
+        {ID_APP_ABOUT, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        CHelpViewer::WinHelp({}, HELP_QUIT);
+        std::string shown;
+        int keysTaken = 0;
+        m_host.OnDialog([&](CDialog& d) {
+            if (c.button)
+                CScriptedModalHost::Click(d, c.button);
+            else
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.GetWidget(),
+                                Qt::Key_F1);
+            shown = Shown();
+            if (QTextBrowser* viewer = CHelpViewer::GetViewer()) {
+                CKeyCounter counter(viewer);
+                QTest::keyClick(viewer->windowHandle(), Qt::Key_End);
+                keysTaken = counter.m_nKeys;
+            }
+            CScriptedModalHost::Key(d, Qt::Key_Escape);
+        });
+        Run(c.command);
+        EXPECT_EQ(shown, c.topic);
+        EXPECT_GT(keysTaken, 0) << "the help window is blocked by the dialog";
+        EXPECT_EQ(m_host.GetUnexpected(), 0);
+    }
+}
+
+TEST_F(HelpTest, F1InTheFileDialogShowsItsTopic)
+{
+    CModalHost* scripted = CModalHost::Install(nullptr);
+    std::string shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(qobject_cast<QFileDialog*>(dialog));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
+        shown = Shown();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Run(ID_FILE_OPEN);
+    CModalHost::Install(scripted);
+    EXPECT_EQ(shown, "context-159745");
 }
 
 } // namespace

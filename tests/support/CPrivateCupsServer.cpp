@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -40,6 +41,9 @@ CPrivateCupsServer::CPrivateCupsServer()
         throw std::runtime_error("cannot make a folder for the CUPS server");
     m_dir = pattern;
     ::setenv("CUPS_SERVER", (m_dir / "cups.sock").c_str(), 1);
+    // The client settings and printer options are the server's, not the
+    // system's.
+    ::setenv("CUPS_SERVERROOT", m_dir.c_str(), 1);
 }
 
 CPrivateCupsServer::~CPrivateCupsServer()
@@ -79,6 +83,11 @@ bool CPrivateCupsServer::WaitForJobs() const
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return true;
+}
+
+void CPrivateCupsServer::SetClientOptions(const std::string& lines) const
+{
+    std::ofstream(m_dir / "lpoptions") << lines;
 }
 
 int CPrivateCupsServer::CountJobs() const

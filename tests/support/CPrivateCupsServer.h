@@ -5,9 +5,9 @@
 
 // A CUPS server of the test's own (tests/e2e/print-cups-server.sh) with the
 // PDF-writing queues FolvanePDF (the default) and FolvaneDraft. CUPS_SERVER
-// points this process at it from the first Start on: CUPS remembers the
-// server a process first spoke to, so one process has one server folder,
-// which Stop and Start keep.
+// points this process at it, and CUPS_SERVERROOT at its client settings,
+// from the first Start on: CUPS remembers the server a process first spoke
+// to, so one process has one server folder, which Stop and Start keep.
 class CPrivateCupsServer {
 public:
     static CPrivateCupsServer& Get();
@@ -21,6 +21,9 @@ public:
     bool WaitForJobs() const;
     // Jobs the server has seen since it started, finished or not.
     int CountJobs() const;
+    // The printer options its clients read (lpoptions lines, as
+    // "Dest FolvanePDF PageSize=A4"); the server's start clears them.
+    void SetClientOptions(const std::string& lines) const;
 
 private:
     CPrivateCupsServer();

@@ -1,9 +1,11 @@
 #include "platform/ui/desktop/CHelpViewer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -32,6 +34,12 @@ QTextBrowser& Viewer()
 void Present(QTextBrowser& viewer)
 {
     viewer.setWindowTitle(viewer.documentTitle().isEmpty() ? QStringLiteral("Help") : viewer.documentTitle());
+    // Help asked for from a modal dialog takes the user's input while the
+    // dialog waits: a modal window blocks every window but those it stands
+    // for.
+    QWidget* modal = QApplication::activeModalWidget();
+    viewer.winId();
+    viewer.windowHandle()->setTransientParent(modal && modal != &viewer ? modal->windowHandle() : nullptr);
     viewer.show();
     viewer.raise();
     viewer.activateWindow();

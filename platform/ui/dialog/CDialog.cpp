@@ -58,7 +58,7 @@ struct CControlBuild {
     CDialog& m_dialog;
     CDialogWidget* m_pOwner;
     // The group the radio buttons being built join; a new one starts at
-    // WS_GROUP or after any other control.
+    // WS_GROUP.
     QButtonGroup* m_pRadioGroup = nullptr;
 };
 
@@ -91,7 +91,9 @@ QWidget* BuildEdit(CControlBuild& build, const CDialogItemTemplate& item)
 QWidget* BuildButton(CControlBuild& build, const CDialogItemTemplate& item)
 {
     auto* button = new QPushButton(CQtText::ToQString(item.m_strText), build.m_pOwner);
-    button->setAutoDefault(false);
+    // A push button with the focus is the default one: Enter there presses
+    // it, not the template's default button.
+    button->setAutoDefault(true);
     button->setDefault(item.m_kind == EControlKind::defaultButton);
     QObject::connect(button, &QPushButton::clicked,
                      [dialog = &build.m_dialog, id = item.m_nID] { dialog->OnControlNotify(id, BN_CLICKED); });
@@ -107,7 +109,7 @@ QWidget* BuildGroupBox(CControlBuild& build, const CDialogItemTemplate& item)
 QWidget* BuildRadioButton(CControlBuild& build, const CDialogItemTemplate& item)
 {
     auto* radio = new QRadioButton(CQtText::ToQString(item.m_strText), build.m_pOwner);
-    if (!build.m_pRadioGroup || (item.m_dwStyle & WS_GROUP)) {
+    if (!build.m_pRadioGroup) {
         build.m_pRadioGroup = new QButtonGroup(build.m_pOwner);
         build.m_pRadioGroup->setExclusive(false);
     }
@@ -135,7 +137,9 @@ QWidget* BuildCheckBox(CControlBuild& build, const CDialogItemTemplate& item)
 
 QWidget* BuildDropDownList(CControlBuild& build, const CDialogItemTemplate&)
 {
-    return new QComboBox(build.m_pOwner);
+    auto* list = new QComboBox(build.m_pOwner);
+    build.m_pOwner->WatchControl(list);
+    return list;
 }
 
 using ControlBuilder = QWidget* (*)(CControlBuild& build, const CDialogItemTemplate& item);
@@ -247,9 +251,11 @@ void CDialog::BuildControls(QWidget* dialog)
     QWidget* previousTabStop = nullptr;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CDialogItemTemplate& item = items[i];
-        QWidget* widget = BuilderFor(item.m_kind)(build, item);
-        if (!IsRadio(item.m_kind))
+        // A group runs from a control marked WS_GROUP to the next one so
+        // marked; the radio buttons inside it clear each other.
+        if (item.m_dwStyle & WS_GROUP)
             build.m_pRadioGroup = nullptr;
+        QWidget* widget = BuilderFor(item.m_kind)(build, item);
         const CRect r = MapDialogRect({item.x, item.y, item.x + item.cx, item.y + item.cy});
         const int height = item.m_kind == EControlKind::dropDownList ? widget->sizeHint().height() : r.Height();
         // The template's width was measured in another font: a button's mark
@@ -396,9 +402,11 @@ void CDialog::SetDlgItemText(unsigned nID, const std::string& text)
 {
     QWidget* widget = GetDlgItemWidget(nID);
     const QString qtext = CQtText::ToQString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(qtext);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+        // A text longer than the field shows its start.
+        edit->setCursorPosition(0);
+    } else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(qtext);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(qtext);
@@ -447,10 +455,11 @@ std::vector<unsigned> CDialog::GetRadioGroup(unsigned nIDFirst) const
     std::vector<unsigned> group;
     const auto& items = m_template.m_items;
     auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.m_nID == nIDFirst; });
-    for (; it != items.end() && IsRadio(it->m_kind); ++it) {
+    for (; it != items.end(); ++it) {
         if (!group.empty() && (it->m_dwStyle & WS_GROUP))
             break;
-        group.push_back(it->m_nID);
+        if (IsRadio(it->m_kind))
+            group.push_back(it->m_nID);
     }
     return group;
 }
@@ -462,7 +471,7 @@ void CDialog::GotoDlgCtrl(unsigned nID)
         return;
     widget->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->selectAll();
+        CDialogWidget::SelectAllFromStart(edit);
 }
 
 unsigned CDialog::GetFocusDlgItem() const
@@ -493,6 +502,17 @@ void CDialog::ShowDlgItem(unsigned nID, bool bShow)
 {
     if (QWidget* widget = GetDlgItemWidget(nID))
         widget->setVisible(bShow);
+}
+
+unsigned CDialog::GetHelpContext() const
+{
+    return m_template.m_nID != 0 ? HID_BASE_RESOURCE + m_template.m_nID : 0;
+}
+
+void CDialog::EnableDlgItem(unsigned nID, bool bEnable)
+{
+    if (QWidget* widget = GetDlgItemWidget(nID))
+        widget->setEnabled(bEnable);
 }
 
 void CDialog::CenterWindow()

@@ -56,7 +56,8 @@ public:
     bool IsDlgButtonChecked(unsigned nID) const;
     // Checks nIDCheck and clears the other buttons from nIDFirst to nIDLast.
     void CheckRadioButton(unsigned nIDFirst, unsigned nIDLast, unsigned nIDCheck);
-    // The ids of the radio group that starts at this button, in template order.
+    // The ids of the radio buttons from this one to the next control marked
+    // WS_GROUP, in template order.
     std::vector<unsigned> GetRadioGroup(unsigned nIDFirst) const;
     // Gives the control the focus; an edit's whole text is selected.
     void GotoDlgCtrl(unsigned nID);
@@ -67,6 +68,7 @@ public:
     // The most characters the edit takes, typed or set.
     void LimitDlgItemText(unsigned nID, std::size_t nMaxChars);
     void ShowDlgItem(unsigned nID, bool bShow);
+    void EnableDlgItem(unsigned nID, bool bEnable);
 
     // Centres the window over its owner (the screen when it has none) and
     // keeps it whole on the screen.
@@ -75,6 +77,8 @@ public:
     CRect MapDialogRect(const CRect& units) const;
 
     const CDialogTemplate& GetTemplate() const { return m_template; }
+    // The topic of the template's id; 0 for a template without one.
+    unsigned GetHelpContext() const override;
     bool IsEnded() const { return m_bEnded; }
     int GetModalResult() const { return m_nModalResult; }
 

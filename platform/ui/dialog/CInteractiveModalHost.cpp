@@ -1,7 +1,9 @@
 #include "platform/ui/dialog/CInteractiveModalHost.h"
 
 #include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/dialog/CHelpKeyFilter.h"
 #include "platform/ui/qt/CQtText.h"
+#include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/CWnd.h"
 #include "platform/ui/window/FrameworkIds.h"
 
@@ -106,6 +108,9 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     dialog.setAcceptMode(request.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.m_bOpen && (request.m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                                  : QFileDialog::AnyFile);
+    dialog.setProperty(CHelpRequest::kHelpContextProperty,
+                       HID_BASE_RESOURCE + (request.m_bOpen ? IDD_FILE_OPEN : IDD_FILE_SAVE));
+    dialog.installEventFilter(new CHelpKeyFilter(&dialog));
     QStringList filters;
     for (const auto& filter : request.m_filters)
         filters << QtFilter(filter);

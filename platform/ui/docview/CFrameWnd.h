@@ -65,7 +65,7 @@ public:
 
     // Help: the context of what is in use (0 for none), and the mode in which
     // the next click or menu command shows help instead.
-    unsigned GetHelpContext() const;
+    unsigned GetHelpContext() const override;
     void EnterContextHelpMode();
     bool IsInContextHelpMode() const { return m_bHelpMode; }
     void LeaveContextHelpMode();

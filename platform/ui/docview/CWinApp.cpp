@@ -5,6 +5,7 @@
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/desktop/CDesktopDatabase.h"
 #include "platform/ui/desktop/CHelpViewer.h"
+#include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/CIdleDriver.h"
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/window/FrameworkIds.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QVariant>
+#include <QWidget>
 
 namespace {
 
@@ -29,12 +32,15 @@ CWinApp::CWinApp(std::string appTitle)
 {
     g_pApp = this;
     CDesktopDatabase::SetAppTitle(m_strAppTitle);
+    CHelpRequest::SetHandler([this] { OnHelp(); });
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_pApp == this)
+    if (g_pApp == this) {
         g_pApp = nullptr;
+        CHelpRequest::SetHandler(nullptr);
+    }
 }
 
 CWinApp* CWinApp::GetApp()
@@ -197,9 +203,25 @@ void CWinApp::OnAppExit()
         m_pMainWnd->OnClose();
 }
 
+unsigned CWinApp::GetActiveHelpContext() const
+{
+    // The window in use is the top modal window, else the active one; the
+    // first of it and its owners with a topic gives it.
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    for (; window; window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (const CWnd* wnd = CWnd::FromWidget(window); wnd && wnd->GetHelpContext() != 0)
+            return wnd->GetHelpContext();
+        if (const QVariant context = window->property(CHelpRequest::kHelpContextProperty); context.isValid())
+            return context.toUInt();
+    }
+    return m_pMainWnd ? m_pMainWnd->GetHelpContext() : 0;
+}
+
 void CWinApp::OnHelp()
 {
-    const unsigned context = m_pMainWnd ? m_pMainWnd->GetHelpContext() : 0;
+    const unsigned context = GetActiveHelpContext();
     if (context != 0)
         WinHelp(context, HELP_CONTEXT);
     else

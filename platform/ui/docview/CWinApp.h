@@ -70,6 +70,8 @@ public:
     void OnOpenRecentFile(unsigned nID);
     void OnUpdateRecentFile(CCmdUI& ui);
     void OnAppExit();
+    // Help on the window in use (a dialog, else the main window), or the
+    // contents when it has no topic.
     void OnHelp();
     void OnHelpIndex();
     void OnHelpUsing();
@@ -87,6 +89,8 @@ public:
     CPrintDialogRunner m_printDialogRunner{*this};
 
 private:
+    unsigned GetActiveHelpContext() const;
+
     std::filesystem::path m_modulePath;
     CRecentFileList m_recentFiles;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;

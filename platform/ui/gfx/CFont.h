@@ -18,7 +18,9 @@ constexpr int FW_BOLD = 700;
 // A font asked for by face, height and pitch, to be selected into a device
 // context. It only describes the font; each kind of device context makes
 // the face real for its device when the font is selected. A face that is
-// not installed falls back to an installed face: to a fixed-pitch one when
+// not installed gives way to the font system's substitute for it (for
+// "Courier" a metric-compatible face such as Nimbus Mono PS where one is
+// installed), else to an installed face: to a fixed-pitch one when
 // FIXED_PITCH is asked for (so "Fixedsys" and "Courier" stay fixed-pitch),
 // else to the desktop's general font.
 class CFont {

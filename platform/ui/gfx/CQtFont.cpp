@@ -19,6 +19,24 @@ bool IsInstalled(const QString& family)
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
+// The family the font system puts in the place of a face that is not
+// installed: Qt's own substitutes first, then what fontconfig matches for
+// it (a metric-compatible face where its rules name one: Nimbus Mono PS or
+// Liberation Mono for Courier). Empty when that is no fixed-pitch family
+// and one is asked for.
+QString Substitute(const QString& face, bool fixedPitch)
+{
+    for (const QString& family : QFont::substitutes(face))
+        if (IsInstalled(family) && (!fixedPitch || QFontDatabase::isFixedPitch(family)))
+            return family;
+    QFont probe(face);
+    probe.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
+    const QFontInfo matched(probe);
+    if (fixedPitch && !matched.fixedPitch())
+        return {};
+    return matched.family();
+}
+
 QString FixedPitchFallback()
 {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -42,10 +60,10 @@ QString CQtFont::ResolveFamily(const QString& face, bool fixedPitch)
     QString family;
     if (!face.isEmpty() && IsInstalled(face) && (!fixedPitch || QFontDatabase::isFixedPitch(face)))
         family = face;
-    else if (fixedPitch)
-        family = FixedPitchFallback();
-    else
-        family = QGuiApplication::font().family();
+    else if (!face.isEmpty())
+        family = Substitute(face, fixedPitch);
+    if (family.isEmpty())
+        family = fixedPitch ? FixedPitchFallback() : QGuiApplication::font().family();
     s_resolved.insert(key, family);
     return family;
 }

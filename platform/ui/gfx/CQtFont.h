@@ -10,7 +10,8 @@ class CQtFont {
 public:
     // The device's own font when pFont is null.
     static QFont Make(const CFont* pFont, QPaintDevice* device);
-    // The installed family that stands in for a face; for a fixed-pitch
-    // request always a fixed-pitch family.
+    // The installed family that stands in for a face: the face itself, else
+    // the font system's substitute for it, else a general family; for a
+    // fixed-pitch request always a fixed-pitch family.
     static QString ResolveFamily(const QString& face, bool fixedPitch);
 };

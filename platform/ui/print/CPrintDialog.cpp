@@ -75,6 +75,12 @@ void CPrintDialog::ShowSelection()
             quality->addItem(QStringLiteral("%1 dpi").arg(dpi), dpi);
         quality->setCurrentIndex(std::max(0, quality->findData(m_selection.m_nResolution)));
     }
+    // A PDF file is written once: copies are the printer's to make.
+    const bool copies = !m_dest.m_bPdfFile;
+    if (!copies)
+        m_selection.m_nCopies = 1;
+    for (unsigned id : {IDC_PD_COPIES_LABEL, IDC_PD_COPIES, IDC_PD_COLLATE})
+        EnableDlgItem(id, copies);
     SetDlgItemText(IDC_PD_COPIES, std::to_string(m_selection.m_nCopies));
     CheckDlgButton(IDC_PD_COLLATE, m_selection.m_bCollate);
 }
@@ -119,13 +125,14 @@ void CPrintDialog::OnOK()
         m_dwFlags |= PD_PAGENUMS;
     if (auto* quality = qobject_cast<QComboBox*>(GetDlgItemWidget(IDC_PD_QUALITY)); quality && quality->count() > 0)
         m_selection.m_nResolution = quality->currentData().toInt();
-    m_selection.m_nCopies = ParseCopies(GetDlgItemText(IDC_PD_COPIES));
+    m_selection.m_nCopies = m_dest.m_bPdfFile ? 1 : ParseCopies(GetDlgItemText(IDC_PD_COPIES));
     m_selection.m_bCollate = IsDlgButtonChecked(IDC_PD_COLLATE);
     if (m_selection.m_bCollate)
         m_dwFlags |= PD_COLLATE;
     if (m_dwFlags & PD_RETURNDC) {
         m_pDC = CPrinterDC::Create(m_selection);
         if (!m_pDC) {
+            m_bPrinterGone = true;
             EndDialog(IDCANCEL);
             return;
         }

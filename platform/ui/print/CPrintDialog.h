@@ -42,7 +42,7 @@ constexpr unsigned IDC_PD_LAST_PAGE = 1153;
 // The standard Print dialog on a template. It runs the standard controls:
 // the printer's name, the range choice, the print qualities the printer
 // offers, the copies and their collation (which go to the printer's
-// settings), Setup (the printer set-up dialog) and Help (shown with
+// settings; disabled for the PDF file, which is written once), Setup (the printer set-up dialog) and Help (shown with
 // PD_SHOWHELP, which sends ID_HELP to m_pHelpTarget). OK records the range in the options (PD_SELECTION,
 // PD_PAGENUMS or neither for all) and, with PD_RETURNDC, makes a printer
 // context for the chosen printer; it runs no data exchange. The printer
@@ -59,6 +59,9 @@ public:
     std::string GetPortName() const { return m_dest.m_strPort; }
     // The printer context made on OK, handed over to the caller.
     std::unique_ptr<CPrinterDC> TakePrinterDC() { return std::move(m_pDC); }
+    // Whether OK found the chosen printer gone; the dialog then ended with
+    // IDCANCEL.
+    bool IsPrinterGone() const { return m_bPrinterGone; }
 
     bool OnInitDialog() override;
     void OnOK() override;
@@ -76,4 +79,5 @@ private:
 
     CPrintDestination m_dest;
     std::unique_ptr<CPrinterDC> m_pDC;
+    bool m_bPrinterGone = false;
 };

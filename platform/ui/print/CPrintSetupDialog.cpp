@@ -15,7 +15,7 @@ const CDialogTemplate& PrintSetupTemplate()
 {
     using namespace DialogItems;
     static const CDialogTemplate dialog{
-        .m_nID = 0, .m_strCaption = "Print Setup",
+        .m_nID = IDD_PRINT_SETUP, .m_strCaption = "Print Setup",
         .x = 30, .y = 40, .cx = 264, .cy = 118,
         .m_dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, .m_nPointSize = 8, .m_strFaceName = "Helv",
         .m_items = {

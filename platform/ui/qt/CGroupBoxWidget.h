@@ -2,9 +2,10 @@
 
 #include <QGroupBox>
 
-// A dialog's group box: its title shows the access key, which moves the
-// focus to the control that follows the box in the template (Qt would look
-// for one inside the box, where the template places none).
+// A dialog's group box: its caption stands on the frame's top line, and
+// its access key moves the focus to the control that follows the box in
+// the template (Qt would look for one inside the box, where the template
+// places none).
 class CGroupBoxWidget : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
@@ -13,6 +14,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* m_pBuddy = nullptr;

@@ -110,6 +110,9 @@ public:
     bool ShowWindow(int nCmdShow);
     bool IsWindowVisible() const;
 
+    // The window's help topic (a help context); 0 for none of its own.
+    virtual unsigned GetHelpContext() const { return 0; }
+
     // The window's caption, or a control's text, in Windows-1252.
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;

@@ -33,6 +33,26 @@ CPoint ClientPoint(const QMouseEvent& event)
     return {p.x(), p.y()};
 }
 
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CWndEventBridge::CWndEventBridge(CWnd* wnd)
@@ -74,6 +94,10 @@ bool CWndEventBridge::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_pWnd)
         return false;
+    // A disabled window takes no input at all; Qt hands the events to the
+    // filters of a disabled widget all the same.
+    if (IsInput(event->type()) && watched->isWidgetType() && !static_cast<QWidget*>(watched)->isEnabled())
+        return true;
     bool handled = false;
     if (watched == m_pWnd->GetClientWidget())
         handled = OnClientEvent(event);

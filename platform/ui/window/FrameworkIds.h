@@ -32,9 +32,15 @@ constexpr unsigned IDW_PANE_FIRST = 0xE900;
 constexpr unsigned IDS_APP_TITLE = 0xE000;
 
 // Help contexts: a command's topic is its number plus HID_BASE_COMMAND, a
-// window's (the main window's resource id) plus HID_BASE_RESOURCE.
+// window's (the main window's or a dialog's resource id) plus
+// HID_BASE_RESOURCE.
 constexpr unsigned HID_BASE_COMMAND = 0x10000;
 constexpr unsigned HID_BASE_RESOURCE = 0x20000;
+
+// The framework's own dialogs, named for their help topics.
+constexpr unsigned IDD_FILE_OPEN = 0x7001;
+constexpr unsigned IDD_FILE_SAVE = 0x7002;
+constexpr unsigned IDD_PRINT_SETUP = 0x7003;
 
 // Dialog results and the button ids that give them.
 constexpr int IDOK = 1;

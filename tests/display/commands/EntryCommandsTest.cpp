@@ -3,12 +3,17 @@
 #include "platform/ui/dialog/CDialog.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/dialog/CMessageBoxRequest.h"
+#include "platform/ui/print/CPrintSystem.h"
+#include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <filesystem>
 
 namespace {
 
@@ -267,6 +272,35 @@ TEST_F(EntryCommandsTest, AFullLedgerTakesNoEntryFromAddPasteOrUndeleteAndSaysSo
     EXPECT_EQ(Doc()->GetUndeleteCount(), 1);
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+// The main window is disabled while a job prints: a double click on the
+// ledger then neither opens the entry dialog nor moves the current row.
+TEST_F(EntryCommandsTest, DuringAPrintJobTheLedgerTakesNoClicks)
+{
+    OpenMarch();
+    View()->SetCurrentRow(2);
+    m_pApp->m_printDialogRunner.SetSelection(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
+    m_host.OnDialog([](CDialog& d) { QTest::mouseClick(d.GetDlgItemWidget(IDOK), Qt::LeftButton); });
+    const std::filesystem::path pdf = m_home.Path() / "ledger.pdf";
+    m_host.ChooseFile(pdf);
+    bool clicked = false;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        if (!clicked && !Frame()->IsWindowEnabled()) {
+            clicked = true;
+            DoubleClickRow(0);
+        }
+    });
+    during.start(0);
+    EXPECT_TRUE(Run(ID_FILE_PRINT));
+    during.stop();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(DialogsAsked(), 0);
+    EXPECT_EQ(View()->GetCurrentRow(), 2);
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+    EXPECT_TRUE(Frame()->IsWindowEnabled());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,76 @@ TEST_F(DialogTest, ModelessDialogLivesUntilDestroyed)
     EXPECT_TRUE(dialog.DestroyWindow());
     EXPECT_FALSE(dialog.IsWindow());
     EXPECT_TRUE(m_host.GetAsked().empty());
+}
+
+// Two radio groups as their WS_GROUP marks make them: a static text and an
+// edit inside the first group do not end it.
+const CDialogTemplate& GroupsTemplate()
+{
+    using namespace DialogItems;
+    static const CDialogTemplate t{
+        .m_nID = 901, .m_strCaption = "Groups",
+        .x = 0, .y = 0, .cx = 200, .cy = 130,
+        .m_dwStyle = WS_CAPTION | DS_MODALFRAME, .m_nPointSize = 8, .m_strFaceName = "MS Sans Serif",
+        .m_items = {
+            AutoRadioButton(30, "&First", 10, 10, 60, 10, WS_GROUP | WS_TABSTOP),
+            Text(0, "(between)", 10, 22, 60, 8),
+            AutoRadioButton(31, "&Second", 10, 32, 60, 10),
+            Edit(40, 10, 44, 60, 12, WS_TABSTOP),
+            RadioButton(32, "&Third", 10, 58, 60, 10),
+            Text(0, "Other group", 10, 72, 60, 8, SS_LEFT | WS_GROUP),
+            RadioButton(33, "F&ourth", 10, 82, 60, 10, WS_GROUP),
+            RadioButton(34, "Fi&fth", 10, 94, 60, 10),
+            DefaultButton(IDOK, "OK", 150, 6, 40, 14, WS_TABSTOP | WS_GROUP),
+            PushButton(IDCANCEL, "Cancel", 150, 24, 40, 14, WS_TABSTOP),
+        }};
+    return t;
+}
+
+class CGroupsDialog : public CDialog {
+public:
+    CGroupsDialog() : CDialog(GroupsTemplate()) {}
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Radio(pDX, 30, m_nFirst);
+        DDX_Radio(pDX, 33, m_nSecond);
+    }
+
+    int m_nFirst = 0;
+    int m_nSecond = 0;
+};
+
+TEST_F(DialogTest, RadioButtonsClearEachOtherAsTheGroupMarksSay)
+{
+    EXPECT_EQ(CGroupsDialog().GetRadioGroup(30), (std::vector<unsigned>{30, 31, 32}));
+    EXPECT_EQ(CGroupsDialog().GetRadioGroup(33), (std::vector<unsigned>{33, 34}));
+    struct Case {
+        unsigned clicked; // 0: Down on the focused button instead
+        std::vector<unsigned> checked;
+    };
+    // One after another, from First and Fourth checked.
+    const Case cases[] = {
+        {31, {31, 33}}, {32, {32, 33}}, {34, {32, 34}}, {30, {30, 34}}, {0, {31, 34}}, {0, {32, 34}}, {0, {30, 34}},
+    };
+    CGroupsDialog dialog;
+    m_host.OnDialog([&](CDialog& d) {
+        for (const Case& c : cases) {
+            if (c.clicked)
+                QTest::mouseClick(d.GetDlgItemWidget(c.clicked), Qt::LeftButton, {}, QPoint(5, 5));
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            std::vector<unsigned> checked;
+            for (unsigned id = 30; id <= 34; ++id)
+                if (d.IsDlgButtonChecked(id))
+                    checked.push_back(id);
+            EXPECT_EQ(checked, c.checked) << c.clicked;
+        }
+        CScriptedModalHost::Key(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nFirst, 0);
+    EXPECT_EQ(dialog.m_nSecond, 1);
 }
 
 } // namespace

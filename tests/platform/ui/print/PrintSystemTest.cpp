@@ -67,6 +67,23 @@ TEST_F(PrintSystemTest, OffersTheDefaultPrinterFirstAndThePdfFileLast)
     EXPECT_TRUE(pdf.OffersPaper(pdf.m_strDefaultPaper));
 }
 
+// What the tests see of a queue comes from the private server and its own
+// client settings alone, whatever the system has for a queue of that name.
+TEST_F(PrintSystemTest, TheTestsSeeThePrivateServersSettingsOnly)
+{
+    struct Case {
+        const char* options;
+        const char* paper;
+    };
+    const Case cases[] = {{"Dest FolvanePDF PageSize=A4\n", "A4"}, {"", "Letter"}};
+    for (const Case& c : cases) {
+        CPrivateCupsServer::Get().SetClientOptions(c.options);
+        const std::optional<CPrintDestination> printer = CPrintSystem::FindDestination("FolvanePDF");
+        ASSERT_TRUE(printer);
+        EXPECT_EQ(printer->m_strDefaultPaper, c.paper) << c.options;
+    }
+}
+
 TEST_F(PrintSystemTest, WithoutPrintersOnlyThePdfFileIsOffered)
 {
     CPrivateCupsServer::Get().Stop();

@@ -1,18 +1,22 @@
 #include "platform/ui/window/CClientDC.h"
 #include "platform/ui/gfx/CFont.h"
 #include "platform/ui/window/CPaintDC.h"
+#include "platform/ui/gfx/CQtFont.h"
 #include "platform/ui/window/CVirtualKey.h"
 #include "platform/ui/window/CWnd.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -101,6 +105,37 @@ TEST_F(WndTest, KeysAndClicksReachTheRoutines)
     EXPECT_EQ(probe.m_doubles[0], (CPoint{3, 4}));
 }
 
+// Disabled itself or through the window it lies in, as the main window is
+// during a print job: no click, double click, key or wheel reaches it, and
+// all of them do again once it is enabled.
+TEST_F(WndTest, ADisabledWindowTakesNoInput)
+{
+    for (const bool disableTop : {true, false}) {
+        CWnd top;
+        top.Create(WS_VISIBLE, {0, 0, 300, 200}, nullptr, 0);
+        CProbeWnd probe;
+        probe.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, {10, 10, 210, 110}, &top, 0);
+        probe.GetWidget()->setFocusPolicy(Qt::StrongFocus);
+        probe.SetFocus();
+        auto send = [&] {
+            QTest::mouseClick(probe.GetClientWidget(), Qt::LeftButton, {}, QPoint(7, 9));
+            QTest::mouseDClick(probe.GetClientWidget(), Qt::LeftButton, {}, QPoint(3, 4));
+            QTest::keyClick(probe.GetWidget(), Qt::Key_Return);
+        };
+        (disableTop ? top : probe).EnableWindow(false);
+        send();
+        EXPECT_TRUE(probe.m_downs.empty()) << disableTop;
+        EXPECT_TRUE(probe.m_doubles.empty()) << disableTop;
+        EXPECT_TRUE(probe.m_keys.empty()) << disableTop;
+        (disableTop ? top : probe).EnableWindow(true);
+        probe.SetFocus();
+        send();
+        EXPECT_EQ(probe.m_downs.size(), 1u) << disableTop;
+        EXPECT_EQ(probe.m_doubles.size(), 1u) << disableTop;
+        EXPECT_EQ(probe.m_keys, std::vector<unsigned>{VK_RETURN}) << disableTop;
+    }
+}
+
 TEST_F(WndTest, PaintDrawsIntoTheMarkedArea)
 {
     CWnd top;
@@ -135,6 +170,36 @@ TEST_F(WndTest, FixedPitchFaceFallsBackToAnInstalledFixedFont)
     const TEXTMETRIC tm = dc.GetTextMetrics();
     EXPECT_GE(tm.tmHeight, 13);
     EXPECT_GT(tm.tmAveCharWidth, 0);
+}
+
+// Courier where it is not installed becomes the face the font system puts
+// in its place, one with Courier's metrics, for screen and printer alike.
+TEST_F(WndTest, AMissingFaceTakesTheFontSystemsFixedPitchSubstitute)
+{
+    // Families may carry their foundry: "Nimbus Mono PS [urw]".
+    auto base = [](QString family) { return family.remove(QRegularExpression(" \\[.*\\]$")).toLower(); };
+    const QStringList compatible{"nimbus mono ps", "liberation mono", "courier new", "courier"};
+    const QStringList families = QFontDatabase::families();
+    if (!std::any_of(families.begin(), families.end(), [&](const QString& f) { return compatible.contains(base(f)); }))
+        GTEST_SKIP() << "no face with Courier's metrics is installed (fonts-urw-base35, fonts-liberation)";
+    struct Case {
+        const char* face;
+        bool fixedPitch;
+        bool compatibleFace;
+    };
+    const Case cases[] = {
+        {"Courier", true, true},
+        {"COURIER", true, true},
+        {"Courier", false, true},
+        {"Fixedsys", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        const QString family = CQtFont::ResolveFamily(c.face, c.fixedPitch);
+        EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
+        EXPECT_TRUE(!c.fixedPitch || QFontDatabase::isFixedPitch(family)) << family.toStdString();
+        EXPECT_TRUE(!c.compatibleFace || compatible.contains(base(family))) << family.toStdString();
+    }
 }
 
 TEST_F(WndTest, FocusMovesBetweenWindowsAndAClosedOwnedWindowHandsItBack)
