@@ -13,6 +13,13 @@ int CLedgerFrame::OnCreate(CCreateContext* pContext)
     return 0;
 }
 
+void CLedgerFrame::OnDestroy()
+{
+    if (auto* app = dynamic_cast<CLedgerApp*>(CWinApp::GetApp()))
+        app->EndSplash();
+    CFrameWnd::OnDestroy();
+}
+
 bool CLedgerFrame::OnCreateClient(CCreateContext* pContext)
 {
     return m_panes.CreatePanes(this, pContext);

@@ -8,6 +8,8 @@ class CLedgerFrame : public CFrameWnd {
 public:
     int OnCreate(CCreateContext* pContext) override;
     bool OnCreateClient(CCreateContext* pContext) override;
+    // The splash goes with the window it stands over.
+    void OnDestroy() override;
 
     CLedgerPanes m_panes;
 

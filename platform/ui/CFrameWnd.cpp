@@ -7,6 +7,7 @@
 #include "platform/ui/CFrameWidget.h"
 #include "platform/ui/CHelpViewer.h"
 #include "platform/ui/CIconStore.h"
+#include "platform/ui/CQtPath.h"
 #include "platform/ui/CQtText.h"
 #include "platform/ui/CVirtualKey.h"
 #include "platform/ui/CWinApp.h"
@@ -311,9 +312,17 @@ void CFrameWnd::OnUpdateFrameTitle()
 {
     CWinApp* app = CWinApp::GetApp();
     std::string title = app ? app->m_strAppTitle : std::string();
-    if (m_pDocument)
-        title += " - " + m_pDocument->GetTitle();
-    SetWindowText(title);
+    if (!m_pDocument || m_pDocument->GetPathName().empty()) {
+        if (m_pDocument)
+            title += " - " + m_pDocument->GetTitle();
+        SetWindowText(title);
+        return;
+    }
+    // The file's name as the file system spells it, whatever Windows-1252
+    // can hold.
+    if (QWidget* widget = GetWidget())
+        widget->setWindowTitle(CQtText::ToQString(title + " - ")
+                               + QString::fromUtf8(CQtPath::DisplayTitle(m_pDocument->GetPathName())));
 }
 
 void CFrameWnd::OnClose()

@@ -1,6 +1,7 @@
 #include "platform/ui/CInteractiveModalHost.h"
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CQtPath.h"
 #include "platform/ui/CQtText.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/FrameworkIds.h"
@@ -57,8 +58,8 @@ QString QtFilter(const CFileDialogRequest::Filter& filter)
 
 int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
 {
-    QMessageBox box(IconFor(request.m_nType), CQtText::ToQString(request.m_strCaption),
-                    CQtText::ToQString(request.m_strText), QMessageBox::NoButton, OwnerWidget(request.m_pOwner));
+    QMessageBox box(IconFor(request.m_nType), QString::fromUtf8(request.m_strCaption),
+                    QString::fromUtf8(request.m_strText), QMessageBox::NoButton, OwnerWidget(request.m_pOwner));
     struct Button {
         const char* text;
         QMessageBox::ButtonRole role;
@@ -112,14 +113,14 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     if (!request.m_proposed.empty()) {
         const auto folder = request.m_proposed.has_parent_path() ? request.m_proposed.parent_path()
                                                                  : std::filesystem::current_path();
-        dialog.setDirectory(QString::fromStdString(folder.string()));
-        dialog.selectFile(QString::fromStdString(request.m_proposed.filename().string()));
+        dialog.setDirectory(CQtPath::ToQString(folder));
+        dialog.selectFile(CQtPath::ToQString(request.m_proposed.filename()));
     }
     const int result = dialog.exec();
     Reactivate(dialog.parentWidget());
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return CQtPath::FromQString(dialog.selectedFiles().front());
 }
 
 int CInteractiveModalHost::RunModalDialog(CDialog& dialog)

@@ -1,7 +1,6 @@
 #include "tools/cli/CCliExport.h"
 
 #include "model/CLedgerDoc.h"
-#include "platform/core/CWindows1252.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tools/cli/CQifWriter.h"
 
@@ -13,7 +12,7 @@ int CCliExport::Run(const std::filesystem::path& file, EInterchangeFormat format
     CLedgerDoc doc;
     CDocument::Outcome outcome = doc.OnOpenDocument(file);
     if (!outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     std::vector<const CItem*> items;

@@ -4,7 +4,6 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
-#include "platform/core/CWindows1252.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CQifReader.h"
@@ -54,7 +53,7 @@ int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format
 {
     std::vector<std::uint8_t> bytes;
     if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
-        err << CWindows1252::ToUtf8(CFileMessages::ForLoad(error, input)) << '\n';
+        err << CFileMessages::ForLoad(error, input) << '\n';
         return 1;
     }
 
@@ -64,7 +63,7 @@ int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format
     if (exists) {
         CDocument::Outcome outcome = ledger.OnOpenDocument(file);
         if (!outcome.ok) {
-            err << CWindows1252::ToUtf8(outcome.message) << '\n';
+            err << outcome.message << '\n';
             return 1;
         }
     }
@@ -93,7 +92,7 @@ int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format
     }
     CDocument::Outcome outcome = merged->OnSaveDocument(file);
     if (!outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     out << "Imported " << batch.Items().size() << (batch.Items().size() == 1 ? " entry" : " entries") << "; the ledger holds "

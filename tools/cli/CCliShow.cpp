@@ -11,7 +11,7 @@ int CCliShow::Run(const std::filesystem::path& file, std::ostream& out, std::ost
     CLedgerDoc doc;
     CDocument::Outcome outcome = doc.OnOpenDocument(file);
     if (!outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     std::string text;

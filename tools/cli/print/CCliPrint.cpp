@@ -58,7 +58,7 @@ int CCliPrint::Run(const Request& request, std::ostream& out, std::ostream& err)
 {
     CLedgerDoc doc;
     if (const CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file); !outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     CLedgerPrintJob::Choice choice;
