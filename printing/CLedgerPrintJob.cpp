@@ -12,6 +12,7 @@
 #include "printing/APrintArea.h"
 #include "printing/CLedgerPrintDialog.h"
 #include "printing/CPrintStatusDialog.h"
+#include "printing/CTerminationGuard.h"
 #include "printing/PrintAbortProc.h"
 #include "resources/PrintStatusTemplate.h"
 #include "resources/ResourceIds.h"
@@ -107,6 +108,7 @@ bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
 
     CPrintStatusDialog status(pOwner);
     status.Create(pOwner);
+    const CTerminationGuard termination;
     g_bCancelPrinting = false;
     m_strTitle = m_doc.GetTitle();
     status.SetDlgItemText(IDC_PRINT_DOCNAME, m_strTitle);
