@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,6 +252,34 @@ TEST_F(PrintSystemTest, WhatAKilledJobLeftIsRemovedByTheNext)
     toPrinter.Discard();
     toFile.Discard();
     ::unsetenv("TMPDIR");
+}
+
+// A server that takes the connection and never answers (a socket nobody
+// accepts on): the PDF file is offered, and a printer device is made.
+TEST_F(PrintSystemTest, ASilentServerLeavesThePdfFile)
+{
+    std::string folder = "/tmp/fvsilent.XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string socketPath = folder + "/s";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 64), 0);
+    const std::string previous = std::getenv("CUPS_SERVER");
+    ::setenv("CUPS_SERVER", socketPath.c_str(), 1);
+    cupsSetServer(nullptr);
+
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(Names(), std::vector<std::string>{CPrintDestination::kPdfFile}) << call;
+    EXPECT_NE(CPrintSystem::NewPrinter(), nullptr);
+
+    ::setenv("CUPS_SERVER", previous.c_str(), 1);
+    cupsSetServer(nullptr);
+    ::close(listener);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Names().front(), "FolvanePDF") << "the answering server is asked again";
 }
 
 TEST_F(PrintSystemTest, AJobForAPrinterThatIsGoneDoesNotStart)
