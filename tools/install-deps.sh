@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core
   xvfb xauth xdotool xclip x11-utils imagemagick
   cups cups-client cups-bsd libcups2-dev printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev libfuzzer-14-dev

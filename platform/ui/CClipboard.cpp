@@ -1,5 +1,6 @@
 #include "platform/ui/CClipboard.h"
 
+#include "platform/ui/CClipboardWatch.h"
 #include "platform/core/CWindows1252.h"
 
 #include <QByteArray>
@@ -86,15 +87,23 @@ bool CClipboard::SetClipboardData(unsigned format, std::vector<std::uint8_t> dat
 bool CClipboard::IsClipboardFormatAvailable(unsigned format)
 {
     const auto mime = MimeType(format);
+    if (!mime)
+        return false;
+    // Another program's formats are known without asking it again.
+    if (CClipboardWatch* watch = CClipboardWatch::Get())
+        if (const std::optional<bool> offered = watch->Offers(mime->toStdString()))
+            return *offered;
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    return mime && offered && offered->hasFormat(*mime);
+    return offered && offered->hasFormat(*mime);
 }
 
 std::optional<std::vector<std::uint8_t>> CClipboard::GetClipboardData(unsigned format)
 {
     const auto mime = MimeType(format);
+    if (!s_bOpen || !IsClipboardFormatAvailable(format))
+        return std::nullopt;
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    if (!s_bOpen || !mime || !offered || !offered->hasFormat(*mime))
+    if (!offered)
         return std::nullopt;
     if (format == CF_TEXT) {
         std::string text = CWindows1252::FromUtf8(offered->text().toStdString());
@@ -103,6 +112,11 @@ std::optional<std::vector<std::uint8_t>> CClipboard::GetClipboardData(unsigned f
         return bytes;
     }
     const QByteArray data = offered->data(*mime);
+    // An owner that offered the format but hands nothing over has stopped
+    // answering: Qt waited for it once, and no one waits for it again.
+    if (data.isEmpty())
+        if (CClipboardWatch* watch = CClipboardWatch::Get(); watch && !QGuiApplication::clipboard()->ownsClipboard())
+            watch->ForgetOwner();
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CWinApp.h"
 
+#include "platform/ui/CClipboardWatch.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CFrameWnd.h"
@@ -99,6 +100,9 @@ int CWinApp::WinMain(int argc, char** argv)
     for (const auto& [type, text] : std::exchange(g_startMessages, {}))
         qt_message_output(type, QMessageLogContext(), text);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Watches the clipboard from the start, so that what another program
+    // offers is known by the time the Edit menu is first opened.
+    CClipboardWatch::Get();
     m_modulePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const int result = InitInstance() ? Run() : ExitInstance();
     m_templates.clear();
