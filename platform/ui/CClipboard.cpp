@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
+#include <QVariant>
 
 #include <map>
 #include <string>
@@ -18,6 +20,14 @@ bool CClipboard::s_bEmptied = false;
 namespace {
 
 constexpr unsigned kFirstRegistered = 0xC000;
+constexpr const char* kOnlyCopy = "folvaneOnlyCopy";
+
+// The data last handed to the clipboard, for as long as Qt keeps it.
+QPointer<QMimeData>& Placed()
+{
+    static QPointer<QMimeData> s_placed;
+    return s_placed;
+}
 
 std::map<std::string, unsigned, std::less<>>& Registered()
 {
@@ -128,7 +138,27 @@ bool CClipboard::CloseClipboard()
     if (s_bEmptied) {
         // The clipboard takes the data over.
         QGuiApplication::clipboard()->setMimeData(s_pPending);
+        Placed() = s_pPending;
         s_pPending = nullptr;
     }
     return true;
+}
+
+void CClipboard::MarkOnlyCopy()
+{
+    if (Placed())
+        Placed()->setProperty(kOnlyCopy, true);
+}
+
+bool CClipboard::HoldsOnlyCopy()
+{
+    // Qt deletes the data once another program owns the clipboard.
+    const QMimeData* placed = Placed();
+    return placed && placed->property(kOnlyCopy).toBool() && QGuiApplication::clipboard()->mimeData() == placed;
+}
+
+bool CClipboard::IsKeptAfterExit()
+{
+    const CClipboardWatch* watch = CClipboardWatch::Get();
+    return watch && watch->HasClipboardManager();
 }
