@@ -35,7 +35,6 @@ for c in "${cases[@]}"; do
     sleep 0.5
     shown=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
     [ "$shown" = 1 ] || e2e_fail "$name: $shown windows stand with the message"
-    e2e_screenshot "$box" "$E2E_WORK/shot.png"
     e2e_keys "$box" Return
     status=0
     e2e_wait_exit "$app" || status=$?
