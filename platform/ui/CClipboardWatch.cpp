@@ -12,6 +12,8 @@
 
 namespace {
 
+CClipboardWatch* g_pWatch = nullptr;
+
 // Qt offers text under several X targets.
 bool IsTextTarget(const std::string& name)
 {
@@ -20,19 +22,18 @@ bool IsTextTarget(const std::string& name)
 
 } // namespace
 
+std::unique_ptr<CClipboardWatch> CClipboardWatch::Start()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || g_pWatch)
+        return nullptr;
+    return std::unique_ptr<CClipboardWatch>(new CClipboardWatch(x11->connection()));
+}
+
 CClipboardWatch* CClipboardWatch::Get()
 {
-    static CClipboardWatch* s_pWatch = [] () -> CClipboardWatch* {
-        auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-        auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x11 || !x11->connection())
-            return nullptr;
-        // The application owns it; it goes with Qt.
-        auto* watch = new CClipboardWatch(x11->connection());
-        watch->setParent(app);
-        return watch;
-    }();
-    return s_pWatch;
+    return g_pWatch;
 }
 
 CClipboardWatch::CClipboardWatch(xcb_connection_t* connection)
@@ -48,11 +49,13 @@ CClipboardWatch::CClipboardWatch(xcb_connection_t* connection)
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     QCoreApplication::instance()->installNativeEventFilter(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Ask(); });
+    g_pWatch = this;
     Ask();
 }
 
 CClipboardWatch::~CClipboardWatch()
 {
+    g_pWatch = nullptr;
     QCoreApplication::instance()->removeNativeEventFilter(this);
     xcb_destroy_window(m_pConnection, m_window);
 }

@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,10 +14,13 @@
 // when the clipboard changes hands the formats are asked for, and the answer
 // is taken as an event when it comes. Until it comes, and for good from an
 // owner that never answers, nothing counts as offered, so that a menu's
-// update rule never waits on another program. Exists only on X.
+// update rule never waits on another program. Exists only on X, and must go
+// before Qt does.
 class CClipboardWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    // The watch of this run, made on first use; null away from X.
+    // Starts watching; null away from X. The watch is the one Get gives
+    // for as long as it lives.
+    static std::unique_ptr<CClipboardWatch> Start();
     static CClipboardWatch* Get();
     ~CClipboardWatch() override;
 

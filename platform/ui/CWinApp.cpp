@@ -16,6 +16,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +91,9 @@ CWinApp* CWinApp::GetApp()
 int CWinApp::WinMain(int argc, char** argv)
 {
     m_lpCmdLine = JoinArguments(argc, argv);
+    // A write to a display that has gone fails instead of killing the
+    // program, which then ends as Qt says when it finds the connection broken.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc > 0 && argv[0] && *argv[0]) {
         const char* slash = std::strrchr(argv[0], '/');
         g_programName = slash ? slash + 1 : argv[0];
@@ -102,7 +106,7 @@ int CWinApp::WinMain(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     // Watches the clipboard from the start, so that what another program
     // offers is known by the time the Edit menu is first opened.
-    CClipboardWatch::Get();
+    m_pClipboardWatch = CClipboardWatch::Start();
     m_modulePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const int result = InitInstance() ? Run() : ExitInstance();
     m_templates.clear();

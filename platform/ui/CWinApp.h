@@ -13,6 +13,7 @@
 class CDocTemplate;
 class CDocument;
 class CFrameWnd;
+class CClipboardWatch;
 class QApplication;
 
 // The application: one per run. WinMain makes the Qt application, runs the
@@ -26,6 +27,7 @@ class QApplication;
 class CWinApp : public CCmdTarget {
 private:
     std::unique_ptr<QApplication> m_pQtApp;
+    std::unique_ptr<CClipboardWatch> m_pClipboardWatch;
     int m_nQtArgc = 1;
     bool m_bInMessageLoop = false;
 
