@@ -52,6 +52,7 @@ void CLedgerClipboardCommands::OnEditCut()
     if (index < 0 || !m_entryCommands.ConfirmDelete())
         return;
     OnEditCopy();
+    CClipboard::MarkOnlyCopy();
     m_view.GetLedger()->DeleteItem(index);
 }
 

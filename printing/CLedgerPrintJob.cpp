@@ -9,13 +9,16 @@
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
+#include "platform/ui/window/CQtPath.h"
 #include "printing/APrintArea.h"
 #include "printing/CLedgerPrintDialog.h"
 #include "printing/CPrintStatusDialog.h"
+#include "printing/CTerminationGuard.h"
 #include "printing/PrintAbortProc.h"
 #include "resources/PrintStatusTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "platform/core/CWindows1252.h"
 
 #include <memory>
 
@@ -43,6 +46,13 @@ std::string Substituted(std::string text, const std::string& value)
     if (const auto at = text.find("%1"); at != std::string::npos)
         text.replace(at, 2, value);
     return text;
+}
+
+// The ledger's name in the words of a message, UTF-8: as the file system
+// spells it.
+std::string ShownTitle(const CLedgerDoc& doc)
+{
+    return doc.GetPathName().empty() ? CWindows1252::ToUtf8(doc.GetTitle()) : CQtPath::DisplayTitle(doc.GetPathName());
 }
 
 } // namespace
@@ -99,6 +109,7 @@ bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
 
     CPrintStatusDialog status(pOwner);
     status.Create(pOwner);
+    const CTerminationGuard termination;
     g_bCancelPrinting = false;
     m_strTitle = m_doc.GetTitle();
     status.SetDlgItemText(IDC_PRINT_DOCNAME, m_strTitle);
@@ -125,8 +136,10 @@ bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
     // Finished pages that could not be put in place (the PDF file, the print
     // queue) have gone; a cancelled job says nothing.
     if (started > 0 && ended == SP_ERROR)
-        CMessageBox::Show(MainWindow(), Substituted(LoadResourceString(IDS_PRINT_FAILED).value_or("%1"), m_strTitle),
-                          AppTitle(), MB_OK);
+        CMessageBox::ShowUtf8(MainWindow(),
+                              Substituted(CWindows1252::ToUtf8(LoadResourceString(IDS_PRINT_FAILED).value_or("%1")),
+                                          ShownTitle(m_doc)),
+                              CWindows1252::ToUtf8(AppTitle()), MB_OK);
     return ended > 0;
 }
 

@@ -8,6 +8,6 @@ extern bool g_bCancelPrinting;
 
 // Called by the printer context between pages: handles the application's
 // waiting events (painting, the status window's Cancel) and answers whether
-// the job goes on. It stops once Cancel was pressed or the application is to
-// quit.
+// the job goes on. It stops once Cancel was pressed, the application is to
+// quit or SIGTERM came.
 bool PrintAbortProc(CDC* pDC, int nCode);

@@ -33,6 +33,7 @@ constexpr unsigned IDS_DELETE_QUESTION = 3;
 constexpr unsigned IDS_DELETE_CAPTION = 4;
 constexpr unsigned IDS_TOTAL_LABEL = 5;
 constexpr unsigned IDS_LEDGER_FULL = 6;
+constexpr unsigned IDS_CLIPBOARD_ONLY_COPY = 7;
 constexpr unsigned IDS_AMOUNT_TOO_LARGE = 20;
 constexpr unsigned IDS_PRINT_ON_PORT = 61504;
 constexpr unsigned IDS_PRINT_START_FAILED = 61702;

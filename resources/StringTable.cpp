@@ -13,6 +13,8 @@ std::optional<std::string> LoadResourceString(unsigned nID)
         {IDS_DELETE_CAPTION, "Entry"},
         {IDS_TOTAL_LABEL, "Total:"},
         {IDS_LEDGER_FULL, "This ledger is full: it holds 32,767 entries, the most a ledger file can store."},
+        {IDS_CLIPBOARD_ONLY_COPY, "The entry you cut is only on the clipboard, and it is lost when Folvane ends.\n"
+                                  "Choose Cancel to paste it first."},
         {IDS_AMOUNT_TOO_LARGE, "Please enter an amount no larger than %1."},
         {IDS_APP_TITLE, "Folvane"},
         {IDS_PRINT_ON_PORT, "on %1"},

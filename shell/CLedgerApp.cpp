@@ -21,6 +21,32 @@ CLedgerApp::CLedgerApp()
 {
 }
 
+std::optional<int> CLedgerApp::AnswerInfoOption(int argc, char** argv, std::ostream& out)
+{
+    if (argc != 2)
+        return std::nullopt;
+    const std::string_view word = argv[1];
+    if (word == "--version") {
+        out << "folvane " << FOLVANE_VERSION << '\n';
+        return 0;
+    }
+    if (word != "--help")
+        return std::nullopt;
+    out << "Usage: folvane [LEDGER]\n"
+           "       folvane --help | --version\n"
+           "\n"
+           "Opens the ledger LEDGER (a .fvn file), or a new ledger when none is named.\n"
+           "Everything after the program's name is the ledger's path, blanks included;\n"
+           "a ledger named --help or --version is opened as ./--help or ./--version.\n"
+           "\n"
+           "Settings are kept in $FOLVANE_HOME, else $XDG_CONFIG_HOME/folvane,\n"
+           "else ~/.config/folvane.\n"
+           "\n"
+           "Exit status: 0 when the program ends normally; 1 when no display can be\n"
+           "opened or the display is lost.\n";
+    return 0;
+}
+
 std::span<const CCmdTarget::CommandEntry> CLedgerApp::GetCommandMap() const
 {
     static constexpr CommandEntry map[] = {
@@ -87,6 +113,12 @@ void CLedgerApp::ShowSplash(CWnd* pOwner)
     m_dwSplashStart = std::max<std::uint32_t>(CClock::GetCurrentTime(), 1);
 }
 
+void CLedgerApp::EndSplash()
+{
+    m_splash.DestroyWindow();
+    m_dwSplashStart = 0;
+}
+
 bool CLedgerApp::OnIdle(long)
 {
     if (m_dwSplashStart == 0)
@@ -97,8 +129,7 @@ bool CLedgerApp::OnIdle(long)
     const auto elapsed = static_cast<std::int32_t>(CClock::GetCurrentTime() - m_dwSplashStart);
     if (elapsed < static_cast<std::int32_t>(kSplashMilliseconds))
         return true;
-    m_splash.DestroyWindow();
-    m_dwSplashStart = 0;
+    EndSplash();
     // The keys go to the ledger again.
     if (m_pMainWnd && m_pMainWnd->IsWindowVisible())
         m_pMainWnd->ActivateFrame();

@@ -4,6 +4,8 @@
 #include "shell/CSplashDialog.h"
 
 #include <cstdint>
+#include <optional>
+#include <ostream>
 
 class CDocTemplate;
 
@@ -16,10 +18,17 @@ public:
 
     CLedgerApp();
 
+    // Answers `--help` and `--version`, the command line's only word, on out
+    // without a display, and gives the status to end with; nothing for any
+    // other command line (a ledger of either name opens as ./--help).
+    static std::optional<int> AnswerInfoOption(int argc, char** argv, std::ostream& out);
+
     bool InitInstance() override;
     bool OnIdle(long lCount) override;
 
     void ShowSplash(CWnd* pOwner);
+    // Takes the splash down now, if it is up.
+    void EndSplash();
     void RegisterFileType(const CDocTemplate& docTemplate);
     void OnAbout();
 

@@ -8,6 +8,11 @@ class CLedgerFrame : public CFrameWnd {
 public:
     int OnCreate(CCreateContext* pContext) override;
     bool OnCreateClient(CCreateContext* pContext) override;
+    // The splash goes with the window it stands over.
+    void OnDestroy() override;
+    // A cut entry that only the clipboard holds, with no clipboard manager
+    // to keep it, is not lost without a word: the user may paste it first.
+    void OnClose() override;
 
     CLedgerPanes m_panes;
 

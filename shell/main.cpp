@@ -1,12 +1,12 @@
 #include "shell/CLedgerApp.h"
 
-namespace {
-
-CLedgerApp theApp;
-
-} // namespace
+#include <iostream>
 
 int main(int argc, char** argv)
 {
-    return theApp.WinMain(argc, argv);
+    if (auto status = CLedgerApp::AnswerInfoOption(argc, argv, std::cout))
+        return *status;
+    // Not static: its windows go before Qt does (see CWinApp).
+    CLedgerApp app;
+    return app.WinMain(argc, argv);
 }

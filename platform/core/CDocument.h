@@ -21,7 +21,7 @@ class CDocument : public CObject {
 public:
     struct Outcome {
         bool ok = true;
-        std::string message; // what the user is told when ok is false
+        std::string message; // what the user is told when ok is false, UTF-8
     };
 
     CDocument();

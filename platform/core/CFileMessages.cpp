@@ -1,7 +1,5 @@
 #include "platform/core/CFileMessages.h"
 
-#include "platform/core/CWindows1252.h"
-
 namespace {
 
 std::string WithPath(std::string_view text, const std::filesystem::path& path)
@@ -9,10 +7,10 @@ std::string WithPath(std::string_view text, const std::filesystem::path& path)
     std::string out(text);
     std::size_t at = out.find("%1");
     if (at != std::string::npos)
-        out.replace(at, 2, CWindows1252::FromUtf8(path.string()));
+        out.replace(at, 2, path.native());
     at = out.find("%2");
     if (at != std::string::npos)
-        out.replace(at, 2, CWindows1252::FromUtf8(std::filesystem::absolute(path).parent_path().string()));
+        out.replace(at, 2, std::filesystem::absolute(path).parent_path().native());
     return out;
 }
 

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-// The words the user is shown when a document cannot be read or written.
+// The words the user is shown when a document cannot be read or written, in
+// UTF-8: a path in them stands byte for byte as the file system spells it.
 class CFileMessages {
 public:
     static constexpr const char* kUnexpectedFormat = "Unexpected file format.";

@@ -1,7 +1,6 @@
 #include "tools/cli/CCliExport.h"
 
 #include "model/CLedgerDoc.h"
-#include "platform/core/CWindows1252.h"
 #include "tools/cli/CCliDateRange.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tools/cli/CQifWriter.h"
@@ -14,7 +13,7 @@ int CCliExport::Run(const Request& request, std::ostream& out, std::ostream& err
     CLedgerDoc doc;
     CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file);
     if (!outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     const CCliDateRange range(request.m_strFrom, request.m_strTo);

@@ -4,7 +4,6 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
-#include "platform/core/CWindows1252.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CDuplicateFilter.h"
 #include "tools/cli/CImportBatch.h"
@@ -57,7 +56,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     const std::filesystem::path& input = request.m_input;
     std::vector<std::uint8_t> bytes;
     if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
-        err << CWindows1252::ToUtf8(CFileMessages::ForLoad(error, input)) << '\n';
+        err << CFileMessages::ForLoad(error, input) << '\n';
         return 1;
     }
 
@@ -67,7 +66,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     if (exists) {
         CDocument::Outcome outcome = ledger.OnOpenDocument(file);
         if (!outcome.ok) {
-            err << CWindows1252::ToUtf8(outcome.message) << '\n';
+            err << outcome.message << '\n';
             return 1;
         }
     }
@@ -102,7 +101,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     }
     CDocument::Outcome outcome = merged->OnSaveDocument(file);
     if (!outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     out << "Imported " << batch.Items().size() << (batch.Items().size() == 1 ? " entry" : " entries") << passedOver

@@ -31,7 +31,7 @@ int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
     CLedgerDoc doc;
     CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file);
     if (!outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     const CCliDateRange range(request.m_strFrom, request.m_strTo);

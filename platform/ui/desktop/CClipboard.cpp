@@ -1,11 +1,14 @@
 #include "platform/ui/desktop/CClipboard.h"
 
+#include "platform/ui/desktop/CClipboardWatch.h"
 #include "platform/core/CWindows1252.h"
 
 #include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
+#include <QVariant>
 
 #include <map>
 #include <string>
@@ -17,6 +20,14 @@ bool CClipboard::s_bEmptied = false;
 namespace {
 
 constexpr unsigned kFirstRegistered = 0xC000;
+constexpr const char* kOnlyCopy = "folvaneOnlyCopy";
+
+// The data last handed to the clipboard, for as long as Qt keeps it.
+QPointer<QMimeData>& Placed()
+{
+    static QPointer<QMimeData> s_placed;
+    return s_placed;
+}
 
 std::map<std::string, unsigned, std::less<>>& Registered()
 {
@@ -86,15 +97,23 @@ bool CClipboard::SetClipboardData(unsigned format, std::vector<std::uint8_t> dat
 bool CClipboard::IsClipboardFormatAvailable(unsigned format)
 {
     const auto mime = MimeType(format);
+    if (!mime)
+        return false;
+    // Another program's formats are known without asking it again.
+    if (CClipboardWatch* watch = CClipboardWatch::Get())
+        if (const std::optional<bool> offered = watch->Offers(mime->toStdString()))
+            return *offered;
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    return mime && offered && offered->hasFormat(*mime);
+    return offered && offered->hasFormat(*mime);
 }
 
 std::optional<std::vector<std::uint8_t>> CClipboard::GetClipboardData(unsigned format)
 {
     const auto mime = MimeType(format);
+    if (!s_bOpen || !IsClipboardFormatAvailable(format))
+        return std::nullopt;
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
-    if (!s_bOpen || !mime || !offered || !offered->hasFormat(*mime))
+    if (!offered)
         return std::nullopt;
     if (format == CF_TEXT) {
         std::string text = CWindows1252::FromUtf8(offered->text().toStdString());
@@ -103,6 +122,11 @@ std::optional<std::vector<std::uint8_t>> CClipboard::GetClipboardData(unsigned f
         return bytes;
     }
     const QByteArray data = offered->data(*mime);
+    // An owner that offered the format but hands nothing over has stopped
+    // answering: Qt waited for it once, and no one waits for it again.
+    if (data.isEmpty())
+        if (CClipboardWatch* watch = CClipboardWatch::Get(); watch && !QGuiApplication::clipboard()->ownsClipboard())
+            watch->ForgetOwner();
     return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
@@ -114,7 +138,27 @@ bool CClipboard::CloseClipboard()
     if (s_bEmptied) {
         // The clipboard takes the data over.
         QGuiApplication::clipboard()->setMimeData(s_pPending);
+        Placed() = s_pPending;
         s_pPending = nullptr;
     }
     return true;
+}
+
+void CClipboard::MarkOnlyCopy()
+{
+    if (Placed())
+        Placed()->setProperty(kOnlyCopy, true);
+}
+
+bool CClipboard::HoldsOnlyCopy()
+{
+    // Qt deletes the data once another program owns the clipboard.
+    const QMimeData* placed = Placed();
+    return placed && placed->property(kOnlyCopy).toBool() && QGuiApplication::clipboard()->mimeData() == placed;
+}
+
+bool CClipboard::IsKeptAfterExit()
+{
+    const CClipboardWatch* watch = CClipboardWatch::Get();
+    return watch && watch->HasClipboardManager();
 }

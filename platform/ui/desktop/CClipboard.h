@@ -31,6 +31,14 @@ public:
     static std::optional<std::vector<std::uint8_t>> GetClipboardData(unsigned format);
     static bool CloseClipboard();
 
+    // What was last placed is the only copy there is (an entry cut from its
+    // ledger): until the clipboard changes hands, HoldsOnlyCopy says so.
+    static void MarkOnlyCopy();
+    static bool HoldsOnlyCopy();
+    // Whether a clipboard manager runs and takes the clipboard over when
+    // the program ends; without one, what it placed goes with it.
+    static bool IsKeptAfterExit();
+
 private:
     static QMimeData* s_pPending;
     static bool s_bOpen;

@@ -16,9 +16,10 @@ std::optional<std::filesystem::path> CFileDialog::Prompt(CFileDialogRequest requ
         std::error_code ec;
         if (!std::filesystem::exists(*chosen, ec))
             return chosen;
-        const std::string text = CWindows1252::FromUtf8(chosen->string())
-                                 + "\nThis file already exists.\nReplace existing file?";
-        if (CMessageBox::Show(request.m_pOwner, text, request.m_strTitle, MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+        const std::string text = chosen->native() + "\nThis file already exists.\nReplace existing file?";
+        if (CMessageBox::ShowUtf8(request.m_pOwner, text, CWindows1252::ToUtf8(request.m_strTitle),
+                                  MB_YESNO | MB_ICONEXCLAMATION)
+            == IDYES)
             return chosen;
         request.m_proposed = *chosen;
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/CWnd.h"
 #include "platform/ui/window/FrameworkIds.h"
+#include "platform/ui/window/CQtPath.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -59,8 +60,8 @@ QString QtFilter(const CFileDialogRequest::Filter& filter)
 
 int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
 {
-    QMessageBox box(IconFor(request.m_nType), CQtText::ToQString(request.m_strCaption),
-                    CQtText::ToQString(request.m_strText), QMessageBox::NoButton, OwnerWidget(request.m_pOwner));
+    QMessageBox box(IconFor(request.m_nType), QString::fromUtf8(request.m_strCaption),
+                    QString::fromUtf8(request.m_strText), QMessageBox::NoButton, OwnerWidget(request.m_pOwner));
     struct Button {
         const char* text;
         QMessageBox::ButtonRole role;
@@ -118,14 +119,14 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     if (!request.m_proposed.empty()) {
         const auto folder = request.m_proposed.has_parent_path() ? request.m_proposed.parent_path()
                                                                  : std::filesystem::current_path();
-        dialog.setDirectory(QString::fromStdString(folder.string()));
-        dialog.selectFile(QString::fromStdString(request.m_proposed.filename().string()));
+        dialog.setDirectory(CQtPath::ToQString(folder));
+        dialog.selectFile(CQtPath::ToQString(request.m_proposed.filename()));
     }
     const int result = dialog.exec();
     Reactivate(dialog.parentWidget());
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return CQtPath::FromQString(dialog.selectedFiles().front());
 }
 
 int CInteractiveModalHost::RunModalDialog(CDialog& dialog)

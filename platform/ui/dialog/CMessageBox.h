@@ -11,5 +11,8 @@ class CWnd;
 // the exclamation mark and questions the question mark.
 class CMessageBox {
 public:
+    // Text and caption in Windows-1252, the program's own text.
     static int Show(CWnd* pOwner, const std::string& text, const std::string& caption, unsigned nType);
+    // Text and caption in UTF-8, for words that name a path.
+    static int ShowUtf8(CWnd* pOwner, const std::string& text, const std::string& caption, unsigned nType);
 };

@@ -18,10 +18,11 @@ constexpr unsigned MB_ICONMASK = 0xF0;
 constexpr unsigned MB_DEFBUTTON2 = 0x100; // the second button is the default, not the first
 
 // One message box to be answered: the answer is the id of the button pressed
-// (IDOK, IDCANCEL, IDYES, IDNO).
+// (IDOK, IDCANCEL, IDYES, IDNO). Its texts are UTF-8, so that a path in them
+// reads as the file system spells it.
 struct CMessageBoxRequest {
     CWnd* m_pOwner = nullptr;
-    std::string m_strText;    // Windows-1252
-    std::string m_strCaption; // Windows-1252
+    std::string m_strText;    // UTF-8
+    std::string m_strCaption; // UTF-8
     unsigned m_nType = MB_OK; // a button set, an icon and the default button
 };

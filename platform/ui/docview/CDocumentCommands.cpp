@@ -14,10 +14,10 @@
 
 namespace {
 
-int Ask(const std::string& text, unsigned type)
+int Ask(const std::string& utf8Text, unsigned type)
 {
     CWinApp* app = CWinApp::GetApp();
-    return app ? app->DoMessageBox(text, type) : CMessageBox::Show(nullptr, text, "", type);
+    return app ? app->DoMessageBoxUtf8(utf8Text, type) : CMessageBox::ShowUtf8(nullptr, utf8Text, "", type);
 }
 
 } // namespace
@@ -41,9 +41,8 @@ bool CDocumentCommands::SaveModified()
 {
     if (!m_document.IsModified())
         return true;
-    const std::string name = m_document.GetPathName().empty()
-                                 ? m_document.GetTitle()
-                                 : CWindows1252::FromUtf8(m_document.GetPathName().string());
+    const std::string name = m_document.GetPathName().empty() ? CWindows1252::ToUtf8(m_document.GetTitle())
+                                                              : m_document.GetPathName().native();
     switch (Ask("Save Changes to " + name + "?", MB_YESNOCANCEL)) {
     case IDCANCEL:
         return false;

@@ -11,6 +11,7 @@
 #include "platform/ui/window/CVirtualKey.h"
 #include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
+#include "platform/ui/window/CQtPath.h"
 #include "platform/core/CDocument.h"
 
 #include <QAction>
@@ -311,9 +312,17 @@ void CFrameWnd::OnUpdateFrameTitle()
 {
     CWinApp* app = CWinApp::GetApp();
     std::string title = app ? app->m_strAppTitle : std::string();
-    if (m_pDocument)
-        title += " - " + m_pDocument->GetTitle();
-    SetWindowText(title);
+    if (!m_pDocument || m_pDocument->GetPathName().empty()) {
+        if (m_pDocument)
+            title += " - " + m_pDocument->GetTitle();
+        SetWindowText(title);
+        return;
+    }
+    // The file's name as the file system spells it, whatever Windows-1252
+    // can hold.
+    if (QWidget* widget = GetWidget())
+        widget->setWindowTitle(CQtText::ToQString(title + " - ")
+                               + QString::fromUtf8(CQtPath::DisplayTitle(m_pDocument->GetPathName())));
 }
 
 void CFrameWnd::OnClose()

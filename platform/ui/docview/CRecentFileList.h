@@ -12,11 +12,13 @@ public:
     explicit CRecentFileList(int nSize = 4);
 
     void ReadList(const std::filesystem::path& profile);
-    // Writes each entry from File1 on; empty places are not written.
+    // Writes each entry from File1 on; places beyond the last entry that the
+    // profile still fills are emptied, so the profile holds the list shown.
     void WriteList(const std::filesystem::path& profile) const;
 
     // Puts the path at the top; one already listed (same spelling) moves
-    // there, and the oldest drops out when the list is full.
+    // there, and the oldest drops out when the list is full. A name the
+    // profile cannot hold faithfully (a control character in it) is left out.
     void Add(const std::filesystem::path& path);
     int GetSize() const { return m_nSize; }
     const std::vector<std::filesystem::path>& GetEntries() const { return m_entries; }

@@ -11,7 +11,7 @@ namespace {
 void Tell(const std::string& text, unsigned nType = MB_OK | MB_ICONEXCLAMATION)
 {
     if (CWinApp* app = CWinApp::GetApp())
-        app->DoMessageBox(text, nType);
+        app->DoMessageBoxUtf8(text, nType);
 }
 
 } // namespace
@@ -67,11 +67,13 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
         const std::filesystem::path full = std::filesystem::absolute(*path).lexically_normal();
         const CDocument::Outcome outcome = m_pOnlyDoc->OnOpenDocument(full);
         if (!outcome.ok) {
-            Tell(outcome.message);
+            // The new window, and the splash over it, go first: nothing
+            // stands over the message.
             if (createdFrame)
                 DropFrame();
             else
                 m_pFrame->OnUpdateFrameTitle();
+            Tell(outcome.message);
             return nullptr;
         }
         if (CWinApp* app = CWinApp::GetApp())

@@ -1,5 +1,6 @@
 #include "platform/ui/docview/CWinApp.h"
 
+#include "platform/ui/desktop/CClipboardWatch.h"
 #include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/dialog/CFileDialog.h"
 #include "platform/ui/docview/CFrameWnd.h"
@@ -10,15 +11,57 @@
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CProfile.h"
+#include "platform/core/CWindows1252.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
 namespace {
 
 CWinApp* g_pApp = nullptr;
+
+// Qt gives up with a fatal message and an abort when it finds no display.
+// While it starts, its words are kept back; a fatal one becomes one line of
+// the program's own and a plain failure.
+std::vector<std::pair<QtMsgType, QString>> g_startMessages;
+QtMessageHandler g_previousHandler = nullptr;
+const char* g_programName = "folvane";
+
+void OnStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        g_startMessages.emplace_back(type, text);
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display)
+        std::fprintf(stderr, "%s: cannot open display %s\n", g_programName, display);
+    else
+        std::fprintf(stderr, "%s: cannot open a display (DISPLAY is not set)\n", g_programName);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+std::string JoinArguments(int argc, char** argv)
+{
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            line += ' ';
+        line += argv[i];
+    }
+    return line;
+}
 
 QColor ToQColor(COLORREF c)
 {
@@ -37,6 +80,11 @@ CWinApp::CWinApp(std::string appTitle)
 
 CWinApp::~CWinApp()
 {
+    // Windows go while Qt is still there to take them down, also those whose
+    // deletion was left for a message loop that never ran again.
+    m_templates.clear();
+    if (m_pQtApp)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (g_pApp == this) {
         g_pApp = nullptr;
         CHelpRequest::SetHandler(nullptr);
@@ -50,15 +98,27 @@ CWinApp* CWinApp::GetApp()
 
 int CWinApp::WinMain(int argc, char** argv)
 {
-    QApplication qt(argc, argv);
+    m_lpCmdLine = JoinArguments(argc, argv);
+    // A write to a display that has gone fails instead of killing the
+    // program, which then ends as Qt says when it finds the connection broken.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (argc > 0 && argv[0] && *argv[0]) {
+        const char* slash = std::strrchr(argv[0], '/');
+        g_programName = slash ? slash + 1 : argv[0];
+    }
+    g_previousHandler = qInstallMessageHandler(OnStartMessage);
+    m_pQtApp = std::make_unique<QApplication>(m_nQtArgc, argv);
+    qInstallMessageHandler(g_previousHandler);
+    for (const auto& [type, text] : std::exchange(g_startMessages, {}))
+        qt_message_output(type, QMessageLogContext(), text);
     QApplication::setQuitOnLastWindowClosed(false);
-    m_modulePath = QCoreApplication::applicationFilePath().toStdString();
-    // Qt has taken its own options out of argv.
-    const QStringList words = QCoreApplication::arguments().mid(1);
-    m_lpCmdLine = words.join(' ').toStdString();
+    // Watches the clipboard from the start, so that what another program
+    // offers is known by the time the Edit menu is first opened.
+    m_pClipboardWatch = CClipboardWatch::Start();
+    m_modulePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const int result = InitInstance() ? Run() : ExitInstance();
-    // Windows go while Qt is still there to take them down.
     m_templates.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return result;
 }
 
@@ -71,7 +131,9 @@ int CWinApp::Run()
 {
     if (m_pMainWnd) {
         CIdleDriver idle([this](long count) { return OnIdle(count); });
+        m_bInMessageLoop = true;
         QApplication::exec();
+        m_bInMessageLoop = false;
     }
     return ExitInstance();
 }
@@ -151,7 +213,19 @@ void CWinApp::AddToRecentFileList(const std::filesystem::path& path)
 
 int CWinApp::DoMessageBox(const std::string& text, unsigned nType)
 {
-    return CMessageBox::Show(m_pMainWnd, text, m_strAppTitle, nType);
+    return DoMessageBoxUtf8(CWindows1252::ToUtf8(text), nType);
+}
+
+int CWinApp::DoMessageBoxUtf8(const std::string& text, unsigned nType)
+{
+    // Without a main window the message ends the program, which may have
+    // been started from a terminal or a script: it is also told there.
+    if (!m_pMainWnd && m_pQtApp) {
+        std::string line = text;
+        std::ranges::replace(line, '\n', ' ');
+        std::fprintf(stderr, "%s: %s\n", g_programName, line.c_str());
+    }
+    return CMessageBox::ShowUtf8(m_pMainWnd, text, CWindows1252::ToUtf8(m_strAppTitle), nType);
 }
 
 void CWinApp::WinHelp(unsigned long dwData, unsigned nCmd)
@@ -255,6 +329,9 @@ void CWinApp::OnMainWindowDestroyed(CFrameWnd* pFrame)
         return;
     m_pMainWnd = nullptr;
     CHelpViewer::WinHelp(GetHelpPath(), HELP_QUIT);
-    // exit, not quit: quit would ask every window to close again.
-    QCoreApplication::exit(0);
+    // exit, not quit: quit would ask every window to close again. Before the
+    // loop runs there is none to end, and an exit then would end at once
+    // every modal loop to come, such as the message that says why.
+    if (m_bInMessageLoop)
+        QCoreApplication::exit(0);
 }

@@ -13,12 +13,24 @@
 class CDocTemplate;
 class CDocument;
 class CFrameWnd;
+class CClipboardWatch;
+class QApplication;
 
 // The application: one per run. WinMain makes the Qt application, runs the
 // start-up step, the message loop with its idle step, and the end step.
 // The framework's file and help commands are here for the program's command
-// map to bind.
+// map to bind. The Qt application goes last, with this object: every window
+// of the program, also those of a derived application, is gone before it.
+// Keep the object out of static storage, so that nothing of it is destroyed
+// after Qt's own statics (an exit from inside Qt, as when the display is
+// lost, then takes no window down either).
 class CWinApp : public CCmdTarget {
+private:
+    std::unique_ptr<QApplication> m_pQtApp;
+    std::unique_ptr<CClipboardWatch> m_pClipboardWatch;
+    int m_nQtArgc = 1;
+    bool m_bInMessageLoop = false;
+
 public:
     explicit CWinApp(std::string appTitle);
     ~CWinApp() override;
@@ -28,7 +40,9 @@ public:
     static CWinApp* GetApp();
 
     // The whole command line after the program's name, its words joined by
-    // single blanks.
+    // single blanks, byte for byte: Qt sees none of it, so a ledger may be
+    // named like one of Qt's options. Without a display it says so in one
+    // line and returns 1.
     int WinMain(int argc, char** argv);
     virtual bool InitInstance();
     // Runs the message loop until the main window is gone; returns what
@@ -50,8 +64,11 @@ public:
     void AddToRecentFileList(const std::filesystem::path& path);
     const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
 
-    // A message box over the main window with the program's title as caption.
+    // A message box over the main window with the program's title as caption;
+    // the text in Windows-1252, or in UTF-8 when it names a path. Without a
+    // main window it is also written on standard error.
     int DoMessageBox(const std::string& text, unsigned nType);
+    int DoMessageBoxUtf8(const std::string& text, unsigned nType);
     // The help viewer on the help file; "Failed to launch help." when it
     // cannot start.
     void WinHelp(unsigned long dwData, unsigned nCmd);

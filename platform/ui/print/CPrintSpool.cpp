@@ -10,6 +10,8 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
@@ -28,6 +30,33 @@ std::filesystem::path MakeTempFile(const std::filesystem::path& pattern)
         return {};
     ::close(fd);
     return name;
+}
+
+// A job's temporary file is named prefix, the pid of the program writing
+// it, a dash, six random characters and suffix. One whose program has gone
+// (killed while it printed) is of no use to anyone: the next job removes it.
+std::filesystem::path MakeJobFile(const std::filesystem::path& folder, const std::string& prefix,
+                                  const std::string& suffix)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) || !name.ends_with(suffix))
+            continue;
+        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        const auto dash = middle.find('-');
+        if (dash == 0 || dash == std::string::npos || middle.size() - dash != 7
+            || middle.find_first_not_of("0123456789") != dash)
+            continue;
+        const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
+        struct stat st {};
+        if (pid <= 0 || ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(it->path(), ec);
+        ec.clear();
+    }
+    return MakeTempFile(folder / (prefix + std::to_string(::getpid()) + "-XXXXXX" + suffix));
 }
 
 std::optional<QPageSize> PageSizeFor(const QPrinterInfo& info, const std::string& key)
@@ -102,9 +131,10 @@ bool CPrintSpool::Open(QPrinter& printer, const std::string& docName, const std:
         if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular
             && type != std::filesystem::file_type::directory)
             return false;
-        m_tempPath = MakeTempFile(m_target.parent_path() / ("." + m_target.filename().string() + ".XXXXXX.part"));
+        m_tempPath = MakeJobFile(m_target.parent_path(), "." + m_target.filename().string() + ".", ".part");
     } else {
-        m_tempPath = MakeTempFile(std::filesystem::temp_directory_path() / "folvane-print-XXXXXX.pdf");
+        std::error_code ec;
+        m_tempPath = MakeJobFile(std::filesystem::temp_directory_path(ec), "folvane-print-", ".pdf");
     }
     if (m_tempPath.empty())
         return false;

@@ -4,11 +4,50 @@
 
 #include <QLocale>
 #include <QPageSize>
+#include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 #include <algorithm>
+#include <chrono>
+#include <string>
 
 namespace {
+
+// A print server that takes the connection but never answers would hold the
+// program in Qt's own request for good: it is asked first, with a bound.
+constexpr int kAnswerMilliseconds = 1500;
+// One that did not answer is not asked again for a while, so that the
+// dialogs of one Print each do not wait again.
+constexpr auto kSilenceKept = std::chrono::seconds(15);
+
+bool ServerAnswers()
+{
+    static std::string s_silentServer;
+    static std::chrono::steady_clock::time_point s_silentSince;
+    const std::string server = std::string(cupsServer()) + ":" + std::to_string(ippPort());
+    const auto now = std::chrono::steady_clock::now();
+    if (server == s_silentServer && now - s_silentSince < kSilenceKept)
+        return false;
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kAnswerMilliseconds,
+                                nullptr);
+    // Refused at once: Qt finds no printers at once too.
+    if (!http)
+        return true;
+    httpSetTimeout(http, kAnswerMilliseconds / 1000.0, [](http_t*, void*) { return 0; }, nullptr);
+    ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    const bool answered = response != nullptr && cupsLastError() != IPP_STATUS_ERROR_INTERNAL;
+    ippDelete(response);
+    httpClose(http);
+    if (answered) {
+        s_silentServer.clear();
+    } else {
+        s_silentServer = server;
+        s_silentSince = now;
+    }
+    return answered;
+}
 
 CPrintDestination::Paper PaperOf(const QPageSize& size)
 {
@@ -43,11 +82,24 @@ CPrintDestination DestinationOf(const QPrinterInfo& info)
 
 } // namespace
 
+std::unique_ptr<QPrinter> CPrintSystem::NewPrinter()
+{
+    if (ServerAnswers())
+        return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // A new QPrinter asks the print server for its default printer. Pointed
+    // at a socket that is not there, the question fails at once.
+    cupsSetServer("/nonexistent/folvane-silent-print-server");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    cupsSetServer(nullptr);
+    return printer;
+}
+
 std::vector<CPrintDestination> CPrintSystem::GetDestinations()
 {
     std::vector<CPrintDestination> destinations;
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        destinations.push_back(DestinationOf(info));
+    if (ServerAnswers())
+        for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+            destinations.push_back(DestinationOf(info));
     std::ranges::stable_partition(destinations, &CPrintDestination::m_bDefault);
     destinations.push_back(GetPdfDestination());
     return destinations;

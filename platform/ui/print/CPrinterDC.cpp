@@ -1,5 +1,7 @@
 #include "platform/ui/print/CPrinterDC.h"
 
+#include "platform/ui/print/CPrintSystem.h"
+
 #include <QPainter>
 #include <QPrinter>
 
@@ -15,7 +17,7 @@ CRect WholePage(const QPrinter& printer)
 
 std::unique_ptr<CPrinterDC> CPrinterDC::Create(const CPrinterSelection& selection)
 {
-    std::unique_ptr<CPrinterDC> dc(new CPrinterDC(std::make_unique<QPrinter>(QPrinter::HighResolution), selection));
+    std::unique_ptr<CPrinterDC> dc(new CPrinterDC(CPrintSystem::NewPrinter(), selection));
     if (!dc->m_spool.Configure(*dc->m_printer))
         return nullptr;
     dc->SetClip(WholePage(*dc->m_printer));

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -72,6 +73,62 @@ TEST_F(ClipboardCommandsTest, CopyPlacesTheRecordThenTheTextLine)
     }
     EXPECT_FALSE(Doc()->IsModified());
 }
+
+// Without a clipboard manager a cut entry ends with the program: Exit says
+// so first, and Cancel keeps the program for the paste. A copy, or a cut
+// entry that another program's data has replaced, goes without a word.
+enum class EPlaced { cut, copied, cutThenReplaced };
+struct ExitCase {
+    EPlaced placed;
+    bool warned;
+};
+
+std::string NameOf(const ::testing::TestParamInfo<ExitCase>& info)
+{
+    const char* const names[] = {"Cut", "Copied", "CutThenReplaced"};
+    return names[static_cast<int>(info.param.placed)];
+}
+
+class ClipboardAtExitTest : public ClipboardCommandsTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ClipboardAtExitTest, ExitTellsOfACutEntryOnlyTheClipboardHolds)
+{
+    const std::string warning = "The entry you cut is only on the clipboard, and it is lost when Folvane ends.\n"
+                                "Choose Cancel to paste it first.";
+    const ExitCase c = GetParam();
+    OpenMarch();
+    View()->SetCurrentRow(1);
+    if (c.placed == EPlaced::copied) {
+        Press(Qt::Key_C, Qt::ControlModifier);
+    } else {
+        m_host.AnswerMessageBox(IDOK);
+        Press(Qt::Key_X, Qt::ControlModifier);
+    }
+    if (c.placed == EPlaced::cutThenReplaced)
+        Place(Bytes(1066, 0));
+    if (c.warned) {
+        m_host.AnswerMessageBox(IDCANCEL);
+        Run(ID_APP_EXIT);
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_EQ(m_host.GetAsked().back().m_box.m_strText, warning);
+        EXPECT_EQ(m_host.GetAsked().back().m_box.m_nType, MB_OKCANCEL | MB_ICONEXCLAMATION);
+        m_host.AnswerMessageBox(IDOK);
+    }
+    // The ledger changed by a cut is not saved.
+    if (Doc()->IsModified())
+        m_host.AnswerMessageBox(IDNO);
+    Run(ID_APP_EXIT);
+    EXPECT_EQ(Frame(), nullptr);
+    const auto& asked = m_host.GetAsked();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [&](const auto& a) { return a.m_box.m_strText == warning; }),
+              c.warned ? 2 : 0);
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placed, ClipboardAtExitTest,
+                         ::testing::Values(ExitCase{EPlaced::cut, true}, ExitCase{EPlaced::copied, false},
+                                           ExitCase{EPlaced::cutThenReplaced, false}),
+                         NameOf);
 
 TEST_F(ClipboardCommandsTest, PasteTwiceAddsTwoIdenticalEntriesFiledByDate)
 {

@@ -348,3 +348,15 @@ TEST(FileAccess, AChangedFileIsToldFromOneMerelyTouched)
         }
     }
 }
+
+// A name stands in the message byte for byte: UTF-8 beyond Windows-1252,
+// and bytes that are no UTF-8 at all.
+TEST(FileMessages, NamesAsTheFileSystemSpellsThem)
+{
+    for (const std::string name : {"/x/\xD0\xBA\xD0\xBD\xD0\xB8\xD0\xB3\xD0\xB0.fvn", "/x/caf\xE9.fvn", "/x/\xE2\x82\xAC.fvn"}) {
+        EXPECT_EQ(CFileMessages::ForLoad(EFileError::ioError, name),
+                  "An unexpected error occured while reading " + name + ".");
+        EXPECT_EQ(CFileMessages::ForSave(EFileError::accessDenied, false, name),
+                  "Unable to write to " + name + ", it is read-only or opened by someone else.");
+    }
+}

@@ -1,13 +1,12 @@
 #include "tools/cli/print/CCliModalHost.h"
 
-#include "platform/core/CWindows1252.h"
 #include "platform/ui/window/FrameworkIds.h"
 
 #include <ostream>
 
 int CCliModalHost::MessageBox(const CMessageBoxRequest& request)
 {
-    m_err << CWindows1252::ToUtf8(request.m_strText) << '\n';
+    m_err << request.m_strText << '\n';
     return (request.m_nType & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
 }
 

@@ -76,7 +76,7 @@ int CCliPrint::Run(const Request& request, std::ostream& out, std::ostream& err)
 {
     CLedgerDoc doc;
     if (const CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file); !outcome.ok) {
-        err << CWindows1252::ToUtf8(outcome.message) << '\n';
+        err << outcome.message << '\n';
         return 1;
     }
     if (const std::optional<std::string> refused = RefusedOutput(request.m_file, request.m_pdf)) {

@@ -51,4 +51,50 @@ TEST(RecentFileListTest, ProfileKeepsOnlyTheEntriesThereAre)
     EXPECT_EQ(list.GetEntries(), (Paths{"/x/a.fvn", "/x/b.fvn"}));
 }
 
+// A hand-edited profile: what is written at exit is exactly the list shown,
+// whatever keys it held before.
+TEST(RecentFileListTest, ProfileWrittenIsTheListShown)
+{
+    struct Case {
+        const char* profile;
+        Paths shown;
+    };
+    const Case cases[] = {
+        {"[Recent File List]\nFile1=/x/a.fvn\nFile2=/x/b.fvn\nFile3=/x/b.fvn\nFile4=/x/c.fvn\n",
+         {"/x/a.fvn", "/x/b.fvn", "/x/c.fvn"}},
+        {"[Recent File List]\nFile2=/x/b.fvn\nFile4=/x/b.fvn\n", {"/x/b.fvn"}},
+        {"[Recent File List]\nFile1=/x/a.fvn\nFile2=\nFile3=/x/a.fvn\nFile4=/x/d.fvn\n", {"/x/a.fvn", "/x/d.fvn"}},
+    };
+    for (const Case& c : cases) {
+        CTempHome home;
+        home.WriteFile("folvane.ini", c.profile);
+        CRecentFileList list;
+        list.ReadList("folvane.ini");
+        EXPECT_EQ(list.GetEntries(), c.shown) << c.profile;
+        list.WriteList("folvane.ini");
+        Paths written;
+        for (int i = 1; i <= 4; ++i) {
+            const std::string value =
+                CProfile::GetPrivateProfileNative("Recent File List", "File" + std::to_string(i), "folvane.ini");
+            if (!value.empty())
+                written.emplace_back(value);
+            else
+                EXPECT_GT(i, static_cast<int>(c.shown.size())) << c.profile;
+        }
+        EXPECT_EQ(written, c.shown) << c.profile;
+    }
+}
+
+// A name a profile line cannot hold stays out of the list, which keeps the
+// entries it had.
+TEST(RecentFileListTest, NameTheProfileCannotHoldIsLeftOut)
+{
+    for (const char* name : {"/x/other.fvn\n[Window]\nUseSplitColor=0", "/x/a\rb.fvn", "/x/tab\t.fvn", "/x/del\x7F.fvn"}) {
+        CRecentFileList list;
+        list.Add("/x/kept.fvn");
+        list.Add(name);
+        EXPECT_EQ(list.GetEntries(), (Paths{"/x/kept.fvn"})) << name;
+    }
+}
+
 } // namespace

@@ -10,7 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <algorithm>
+#include <cstring>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,6 +223,80 @@ TEST_F(PrintSystemTest, APdfFileAppearsWholeOrNotAtAll)
     EXPECT_EQ(CPdfFile(target).GetPageCount(), 3);
     EXPECT_EQ(folderHolds(), before + 1);
     EXPECT_EQ(CPrivateCupsServer::Get().CountJobs(), 0);
+}
+
+// A program killed while it printed leaves its temporary file; the next job
+// removes it, but never the file of a job that still runs.
+TEST_F(PrintSystemTest, WhatAKilledJobLeftIsRemovedByTheNext)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    const std::string alive = std::to_string(::getpid());
+    const std::filesystem::path temp = m_home.Path() / "tmp";
+    std::filesystem::create_directory(temp);
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    struct Case {
+        std::filesystem::path file;
+        bool kept;
+    };
+    const Case cases[] = {
+        {temp / ("folvane-print-" + gone + "-a1B2c3.pdf"), false},
+        {temp / ("folvane-print-" + alive + "-a1B2c3.pdf"), true},
+        {temp / ("folvane-print-" + gone + "-a1B2.pdf"), true},
+        {temp / ("other-print-" + gone + "-a1B2c3.pdf"), true},
+        {m_home.Path() / (".ledger.pdf." + gone + "-x9Y8z7.part"), false},
+        {m_home.Path() / (".ledger.pdf." + alive + "-x9Y8z7.part"), true},
+        {m_home.Path() / (".other.pdf." + gone + "-x9Y8z7.part"), true},
+    };
+    for (const Case& c : cases)
+        m_home.WriteFile(c.file.string(), "%PDF-1.4 cut");
+
+    CPrintSpool toPrinter(CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvanePDF")));
+    QPrinter printer;
+    ASSERT_TRUE(toPrinter.Configure(printer));
+    ASSERT_TRUE(toPrinter.Open(printer, "LEDGER.FVN"));
+    EXPECT_EQ(toPrinter.GetTempPath().parent_path(), temp);
+    CPrintSpool toFile(CPrinterSelection::ForDestination(CPrintSystem::GetPdfDestination()));
+    QPrinter filePrinter;
+    ASSERT_TRUE(toFile.Configure(filePrinter));
+    ASSERT_TRUE(toFile.Open(filePrinter, "LEDGER.FVN", m_home.Path() / "ledger.pdf"));
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(c.file), c.kept) << c.file;
+    toPrinter.Discard();
+    toFile.Discard();
+    ::unsetenv("TMPDIR");
+}
+
+// A server that takes the connection and never answers (a socket nobody
+// accepts on): the PDF file is offered, and a printer device is made.
+TEST_F(PrintSystemTest, ASilentServerLeavesThePdfFile)
+{
+    std::string folder = "/tmp/fvsilent.XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string socketPath = folder + "/s";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 64), 0);
+    const std::string previous = std::getenv("CUPS_SERVER");
+    ::setenv("CUPS_SERVER", socketPath.c_str(), 1);
+    cupsSetServer(nullptr);
+
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(Names(), std::vector<std::string>{CPrintDestination::kPdfFile}) << call;
+    EXPECT_NE(CPrintSystem::NewPrinter(), nullptr);
+
+    ::setenv("CUPS_SERVER", previous.c_str(), 1);
+    cupsSetServer(nullptr);
+    ::close(listener);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Names().front(), "FolvanePDF") << "the answering server is asked again";
 }
 
 TEST_F(PrintSystemTest, AJobForAPrinterThatIsGoneDoesNotStart)
