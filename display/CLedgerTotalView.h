@@ -3,11 +3,16 @@
 #include "platform/ui/CSize.h"
 #include "platform/ui/CView.h"
 
+#include <cstdint>
+#include <optional>
+
 class CLedgerDoc;
 
 // The one-line pane under the ledger: "Total:" and the ledger's total in the
 // credit column, red when negative. It takes no input (the pane container
-// makes it disabled) and is repainted whole on every change of the ledger.
+// makes it disabled) and is repainted whole when the ledger is replaced
+// (hint 0) or its total changes; a change of rows that leaves the total alone
+// (each exchange of a sort) does not repaint it.
 class CLedgerTotalView : public CView {
     FOLVANE_DECLARE_DYNCREATE(CLedgerTotalView)
 
@@ -18,5 +23,10 @@ public:
     // ledger. 0 without a ledger or a window.
     CSize GetRequiredSize();
 
+    void OnUpdate(CView* pSender, std::int32_t lHint, CObject* pHint) override;
     void OnDraw(CDC* pDC) override;
+
+private:
+    // The total at the last repaint asked for.
+    std::optional<std::int64_t> m_lTotalShown;
 };

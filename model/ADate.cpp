@@ -2,17 +2,27 @@
 
 #include "platform/core/CArchive.h"
 #include "platform/core/CClock.h"
-#include "platform/core/CProfile.h"
+#include "platform/core/CProfileSnapshot.h"
 
 #include <cctype>
+#include <optional>
 
 FOLVANE_IMPLEMENT_DYNCREATE(ADate, CObject, 1)
 
 namespace {
 
-std::string Picture()
+// The short-date picture, read again only from another version of the
+// system profile.
+const std::string& Picture()
 {
-    return CProfile::GetProfileString("intl", "sShortDate", "m/d/yy", 255);
+    thread_local std::optional<CProfileSnapshot> seen;
+    thread_local std::string picture;
+    CProfileSnapshot intl = CProfileSnapshot::System();
+    if (!seen || !seen->IsSameVersion(intl)) {
+        picture = intl.GetString("intl", "sShortDate", "m/d/yy", 255);
+        seen = std::move(intl);
+    }
+    return picture;
 }
 
 bool IsLetter(char c, char lower)
@@ -131,7 +141,7 @@ void ADate::Validate()
 
 void ADate::Parse(const char* text)
 {
-    const std::string picture = Picture();
+    const std::string& picture = Picture();
     const char* t = text;
     std::size_t at = 0;
     while (at < picture.size()) {
@@ -165,7 +175,7 @@ std::string ADate::Format()
 {
     if (!m_strText.empty())
         return m_strText;
-    const std::string picture = Picture();
+    const std::string& picture = Picture();
     const std::string year = std::to_string(m_nYear);
     std::string out;
     std::size_t at = 0;

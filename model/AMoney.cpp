@@ -1,13 +1,13 @@
 #include "model/AMoney.h"
 
 #include "platform/core/CArchive.h"
-#include "platform/core/CProfile.h"
 #include "platform/core/CProfileSnapshot.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 FOLVANE_IMPLEMENT_DYNCREATE(AMoney, CObject, 1)
@@ -47,10 +47,42 @@ std::string Place(const char* pattern, const std::string& symbol, const std::str
     return out;
 }
 
+// The regional settings money texts are built with, worked out again only
+// for another version of the system profile: one look at the file covers a
+// whole text, and within a moment every text.
+struct MoneySettings {
+    std::string symbol;
+    bool leadingZero = true;
+    std::string thousand;
+    int digits = 2;
+    std::string decimal;
+    int negativePattern = 0;
+    int positivePattern = 0;
+};
+
+const MoneySettings& Settings()
+{
+    thread_local std::optional<CProfileSnapshot> seen;
+    thread_local MoneySettings settings;
+    CProfileSnapshot intl = CProfileSnapshot::System();
+    if (seen && seen->IsSameVersion(intl))
+        return settings;
+    settings.symbol = intl.GetString("intl", "sCurrency", "$", 31);
+    settings.leadingZero = intl.GetInt("intl", "iLzero", 1) != 0;
+    settings.thousand = intl.GetString("intl", "sThousand", ",", 31);
+    // No more fraction digits than the display text can hold.
+    settings.digits = std::clamp(intl.GetInt("intl", "iCurrDigits", 2), 0, static_cast<int>(AMoney::kMaxText));
+    settings.decimal = intl.GetString("intl", "sDecimal", ".", 31);
+    settings.negativePattern = std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10);
+    settings.positivePattern = std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3);
+    seen = std::move(intl);
+    return settings;
+}
+
 } // namespace
 
 AMoney::AMoney()
-    : m_strSymbol(CProfile::GetProfileString("intl", "sCurrency", "$", 31))
+    : m_strSymbol(Settings().symbol)
 {
 }
 
@@ -94,7 +126,7 @@ AMoney& AMoney::operator-=(const AMoney& other)
 
 void AMoney::Parse(const char* text)
 {
-    const std::string separator = CProfile::GetProfileString("intl", "sDecimal", ".", 31);
+    const std::string& separator = Settings().decimal;
     // A separator of more than one character never matches a single character.
     const bool oneCharSeparator = separator.size() == 1;
     std::int64_t whole = 0;
@@ -121,8 +153,7 @@ std::string AMoney::Format()
 
 void AMoney::BuildText()
 {
-    // One look at the settings for the whole text.
-    const CProfileSnapshot intl = CProfileSnapshot::System();
+    const MoneySettings& intl = Settings();
     const bool negative = m_lAmount < 0;
     // Taken in 64 bits, so the most negative amount shows its true magnitude.
     const std::int64_t magnitude = std::llabs(std::int64_t{m_lAmount});
@@ -131,10 +162,10 @@ void AMoney::BuildText()
 
     std::string integer;
     if (whole == 0) {
-        if (intl.GetInt("intl", "iLzero", 1) != 0)
+        if (intl.leadingZero)
             integer = "0";
     } else {
-        const std::string thousand = intl.GetString("intl", "sThousand", ",", 31);
+        const std::string& thousand = intl.thousand;
         std::string digits = std::to_string(whole);
         std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
         integer = digits.substr(0, lead);
@@ -142,16 +173,13 @@ void AMoney::BuildText()
             integer += thousand + digits.substr(i, 3);
     }
 
-    // No more fraction digits than the display text can hold.
-    const int digits = std::clamp(intl.GetInt("intl", "iCurrDigits", 2), 0, static_cast<int>(kMaxText));
+    const int digits = intl.digits;
     const char two[] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
     std::string fraction(two, static_cast<std::size_t>(std::min(digits, 2)));
     fraction.append(static_cast<std::size_t>(digits) - fraction.size(), '0');
 
-    const std::string number = integer + intl.GetString("intl", "sDecimal", ".", 31) + fraction;
-    const char* pattern = negative
-        ? kNegativePatterns[std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10)]
-        : kPositivePatterns[std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3)];
+    const std::string number = integer + intl.decimal + fraction;
+    const char* pattern = negative ? kNegativePatterns[intl.negativePattern] : kPositivePatterns[intl.positivePattern];
     m_strText = Place(pattern, m_strSymbol, number);
     if (m_strText.size() > kMaxText)
         m_strText.resize(kMaxText);

@@ -4,11 +4,24 @@
 
 std::string CEntryLine::Build(CItem& item)
 {
+    std::string line;
+    Append(line, item);
+    return line;
+}
+
+void CEntryLine::Append(std::string& out, CItem& item)
+{
     AMoney signedAmount;
     signedAmount.SetAmount(0);
     if (item.m_bDebit)
         signedAmount -= item.m_amount;
     else
         signedAmount += item.m_amount;
-    return item.m_strCode + '\t' + item.m_date.Format() + '\t' + item.m_strMemo + '\t' + signedAmount.Format();
+    out += item.m_strCode;
+    out += '\t';
+    out += item.m_date.Format();
+    out += '\t';
+    out += item.m_strMemo;
+    out += '\t';
+    out += signedAmount.Format();
 }

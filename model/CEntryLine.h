@@ -9,4 +9,6 @@ class CItem;
 class CEntryLine {
 public:
     static std::string Build(CItem& item);
+    // The same line added to the end of out, so that many lines share one buffer.
+    static void Append(std::string& out, CItem& item);
 };

@@ -92,7 +92,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 void BM_WriteAndSyncSameBytes(benchmark::State& state)
 {
     CTempHome home;
-    auto bytes = MakeLedgerBytes(false);
+    static const auto bytes = MakeLedgerBytes(false);
     auto path = home.Path() / "out.fvn";
     for (auto _ : state)
         benchmark::DoNotOptimize(CFileAccess::WriteAtomically(path, bytes).error);
@@ -104,7 +104,7 @@ BENCHMARK(BM_WriteAndSyncSameBytes)->Unit(benchmark::kMillisecond);
 void BM_Serialize(benchmark::State& state)
 {
     CTempHome home;
-    auto bytes = MakeLedgerBytes(false);
+    static const auto bytes = MakeLedgerBytes(false);
     CLedgerDoc doc;
     CArchive in{std::span<const std::uint8_t>(bytes)};
     doc.Serialize(in);

@@ -40,10 +40,9 @@ CArchive::CArchive(std::span<const std::uint8_t> in)
 {
 }
 
-void CArchive::Write(const void* p, std::size_t n)
+void CArchive::Reserve(std::size_t n)
 {
-    const auto* bytes = static_cast<const std::uint8_t*>(p);
-    m_out->insert(m_out->end(), bytes, bytes + n);
+    m_out->reserve(m_out->size() + n);
 }
 
 std::size_t CArchive::Read(void* p, std::size_t n)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,7 +32,18 @@ public:
     CArchive& operator>>(std::int32_t& v);
     CArchive& operator>>(std::uint32_t& v);
 
-    void Write(const void* p, std::size_t n);
+    // A file form is written a few bytes at a time, into room Reserve made
+    // ahead: each write is an inline copy.
+    void Write(const void* p, std::size_t n)
+    {
+        const std::size_t at = m_out->size();
+        if (m_out->capacity() - at < n)
+            m_out->reserve(std::max(at + n, 2 * m_out->capacity()));
+        m_out->resize(at + n);
+        std::memcpy(m_out->data() + at, p, n);
+    }
+    // Makes room for n more stored bytes at once.
+    void Reserve(std::size_t n);
     // Reads up to n bytes and returns how many there were.
     std::size_t Read(void* p, std::size_t n);
 

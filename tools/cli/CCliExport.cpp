@@ -1,6 +1,7 @@
 #include "tools/cli/CCliExport.h"
 
 #include "model/CLedgerDoc.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tools/cli/CQifWriter.h"
@@ -10,6 +11,7 @@
 
 int CCliExport::Run(const std::filesystem::path& file, EInterchangeFormat format, std::ostream& out, std::ostream& err)
 {
+    const CProfileMoment moment;
     CLedgerDoc doc;
     CDocument::Outcome outcome = doc.OnOpenDocument(file);
     if (!outcome.ok) {

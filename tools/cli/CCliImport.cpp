@@ -4,6 +4,7 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CImportBatch.h"
@@ -52,6 +53,7 @@ std::unique_ptr<CLedgerDoc> CCliImport::Merge(CLedgerDoc& ledger, CImportBatch& 
 int CCliImport::Run(const std::filesystem::path& file, EInterchangeFormat format, const std::filesystem::path& input,
                     std::ostream& out, std::ostream& err)
 {
+    const CProfileMoment moment;
     std::vector<std::uint8_t> bytes;
     if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
         err << CWindows1252::ToUtf8(CFileMessages::ForLoad(error, input)) << '\n';
