@@ -4,7 +4,6 @@
 #include "platform/core/CClock.h"
 #include "platform/core/CProfileSnapshot.h"
 
-#include <cctype>
 #include <optional>
 
 FOLVANE_IMPLEMENT_DYNCREATE(ADate, CObject, 1)
@@ -25,15 +24,18 @@ const std::string& Picture()
     return picture;
 }
 
-bool IsLetter(char c, char lower)
+// Picture letters are ASCII; folded inline, as a date is formatted for every
+// entry shown.
+constexpr char Lower(char c)
 {
-    return std::tolower(static_cast<unsigned char>(c)) == lower;
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::size_t RunLength(const std::string& picture, std::size_t at)
 {
+    const char lower = Lower(picture[at]);
     std::size_t n = 0;
-    while (at + n < picture.size() && IsLetter(picture[at + n], static_cast<char>(std::tolower(static_cast<unsigned char>(picture[at])))))
+    while (at + n < picture.size() && Lower(picture[at + n]) == lower)
         ++n;
     return n;
 }
@@ -145,7 +147,7 @@ void ADate::Parse(const char* text)
     const char* t = text;
     std::size_t at = 0;
     while (at < picture.size()) {
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(picture[at])));
+        const char c = Lower(picture[at]);
         if (c != 'y' && c != 'm' && c != 'd') {
             ++at;
             continue;
@@ -177,10 +179,10 @@ std::string ADate::Format()
         return m_strText;
     const std::string& picture = Picture();
     const std::string year = std::to_string(m_nYear);
-    std::string out;
+    std::string& out = m_strText;
     std::size_t at = 0;
     while (at < picture.size()) {
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(picture[at])));
+        const char c = Lower(picture[at]);
         const std::size_t run = RunLength(picture, at);
         if (c == 'y') {
             // A lone y shows the year as "yy" does.
@@ -198,7 +200,6 @@ std::string ADate::Format()
     }
     if (out.size() > kMaxText)
         out.resize(kMaxText);
-    m_strText = out;
     return m_strText;
 }
 

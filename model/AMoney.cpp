@@ -30,9 +30,8 @@ constexpr const char* kNegativePatterns[] = {
 
 // Puts the symbol where "%s" stands and the number where "%%s" stands; what the
 // symbol and the number hold is never read as a directive.
-std::string Place(const char* pattern, const std::string& symbol, const std::string& number)
+void Place(std::string& out, const char* pattern, const std::string& symbol, const std::string& number)
 {
-    std::string out;
     for (const char* p = pattern; *p; ++p) {
         if (std::strncmp(p, "%%s", 3) == 0) {
             out += number;
@@ -44,7 +43,6 @@ std::string Place(const char* pattern, const std::string& symbol, const std::str
             out += *p;
         }
     }
-    return out;
 }
 
 // The regional settings money texts are built with, worked out again only
@@ -160,27 +158,29 @@ void AMoney::BuildText()
     const std::int64_t whole = magnitude / 100;
     const int cents = static_cast<int>(magnitude % 100);
 
-    std::string integer;
+    // Built in one buffer, as a text is built for every entry shown.
+    std::string number;
     if (whole == 0) {
         if (intl.leadingZero)
-            integer = "0";
+            number = "0";
     } else {
-        const std::string& thousand = intl.thousand;
-        std::string digits = std::to_string(whole);
-        std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-        integer = digits.substr(0, lead);
-        for (std::size_t i = lead; i < digits.size(); i += 3)
-            integer += thousand + digits.substr(i, 3);
+        const std::string digits = std::to_string(whole);
+        const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+        number.append(digits, 0, lead);
+        for (std::size_t i = lead; i < digits.size(); i += 3) {
+            number += intl.thousand;
+            number.append(digits, i, 3);
+        }
     }
-
-    const int digits = intl.digits;
+    number += intl.decimal;
     const char two[] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
-    std::string fraction(two, static_cast<std::size_t>(std::min(digits, 2)));
-    fraction.append(static_cast<std::size_t>(digits) - fraction.size(), '0');
+    const std::size_t shown = static_cast<std::size_t>(std::min(intl.digits, 2));
+    number.append(two, shown);
+    number.append(static_cast<std::size_t>(intl.digits) - shown, '0');
 
-    const std::string number = integer + intl.decimal + fraction;
     const char* pattern = negative ? kNegativePatterns[intl.negativePattern] : kPositivePatterns[intl.positivePattern];
-    m_strText = Place(pattern, m_strSymbol, number);
+    m_strText.clear();
+    Place(m_strText, pattern, m_strSymbol, number);
     if (m_strText.size() > kMaxText)
         m_strText.resize(kMaxText);
 }
