@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -49,16 +50,15 @@ public:
     {
         EnsureQt();
         Fill(m_doc, entries, memo);
-        m_top.Create(WS_VISIBLE, {0, 0, 640, 500}, nullptr, 0);
-        m_view.Create(WS_CHILD | WS_VISIBLE, {0, 0, 640, 480}, &m_top, 0xE900);
-        m_total.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, {0, 480, 640, 500}, &m_top, 0xE901);
-        m_view.SetDocument(&m_doc);
-        m_total.SetDocument(&m_doc);
-        m_view.OnInitialUpdate();
-        m_total.OnInitialUpdate();
-        m_view.UpdateRowSize();
-        m_view.SetCurrentRow(m_doc.GetItemCount() - 1);
-        Paint();
+        Show();
+    }
+
+    // Opened from a file, as the program opens one.
+    explicit CShownLedger(const std::filesystem::path& file)
+    {
+        EnsureQt();
+        m_doc.OnOpenDocument(file);
+        Show();
     }
 
     ~CShownLedger()
@@ -76,6 +76,21 @@ public:
     CWnd m_top;
     CLedgerView m_view;
     CLedgerTotalView m_total;
+
+private:
+    void Show()
+    {
+        m_top.Create(WS_VISIBLE, {0, 0, 640, 500}, nullptr, 0);
+        m_view.Create(WS_CHILD | WS_VISIBLE, {0, 0, 640, 480}, &m_top, 0xE900);
+        m_total.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, {0, 480, 640, 500}, &m_top, 0xE901);
+        m_view.SetDocument(&m_doc);
+        m_total.SetDocument(&m_doc);
+        m_view.OnInitialUpdate();
+        m_total.OnInitialUpdate();
+        m_view.UpdateRowSize();
+        m_view.SetCurrentRow(m_doc.GetItemCount() - 1);
+        Paint();
+    }
 };
 
 // One screenful (640 by 480, 23 rows) painted at the end of the ledger, on
@@ -172,5 +187,24 @@ void BM_EditMovesAcrossTheLedger(benchmark::State& state)
     RowsPassed(state, 2 * last);
 }
 BENCHMARK(BM_EditMovesAcrossTheLedger)->Unit(benchmark::kMillisecond);
+
+// From a ledger in memory to its rows painted in a new window: an empty
+// ledger against a full one.
+void BM_ShowLedgerPainted(benchmark::State& state)
+{
+    EnsureQt();
+    CTempHome home;
+    const auto file = home.Path() / "ledger.fvn";
+    {
+        CLedgerDoc doc;
+        Fill(doc, static_cast<int>(state.range(0)));
+        doc.OnSaveDocument(file);
+    }
+    for (auto _ : state) {
+        CShownLedger shown(file);
+        benchmark::DoNotOptimize(shown.m_view.GetRowCount());
+    }
+}
+BENCHMARK(BM_ShowLedgerPainted)->Arg(0)->Arg(CLedgerDoc::kMaxItems)->ArgNames({"entries"})->Unit(benchmark::kMillisecond);
 
 } // namespace
