@@ -40,14 +40,20 @@ std::size_t RunLength(const std::string& picture, std::size_t at)
     return n;
 }
 
-std::string TwoDigits(unsigned v)
+// The decimal digits of v, at least minDigits of them with leading zeros,
+// of which the last lastDigits are added to out.
+void AppendDigits(std::string& out, unsigned v, std::size_t minDigits, std::size_t lastDigits)
 {
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
-}
-
-std::string LastChars(const std::string& s, std::size_t n)
-{
-    return s.size() <= n ? s : s.substr(s.size() - n);
+    char digits[10];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n < minDigits)
+        digits[n++] = '0';
+    for (std::size_t k = std::min(n, lastDigits); k > 0; --k)
+        out += digits[k - 1];
 }
 
 } // namespace
@@ -178,7 +184,6 @@ std::string ADate::Format()
     if (!m_strText.empty())
         return m_strText;
     const std::string& picture = Picture();
-    const std::string year = std::to_string(m_nYear);
     std::string& out = m_strText;
     std::size_t at = 0;
     while (at < picture.size()) {
@@ -187,11 +192,11 @@ std::string ADate::Format()
         if (c == 'y') {
             // A lone y shows the year as "yy" does.
             const std::size_t take = run >= 4 ? 4 : 2;
-            out += LastChars(year, take);
+            AppendDigits(out, m_nYear, 1, take);
             at += run >= 4 ? 4 : std::min<std::size_t>(run, 2);
         } else if (c == 'm' || c == 'd') {
             const unsigned value = c == 'm' ? m_nMonth : m_nDay;
-            out += run >= 2 ? TwoDigits(value) : std::to_string(value);
+            AppendDigits(out, value, run >= 2 ? 2 : 1, 10);
             at += run >= 2 ? 2 : 1;
         } else {
             out += picture[at];

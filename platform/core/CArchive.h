@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,14 +31,17 @@ public:
     CArchive& operator>>(std::uint32_t& v);
 
     // A file form is written a few bytes at a time, into room Reserve made
-    // ahead: each write is an inline copy.
+    // ahead: numbers go byte by byte inline, which costs far less than an
+    // insert each.
     void Write(const void* p, std::size_t n)
     {
-        const std::size_t at = m_out->size();
-        if (m_out->capacity() - at < n)
-            m_out->reserve(std::max(at + n, 2 * m_out->capacity()));
-        m_out->resize(at + n);
-        std::memcpy(m_out->data() + at, p, n);
+        const auto* bytes = static_cast<const std::uint8_t*>(p);
+        if (n > 8) {
+            m_out->insert(m_out->end(), bytes, bytes + n);
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            m_out->push_back(bytes[i]);
     }
     // Makes room for n more stored bytes at once.
     void Reserve(std::size_t n);

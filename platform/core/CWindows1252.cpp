@@ -74,6 +74,13 @@ std::string CWindows1252::FromUtf8(std::string_view utf8)
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Runs of ASCII, nearly all of most texts, are copied whole.
+        const auto high = std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(i), utf8.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        out.append(utf8.begin() + static_cast<std::ptrdiff_t>(i), high);
+        i = static_cast<std::size_t>(high - utf8.begin());
+        if (i == utf8.size())
+            break;
         auto lead = static_cast<unsigned char>(utf8[i]);
         int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {
