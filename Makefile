@@ -31,6 +31,8 @@ test: build
 bench: build
 	$(BUILD)/bench/folvane-bench
 	bench/large-ledger-soak.sh $(BUILD)
+	bench/cli-vs-peers.sh $(BUILD)
+	bench/long-memo-print.sh $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack

@@ -31,6 +31,17 @@ CSize CLedgerTotalView::GetRequiredSize()
     return {0, row.cy};
 }
 
+void CLedgerTotalView::OnUpdate(CView*, std::int32_t lHint, CObject*)
+{
+    const CLedgerDoc* doc = GetLedger();
+    const std::optional<std::int64_t> total = doc ? std::optional<std::int64_t>(doc->GetTotal().GetAmount()) : std::nullopt;
+    if (lHint != 0 && total == m_lTotalShown)
+        return;
+    m_lTotalShown = total;
+    Invalidate();
+    CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
+}
+
 void CLedgerTotalView::OnDraw(CDC* pDC)
 {
     CLedgerDoc* doc = GetLedger();
@@ -46,12 +57,6 @@ void CLedgerTotalView::OnDraw(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     CRowLayout::DrawTotalRow(*doc, pDC, &rect, nullptr);
     pDC->SelectObject(previous);
-}
-
-void CLedgerTotalView::OnUpdate(CView* pSender, std::int32_t lHint, CObject* pHint)
-{
-    CView::OnUpdate(pSender, lHint, pHint);
-    CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
 }
 
 std::string CLedgerTotalView::AccessibleName() const

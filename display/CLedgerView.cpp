@@ -76,8 +76,12 @@ void CLedgerView::CreateScreenFont(CFont& font, CDC* pDC)
 
 void CLedgerView::OnUpdate(CView*, std::int32_t lHint, CObject*)
 {
+    // Each exchange of a sort sends a hint; setting the scroll bars again
+    // for each would cost far more than the exchange.
     CLedgerDoc* doc = GetLedger();
-    SetRowCount(doc ? doc->GetItemCount() : 0);
+    const int count = doc ? doc->GetItemCount() : 0;
+    if (lHint == 0 || count != GetRowCount())
+        SetRowCount(count);
     if (lHint == 0) {
         Invalidate();
         CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, GetRowCount() - 1);

@@ -2,40 +2,58 @@
 
 #include "platform/core/CArchive.h"
 #include "platform/core/CClock.h"
-#include "platform/core/CProfile.h"
+#include "platform/core/CProfileSnapshot.h"
 
-#include <cctype>
+#include <optional>
 
 FOLVANE_IMPLEMENT_DYNCREATE(ADate, CObject, 1)
 
 namespace {
 
-std::string Picture()
+// The short-date picture, read again only from another version of the
+// system profile.
+const std::string& Picture()
 {
-    return CProfile::GetProfileString("intl", "sShortDate", "m/d/yy", 255);
+    thread_local std::optional<CProfileSnapshot> seen;
+    thread_local std::string picture;
+    CProfileSnapshot intl = CProfileSnapshot::System();
+    if (!seen || !seen->IsSameVersion(intl)) {
+        picture = intl.GetString("intl", "sShortDate", "m/d/yy", 255);
+        seen = std::move(intl);
+    }
+    return picture;
 }
 
-bool IsLetter(char c, char lower)
+// Picture letters are ASCII; folded inline, as a date is formatted for every
+// entry shown.
+constexpr char Lower(char c)
 {
-    return std::tolower(static_cast<unsigned char>(c)) == lower;
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::size_t RunLength(const std::string& picture, std::size_t at)
 {
+    const char lower = Lower(picture[at]);
     std::size_t n = 0;
-    while (at + n < picture.size() && IsLetter(picture[at + n], static_cast<char>(std::tolower(static_cast<unsigned char>(picture[at])))))
+    while (at + n < picture.size() && Lower(picture[at + n]) == lower)
         ++n;
     return n;
 }
 
-std::string TwoDigits(unsigned v)
+// The decimal digits of v, at least minDigits of them with leading zeros,
+// of which the last lastDigits are added to out.
+void AppendDigits(std::string& out, unsigned v, std::size_t minDigits, std::size_t lastDigits)
 {
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
-}
-
-std::string LastChars(const std::string& s, std::size_t n)
-{
-    return s.size() <= n ? s : s.substr(s.size() - n);
+    char digits[10];
+    std::size_t n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n < minDigits)
+        digits[n++] = '0';
+    for (std::size_t k = std::min(n, lastDigits); k > 0; --k)
+        out += digits[k - 1];
 }
 
 } // namespace
@@ -131,11 +149,11 @@ void ADate::Validate()
 
 void ADate::Parse(const char* text)
 {
-    const std::string picture = Picture();
+    const std::string& picture = Picture();
     const char* t = text;
     std::size_t at = 0;
     while (at < picture.size()) {
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(picture[at])));
+        const char c = Lower(picture[at]);
         if (c != 'y' && c != 'm' && c != 'd') {
             ++at;
             continue;
@@ -165,21 +183,20 @@ std::string ADate::Format()
 {
     if (!m_strText.empty())
         return m_strText;
-    const std::string picture = Picture();
-    const std::string year = std::to_string(m_nYear);
-    std::string out;
+    const std::string& picture = Picture();
+    std::string& out = m_strText;
     std::size_t at = 0;
     while (at < picture.size()) {
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(picture[at])));
+        const char c = Lower(picture[at]);
         const std::size_t run = RunLength(picture, at);
         if (c == 'y') {
             // A lone y shows the year as "yy" does.
             const std::size_t take = run >= 4 ? 4 : 2;
-            out += LastChars(year, take);
+            AppendDigits(out, m_nYear, 1, take);
             at += run >= 4 ? 4 : std::min<std::size_t>(run, 2);
         } else if (c == 'm' || c == 'd') {
             const unsigned value = c == 'm' ? m_nMonth : m_nDay;
-            out += run >= 2 ? TwoDigits(value) : std::to_string(value);
+            AppendDigits(out, value, run >= 2 ? 2 : 1, 10);
             at += run >= 2 ? 2 : 1;
         } else {
             out += picture[at];
@@ -188,7 +205,6 @@ std::string ADate::Format()
     }
     if (out.size() > kMaxText)
         out.resize(kMaxText);
-    m_strText = out;
     return m_strText;
 }
 

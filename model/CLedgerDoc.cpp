@@ -149,6 +149,12 @@ bool CLedgerDoc::OnNewDocument()
 void CLedgerDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        // The buffer is sized once: a record holds three texts of at most
+        // three length bytes each and nine bytes of numbers.
+        std::size_t size = sizeof kSignature + 2;
+        for (const auto& item : m_items)
+            size += item->m_strCode.size() + item->m_strMemo.size() + item->m_amount.GetSymbol().size() + 18;
+        ar.Reserve(size);
         ar.Write(kSignature, sizeof kSignature);
         ar << static_cast<std::int16_t>(m_items.size());
         for (const auto& item : m_items)

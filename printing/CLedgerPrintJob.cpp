@@ -2,6 +2,7 @@
 
 #include "display/rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/ui/gfx/CDC.h"
 #include "platform/ui/gfx/CFont.h"
 #include "platform/ui/gfx/MulDiv.h"
@@ -92,6 +93,8 @@ CLedgerPrintJob::CLedgerPrintJob(CLedgerDoc& doc, const Choice& choice, int nCur
 
 bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
 {
+    // The whole job is printed with the regional settings of its start.
+    const CProfileMoment moment;
     dc.SetPrinting(true);
     CFont font;
     font.CreateFont(-MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_DONTCARE, false, false, false,

@@ -1,34 +1,103 @@
+#include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
 #include "tests/support/CRecordingDC.h"
+#include "platform/ui/docview/CWinApp.h"
 #include "tests/support/CLedgerFill.h"
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QPixmap>
+#include <QWidget>
+
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
-void Fill(CLedgerDoc& doc, int entries)
+constexpr std::uint16_t kFirstYear = 1990;
+
+ADate DateOf(int i)
 {
-    CLedgerFill::Load(doc, entries, [](CItem& item, int i) {
-        item.m_date = ADate(static_cast<std::uint16_t>(1990 + i / 336), static_cast<std::uint8_t>(1 + i / 28 % 12),
-                            static_cast<std::uint8_t>(1 + i % 28));
+    return ADate(static_cast<std::uint16_t>(kFirstYear + i / 336), static_cast<std::uint8_t>(1 + i / 28 % 12),
+                 static_cast<std::uint8_t>(1 + i % 28));
+}
+
+void Fill(CLedgerDoc& doc, int entries, const std::string& memo = "Groceries and sundries")
+{
+    CLedgerFill::Load(doc, entries, [&](CItem& item, int i) {
+        item.m_date = DateOf(i);
         item.m_strCode = std::to_string(i % 1000);
-        item.m_strMemo = "Groceries and sundries";
+        item.m_strMemo = memo;
         item.m_amount.SetAmount(i * 7);
         item.m_bDebit = i % 3 == 0;
     });
 }
 
+void EnsureQt()
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    CQtTestApp::Ensure();
+}
+
+// The ledger as the program shows it: the view and the total pane in a
+// window of 640 by 480 on the offscreen platform, scrolled to the end.
+class CShownLedger {
+public:
+    explicit CShownLedger(int entries, const std::string& memo = "Groceries and sundries")
+    {
+        EnsureQt();
+        Fill(m_doc, entries, memo);
+        Show();
+    }
+
+    // Opened from a file, as the program opens one.
+    explicit CShownLedger(const std::filesystem::path& file)
+    {
+        EnsureQt();
+        m_doc.OnOpenDocument(file);
+        Show();
+    }
+
+    ~CShownLedger()
+    {
+        m_view.SetDocument(nullptr);
+        m_total.SetDocument(nullptr);
+    }
+
+    // Paints the whole window, as showing it does.
+    void Paint() { benchmark::DoNotOptimize(m_top.GetWidget()->grab()); }
+
+    CTempHome m_home;
+    CWinApp m_app{"Folvane"};
+    CLedgerDoc m_doc;
+    CWnd m_top;
+    CLedgerView m_view;
+    CLedgerTotalView m_total;
+
+private:
+    void Show()
+    {
+        m_top.Create(WS_VISIBLE, {0, 0, 640, 500}, nullptr, 0);
+        m_view.Create(WS_CHILD | WS_VISIBLE, {0, 0, 640, 480}, &m_top, 0xE900);
+        m_total.Create(WS_CHILD | WS_VISIBLE | WS_DISABLED, {0, 480, 640, 500}, &m_top, 0xE901);
+        m_view.SetDocument(&m_doc);
+        m_total.SetDocument(&m_doc);
+        m_view.OnInitialUpdate();
+        m_total.OnInitialUpdate();
+        m_view.UpdateRowSize();
+        m_view.SetCurrentRow(m_doc.GetItemCount() - 1);
+        Paint();
+    }
+};
+
 // One screenful (640 by 480, 23 rows) painted at the end of the ledger, on
 // the recording context: the cost must not depend on the number of entries.
 void BM_PaintScreenful(benchmark::State& state)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    CQtTestApp::Ensure();
+    EnsureQt();
     CTempHome home;
     CLedgerDoc doc;
     Fill(doc, static_cast<int>(state.range(0)));
@@ -47,7 +116,95 @@ void BM_PaintScreenful(benchmark::State& state)
     }
     state.counters["rows"] = static_cast<double>(dc.GetCalls(CRecordingDC::Op::FillRect).size());
     state.counters["entry_rows"] = static_cast<double>(dc.GetCalls(CRecordingDC::Op::DrawText).size() / 4);
+    view.SetDocument(nullptr);
 }
 BENCHMARK(BM_PaintScreenful)->Arg(10)->Arg(CLedgerDoc::kMaxItems)->ArgNames({"entries"});
+
+// A screenful painted for real (Qt's text layout on the window's backing
+// store), short memos against memos of 60,000 characters.
+void BM_RepaintScreenful(benchmark::State& state)
+{
+    CShownLedger shown(100, std::string(static_cast<std::size_t>(state.range(0)), 'M'));
+    for (auto _ : state)
+        shown.Paint();
+}
+BENCHMARK(BM_RepaintScreenful)->Arg(22)->Arg(60000)->ArgNames({"memo"})->Unit(benchmark::kMillisecond);
+
+// How a change that moves one entry across the whole ledger costs per row
+// it passes: each exchange of the sort tells the views.
+void RowsPassed(benchmark::State& state, int rows)
+{
+    state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.iterations()) * rows,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Add Entry of an entry dated before all the others in a ledger of 32,766.
+void BM_AddEntryFiledFirst(benchmark::State& state)
+{
+    CShownLedger shown(CLedgerDoc::kMaxItems - 1);
+    for (auto _ : state) {
+        auto* item = new CItem(DateOf(0), AMoney(100, "$"));
+        item->m_date.SetYear(kFirstYear - 1);
+        benchmark::DoNotOptimize(shown.m_doc.AddItem(item));
+        state.PauseTiming();
+        shown.m_doc.DeleteItem(0);
+        shown.Paint();
+        state.ResumeTiming();
+    }
+    RowsPassed(state, CLedgerDoc::kMaxItems - 1);
+}
+BENCHMARK(BM_AddEntryFiledFirst)->Unit(benchmark::kMillisecond);
+
+// Undelete of the first entry of a ledger of 32,767: it comes back at the
+// end and is filed first.
+void BM_UndeleteFiledFirst(benchmark::State& state)
+{
+    CShownLedger shown(CLedgerDoc::kMaxItems);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.m_doc.DeleteItem(0);
+        shown.Paint();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(shown.m_doc.UndeleteItem());
+    }
+    RowsPassed(state, CLedgerDoc::kMaxItems - 1);
+}
+BENCHMARK(BM_UndeleteFiledFirst)->Unit(benchmark::kMillisecond);
+
+// Edit of the last entry's date to before the first, then back.
+void BM_EditMovesAcrossTheLedger(benchmark::State& state)
+{
+    CShownLedger shown(CLedgerDoc::kMaxItems - 1);
+    const int last = shown.m_doc.GetItemCount() - 1;
+    for (auto _ : state) {
+        CItem* item = shown.m_doc.GetItem(last);
+        const ADate date = item->m_date;
+        item->m_date.SetYear(kFirstYear - 1);
+        benchmark::DoNotOptimize(shown.m_doc.ItemChanged(last));
+        item->m_date = date;
+        benchmark::DoNotOptimize(shown.m_doc.ItemChanged(0));
+    }
+    RowsPassed(state, 2 * last);
+}
+BENCHMARK(BM_EditMovesAcrossTheLedger)->Unit(benchmark::kMillisecond);
+
+// From a ledger in memory to its rows painted in a new window: an empty
+// ledger against a full one.
+void BM_ShowLedgerPainted(benchmark::State& state)
+{
+    EnsureQt();
+    CTempHome home;
+    const auto file = home.Path() / "ledger.fvn";
+    {
+        CLedgerDoc doc;
+        Fill(doc, static_cast<int>(state.range(0)));
+        doc.OnSaveDocument(file);
+    }
+    for (auto _ : state) {
+        CShownLedger shown(file);
+        benchmark::DoNotOptimize(shown.m_view.GetRowCount());
+    }
+}
+BENCHMARK(BM_ShowLedgerPainted)->Arg(0)->Arg(CLedgerDoc::kMaxItems)->ArgNames({"entries"})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/CLedgerDoc.h"
 #include "platform/core/CArchive.h"
+#include "platform/core/CFileAccess.h"
 #include "tests/support/CTempHome.h"
 
 #include <benchmark/benchmark.h>
@@ -85,5 +86,36 @@ void BM_Save(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// What a save is measured against: the same bytes written and synced the way
+// a save puts them in place.
+void BM_WriteAndSyncSameBytes(benchmark::State& state)
+{
+    CTempHome home;
+    static const auto bytes = MakeLedgerBytes(false);
+    auto path = home.Path() / "out.fvn";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CFileAccess::WriteAtomically(path, bytes).error);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_WriteAndSyncSameBytes)->Unit(benchmark::kMillisecond);
+
+// The file form of a full ledger built in memory, without the file.
+void BM_Serialize(benchmark::State& state)
+{
+    CTempHome home;
+    static const auto bytes = MakeLedgerBytes(false);
+    CLedgerDoc doc;
+    CArchive in{std::span<const std::uint8_t>(bytes)};
+    doc.Serialize(in);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> out;
+        CArchive ar(out);
+        doc.Serialize(ar);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_Serialize)->Unit(benchmark::kMillisecond);
 
 } // namespace

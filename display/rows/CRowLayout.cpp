@@ -6,12 +6,33 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
+#include <cmath>
+#include <string_view>
+
 namespace {
 
 // The gap kept free at each end of a screen row.
 int EdgeInset(const CLedgerDoc& doc, const CDC* pDC)
 {
     return pDC->IsPrinting() ? 0 : doc.m_cxGap;
+}
+
+// How much of a text its cell shows. In a font whose characters are all as
+// wide as its space (as every sample measured, within a pixel of rounding), a
+// cell shows a known number of characters and only those are drawn: a long
+// memo then costs no more than a short one, and a printed page's text holds
+// what the paper shows.
+std::string_view Shown(const CLedgerDoc& doc, const std::string& text, int width)
+{
+    if (doc.m_strSampleMemo.empty() || doc.m_cxMemo <= 0)
+        return text;
+    const double c = static_cast<double>(doc.m_cxMemo) / static_cast<double>(doc.m_strSampleMemo.size());
+    const auto even = [c](std::size_t chars, int cx) { return std::abs(static_cast<double>(chars) * c - cx) <= 1.0; };
+    if (!even(1, doc.m_cxGap) || !even(doc.m_strSampleCode.size(), doc.m_cxCode)
+        || !even(doc.m_strSampleDate.size(), doc.m_cxDate) || !even(doc.m_strSampleAmount.size(), doc.m_cxAmount))
+        return text;
+    const double chars = width <= 0 ? 0.0 : std::ceil(static_cast<double>(width) / c);
+    return std::string_view(text).substr(0, chars < static_cast<double>(text.size()) ? static_cast<std::size_t>(chars) : text.size());
 }
 
 } // namespace
@@ -47,9 +68,9 @@ void CRowLayout::DrawEntryRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, int
     const CRect amount = item.m_bDebit ? CRect{pRect->right - e - 2 * a - g, top, pRect->right - e - a - g, bottom}
                                        : CRect{pRect->right - e - a, top, pRect->right - e, bottom};
 
-    pDC->DrawText(item.m_strCode.c_str(), code, kLeftText);
+    pDC->DrawText(Shown(doc, item.m_strCode, code.Width()), code, kLeftText);
     pDC->DrawText(item.m_date.Format().c_str(), date, kLeftText);
-    pDC->DrawText(item.m_strMemo.c_str(), memo, kLeftText);
+    pDC->DrawText(Shown(doc, item.m_strMemo, memo.Width()), memo, kLeftText);
     pDC->DrawText(item.m_amount.Format().c_str(), amount, kRightText);
 }
 

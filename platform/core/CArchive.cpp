@@ -8,16 +8,6 @@
 namespace {
 
 template <typename T>
-void PutLittleEndian(CArchive& ar, T v)
-{
-    std::uint8_t bytes[sizeof(T)];
-    auto u = static_cast<std::make_unsigned_t<T>>(v);
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bytes[i] = static_cast<std::uint8_t>(u >> (8 * i));
-    ar.Write(bytes, sizeof(T));
-}
-
-template <typename T>
 T FromLittleEndian(const std::uint8_t* bytes)
 {
     std::make_unsigned_t<T> u = 0;
@@ -40,10 +30,9 @@ CArchive::CArchive(std::span<const std::uint8_t> in)
 {
 }
 
-void CArchive::Write(const void* p, std::size_t n)
+void CArchive::Reserve(std::size_t n)
 {
-    const auto* bytes = static_cast<const std::uint8_t*>(p);
-    m_out->insert(m_out->end(), bytes, bytes + n);
+    m_out->reserve(m_out->size() + n);
 }
 
 std::size_t CArchive::Read(void* p, std::size_t n)
@@ -63,12 +52,6 @@ void CArchive::ReadExactly(void* p, std::size_t n)
     }
     Read(p, n);
 }
-
-CArchive& CArchive::operator<<(std::uint8_t v) { PutLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator<<(std::int16_t v) { PutLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator<<(std::uint16_t v) { PutLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator<<(std::int32_t v) { PutLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator<<(std::uint32_t v) { PutLittleEndian(*this, v); return *this; }
 
 template <typename T>
 T CArchive::ReadValue()

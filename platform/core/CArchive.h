@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A little-endian byte stream in one direction: storing appends to a buffer,
@@ -19,18 +20,32 @@ public:
     bool IsStoring() const { return m_mode == store; }
     bool IsLoading() const { return m_mode == load; }
 
-    CArchive& operator<<(std::uint8_t v);
-    CArchive& operator<<(std::int16_t v);
-    CArchive& operator<<(std::uint16_t v);
-    CArchive& operator<<(std::int32_t v);
-    CArchive& operator<<(std::uint32_t v);
+    CArchive& operator<<(std::uint8_t v) { return Put(v); }
+    CArchive& operator<<(std::int16_t v) { return Put(v); }
+    CArchive& operator<<(std::uint16_t v) { return Put(v); }
+    CArchive& operator<<(std::int32_t v) { return Put(v); }
+    CArchive& operator<<(std::uint32_t v) { return Put(v); }
     CArchive& operator>>(std::uint8_t& v);
     CArchive& operator>>(std::int16_t& v);
     CArchive& operator>>(std::uint16_t& v);
     CArchive& operator>>(std::int32_t& v);
     CArchive& operator>>(std::uint32_t& v);
 
-    void Write(const void* p, std::size_t n);
+    // A file form is written a few bytes at a time, into room Reserve made
+    // ahead: numbers go byte by byte inline, which costs far less than an
+    // insert each.
+    void Write(const void* p, std::size_t n)
+    {
+        const auto* bytes = static_cast<const std::uint8_t*>(p);
+        if (n > 8) {
+            m_out->insert(m_out->end(), bytes, bytes + n);
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            m_out->push_back(bytes[i]);
+    }
+    // Makes room for n more stored bytes at once.
+    void Reserve(std::size_t n);
     // Reads up to n bytes and returns how many there were.
     std::size_t Read(void* p, std::size_t n);
 
@@ -42,6 +57,15 @@ public:
     std::size_t RemainingBytes() const { return m_in.size() - m_pos; }
 
 private:
+    // Little-endian, inline: a file form stores a few numbers per record.
+    template <typename T>
+    CArchive& Put(T v)
+    {
+        const auto u = static_cast<std::make_unsigned_t<T>>(v);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            m_out->push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+        return *this;
+    }
     void ReadExactly(void* p, std::size_t n);
     template <typename T>
     T ReadValue();

@@ -25,11 +25,18 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
+// Names are compared with the ASCII letters folded, inline: every line of
+// a file is looked up once as it is read.
+constexpr char FoldAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view s)
 {
     std::string out(s);
     for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        c = FoldAscii(c);
     return out;
 }
 

@@ -29,19 +29,55 @@ bool Write(const std::filesystem::path& path, std::string_view section, std::str
 
 } // namespace
 
-std::filesystem::path CProfile::ConfigDirectory()
+namespace {
+
+// The folders as the environment named them when they were last worked out.
+struct ConfigPaths {
+    std::string folvaneHome;
+    std::string xdgConfigHome;
+    std::string home;
+    bool known = false;
+    std::filesystem::path directory;
+    std::filesystem::path systemProfile;
+};
+
+bool Same(const std::string& seen, const char* value)
 {
-    if (const char* home = std::getenv("FOLVANE_HOME"); home && *home)
-        return home;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "folvane";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".config" / "folvane";
+    return seen == (value ? value : "");
 }
 
-std::filesystem::path CProfile::SystemProfilePath()
+const ConfigPaths& Paths()
 {
-    return ConfigDirectory() / "win.ini";
+    thread_local ConfigPaths paths;
+    const char* folvaneHome = std::getenv("FOLVANE_HOME");
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (paths.known && Same(paths.folvaneHome, folvaneHome) && Same(paths.xdgConfigHome, xdg) && Same(paths.home, home))
+        return paths;
+    paths.folvaneHome = folvaneHome ? folvaneHome : "";
+    paths.xdgConfigHome = xdg ? xdg : "";
+    paths.home = home ? home : "";
+    if (!paths.folvaneHome.empty())
+        paths.directory = paths.folvaneHome;
+    else if (!paths.xdgConfigHome.empty())
+        paths.directory = std::filesystem::path(paths.xdgConfigHome) / "folvane";
+    else
+        paths.directory = std::filesystem::path(paths.home.empty() ? "." : paths.home) / ".config" / "folvane";
+    paths.systemProfile = paths.directory / "win.ini";
+    paths.known = true;
+    return paths;
+}
+
+} // namespace
+
+const std::filesystem::path& CProfile::ConfigDirectory()
+{
+    return Paths().directory;
+}
+
+const std::filesystem::path& CProfile::SystemProfilePath()
+{
+    return Paths().systemProfile;
 }
 
 std::filesystem::path CProfile::ResolvePrivateProfile(const std::filesystem::path& fileName)
@@ -81,6 +117,7 @@ int CProfile::GetProfileInt(std::string_view section, std::string_view key, int 
 
 bool CProfile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value)
 {
+    CProfileSnapshot::ForgetSystem();
     return Write(SystemProfilePath(), section, key, CWindows1252::ToUtf8(value));
 }
 

@@ -13,8 +13,9 @@
 class CProfile {
 public:
     // $FOLVANE_HOME, else $XDG_CONFIG_HOME/folvane, else ~/.config/folvane.
-    static std::filesystem::path ConfigDirectory();
-    static std::filesystem::path SystemProfilePath();
+    // Worked out again only when one of those variables has changed.
+    static const std::filesystem::path& ConfigDirectory();
+    static const std::filesystem::path& SystemProfilePath();
     // A bare file name lies in the configuration folder.
     static std::filesystem::path ResolvePrivateProfile(const std::filesystem::path& fileName);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/CProfile.h"
 #include "platform/core/CProfileCache.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
 
 CProfileSnapshot::CProfileSnapshot(std::shared_ptr<const CIniFile> ini)
@@ -14,9 +15,24 @@ CProfileSnapshot CProfileSnapshot::Of(const std::filesystem::path& path)
     return CProfileSnapshot(CProfileCache::Load(path));
 }
 
+namespace {
+
+thread_local std::shared_ptr<const CIniFile> g_momentSystem;
+
+} // namespace
+
 CProfileSnapshot CProfileSnapshot::System()
 {
-    return Of(CProfile::SystemProfilePath());
+    if (!CProfileMoment::IsOpen())
+        return Of(CProfile::SystemProfilePath());
+    if (!g_momentSystem)
+        g_momentSystem = CProfileCache::Load(CProfile::SystemProfilePath());
+    return CProfileSnapshot(g_momentSystem);
+}
+
+void CProfileSnapshot::ForgetSystem()
+{
+    g_momentSystem.reset();
 }
 
 std::optional<std::string> CProfileSnapshot::GetRaw(std::string_view section, std::string_view key) const

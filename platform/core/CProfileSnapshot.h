@@ -13,8 +13,11 @@
 class CProfileSnapshot {
 public:
     static CProfileSnapshot Of(const std::filesystem::path& path);
-    // The system profile, win.ini.
+    // The system profile, win.ini; within a moment (CProfileMoment), the
+    // version the moment first saw.
     static CProfileSnapshot System();
+    // Ends what the moment has seen of the system profile.
+    static void ForgetSystem();
 
     // Windows-1252 text, cut at maxChars; the default when the key is missing.
     std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue,
@@ -24,6 +27,9 @@ public:
     // The value as the file spells it (UTF-8), without conversion.
     std::optional<std::string> GetRaw(std::string_view section, std::string_view key) const;
     bool HasSection(std::string_view section) const { return m_ini->HasSection(section); }
+    // True when both were taken from the same version of the same file, so
+    // what was worked out from one holds for the other.
+    bool IsSameVersion(const CProfileSnapshot& other) const { return m_ini == other.m_ini; }
 
 private:
     explicit CProfileSnapshot(std::shared_ptr<const CIniFile> ini);

@@ -1,5 +1,7 @@
 #include "platform/core/CWindows1252.h"
 
+#include <algorithm>
+
 namespace {
 
 // 0x80..0x9F; 0 marks the five bytes the code page leaves undefined, which are
@@ -11,7 +13,7 @@ constexpr char32_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t u)
+void AppendCodePoint(std::string& out, char32_t u)
 {
     if (u < 0x80) {
         out += static_cast<char>(u);
@@ -47,10 +49,23 @@ char CWindows1252::FromUnicode(char32_t u)
 std::string CWindows1252::ToUtf8(std::string_view text)
 {
     std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
+    AppendUtf8(out, text);
     return out;
+}
+
+void CWindows1252::AppendUtf8(std::string& out, std::string_view text)
+{
+    out.reserve(out.size() + text.size());
+    // Runs of ASCII, nearly all of most texts, are copied whole.
+    while (!text.empty()) {
+        const auto high = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        out.append(text.begin(), high);
+        text.remove_prefix(static_cast<std::size_t>(high - text.begin()));
+        if (text.empty())
+            break;
+        AppendCodePoint(out, ToUnicode(static_cast<unsigned char>(text.front())));
+        text.remove_prefix(1);
+    }
 }
 
 std::string CWindows1252::FromUtf8(std::string_view utf8)
@@ -59,6 +74,13 @@ std::string CWindows1252::FromUtf8(std::string_view utf8)
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // Runs of ASCII, nearly all of most texts, are copied whole.
+        const auto high = std::find_if(utf8.begin() + static_cast<std::ptrdiff_t>(i), utf8.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        out.append(utf8.begin() + static_cast<std::ptrdiff_t>(i), high);
+        i = static_cast<std::size_t>(high - utf8.begin());
+        if (i == utf8.size())
+            break;
         auto lead = static_cast<unsigned char>(utf8[i]);
         int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {

@@ -151,17 +151,21 @@ TEST_F(AccessibilityTest, AChangedEntryAndANewOneAreTold)
         if (e.m_object == m_ledger.GetWidget())
             cells.push_back(e.m_nChild);
     EXPECT_EQ(cells, (std::vector<int>{5, 6, 7, 8, 9}));
-    // The total changed with it, and is told.
-    bool totalTold = false;
-    for (const SToldEvent& e : Told(QAccessible::NameChanged))
-        totalTold = totalTold || (e.m_object == m_total.GetWidget() && e.m_nChild == 1);
-    EXPECT_TRUE(totalTold);
+    // The total is told when it changes, and only then.
+    const auto totalTold = [this] {
+        for (const SToldEvent& e : Told(QAccessible::NameChanged))
+            if (e.m_object == m_total.GetWidget() && e.m_nChild == 1)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(totalTold());
 
     g_told.clear();
     AddEntry(m_doc, 9, 1250, true, "ATM", "Cash");
     EXPECT_FALSE(Told(QAccessible::TableModelChanged).empty());
     EXPECT_EQ(table->rowCount(), 4);
     EXPECT_EQ(Name(table->cellAt(3, 2)), "Cash");
+    EXPECT_TRUE(totalTold());
 }
 
 TEST_F(AccessibilityTest, TheTotalPaneIsATableOfOneRow)

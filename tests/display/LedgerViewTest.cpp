@@ -9,6 +9,7 @@
 #include "tests/support/CRecordingDC.h"
 #include "platform/ui/gfx/CSystemColors.h"
 #include "resources/ResourceIds.h"
+#include "tests/display/CPaintSpy.h"
 #include "tests/display/DisplayFixture.h"
 #include "tests/support/CLedgerFill.h"
 
@@ -26,19 +27,6 @@
 namespace {
 
 using Op = CRecordingDC::Op;
-
-// Collects the areas Qt repaints in a widget.
-class CPaintSpy : public QObject {
-public:
-    explicit CPaintSpy(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion m_region;
-};
 
 class LedgerViewTest : public DisplayFixture {
 protected:

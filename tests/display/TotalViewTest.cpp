@@ -3,7 +3,10 @@
 #include "model/CLedgerDoc.h"
 #include "tests/support/CRecordingDC.h"
 #include "platform/ui/gfx/CSystemColors.h"
+#include "tests/display/CPaintSpy.h"
 #include "tests/display/DisplayFixture.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,27 @@ TEST_F(TotalViewTest, WithoutALedgerNothingIsDrawn)
     CRecordingDC dc;
     m_view.OnDraw(&dc);
     EXPECT_TRUE(dc.GetCalls().empty());
+}
+
+TEST_F(TotalViewTest, RepaintedWhenTheLedgerIsReplacedOrItsTotalChanges)
+{
+    AddEntry(m_doc, 0, 500, false);
+    m_view.OnInitialUpdate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_top.GetWidget()));
+    m_view.UpdateWindow();
+    CPaintSpy spy(m_view.GetClientWidget());
+    const auto repainted = [&](auto change) {
+        spy.m_region = {};
+        change();
+        m_view.UpdateWindow();
+        return !spy.m_region.isEmpty();
+    };
+    // Each exchange of a sort names two rows and leaves the total alone.
+    EXPECT_FALSE(repainted([&] { AddEntry(m_doc, 5, 0, true); }));
+    EXPECT_FALSE(repainted([&] { m_doc.UpdateAllViews(CLedgerDoc::MakeHint(0, 1)); }));
+    EXPECT_TRUE(repainted([&] { AddEntry(m_doc, 3, 100, true); }));
+    EXPECT_TRUE(repainted([&] { m_doc.DeleteItem(0); }));
+    EXPECT_TRUE(repainted([&] { m_doc.UpdateAllViews(0); }));
 }
 
 } // namespace

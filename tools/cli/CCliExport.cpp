@@ -1,6 +1,7 @@
 #include "tools/cli/CCliExport.h"
 
 #include "model/CLedgerDoc.h"
+#include "platform/core/CProfileMoment.h"
 #include "tools/cli/CCliDateRange.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tools/cli/CQifWriter.h"
@@ -10,6 +11,7 @@
 
 int CCliExport::Run(const Request& request, std::ostream& out, std::ostream& err)
 {
+    const CProfileMoment moment;
     CLedgerDoc doc;
     CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file);
     if (!outcome.ok) {

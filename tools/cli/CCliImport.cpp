@@ -4,6 +4,7 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CProfileMoment.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CDuplicateFilter.h"
 #include "tools/cli/CImportBatch.h"
@@ -54,6 +55,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
 {
     const std::filesystem::path& file = request.m_file;
     const std::filesystem::path& input = request.m_input;
+    const CProfileMoment moment;
     std::vector<std::uint8_t> bytes;
     if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
         err << CFileMessages::ForLoad(error, input) << '\n';

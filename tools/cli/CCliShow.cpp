@@ -2,6 +2,7 @@
 
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerTotal.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CCliDateRange.h"
 #include "tools/cli/CShowLine.h"
@@ -28,6 +29,7 @@ bool Matches(const CItem& item, const std::string& upper)
 
 int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
 {
+    const CProfileMoment moment;
     CLedgerDoc doc;
     CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file);
     if (!outcome.ok) {
@@ -37,15 +39,18 @@ int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
     const CCliDateRange range(request.m_strFrom, request.m_strTo);
     const std::string match = Upper(CWindows1252::FromUtf8(request.m_strMatch.value_or("")));
     CLedgerTotal total;
+    // Every line is built in one buffer, which goes out as UTF-8 at once.
     std::string text;
     for (int i = 0; i < doc.GetItemCount(); ++i) {
         CItem& item = *doc.GetItem(i);
-        if (!range.Holds(item.m_date) || !Matches(item, match))
+        if (!range.Holds(item.m_date) || (!match.empty() && !Matches(item, match)))
             continue;
         total.Add(item);
         CShowLine::AppendEntry(text, item, request.m_bBalance ? &total : nullptr);
     }
     CShowLine::AppendTotal(text, total);
-    out << CWindows1252::ToUtf8(text);
+    std::string utf8;
+    CWindows1252::AppendUtf8(utf8, text);
+    out << utf8;
     return out.good() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/docview/CView.h"
 
 #include "platform/core/CDocument.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/ui/window/CPaintDC.h"
 
 #include <QPalette>
@@ -41,6 +42,7 @@ void CView::OnPrepareDC(CDC*) {}
 
 void CView::OnPaint()
 {
+    const CProfileMoment moment;
     CPaintDC dc(this);
     OnPrepareDC(&dc);
     OnDraw(&dc);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -199,6 +201,57 @@ TEST_F(RowLayoutTest, DrawingChangesNoStateOfTheContext)
     CRowLayout::DrawTotalRow(m_doc, &m_screen, &row, nullptr);
     for (Op op : {Op::SelectObject, Op::SetTextColor, Op::SetBkMode, Op::FillRect})
         EXPECT_TRUE(m_screen.GetCalls(op).empty());
+}
+
+// A context whose space is narrower than its letters, as in most fonts that
+// are not fixed-pitch.
+class CProportionalDC : public CRecordingDC {
+public:
+    CSize GetTextExtent(std::string_view text) const override
+    {
+        CSize size = CRecordingDC::GetTextExtent(text);
+        size.cx -= static_cast<int>(std::count(text.begin(), text.end(), ' ')) * 5;
+        return size;
+    }
+};
+
+TEST_F(RowLayoutTest, LongTextsDrawOnlyTheCharactersTheirCellsShow)
+{
+    const std::string memo(60000, 'M');
+    AddEntry(m_doc, 2, 100, false, std::string(300, 'C'), memo);
+    struct Case {
+        const char* what;
+        bool printing;
+        CRect row;
+        std::size_t code, memo; // characters drawn
+    };
+    // Code cells are 40 wide, memo cells 216 (screen) and 216 or 600 (paper),
+    // of 8-pixel characters; a cell cut inside a character still draws it.
+    const Case cases[] = {
+        {"screen", false, {0, 0, 616, 21}, 5, 27},
+        {"paper", true, {75, 175, 683, 191}, 5, 27},
+        {"wide paper", true, {0, 0, 992, 16}, 5, 75},
+        {"memo cell cut inside a character", false, {0, 0, 620, 21}, 5, 28},
+        {"narrow screen row", false, {0, 0, 300, 21}, 5, 0},
+    };
+    for (const Case& c : cases) {
+        CRecordingDC& dc = c.printing ? m_printer : m_screen;
+        CRowLayout::Measure(m_doc, &dc);
+        dc.ClearCalls();
+        CRowLayout::DrawEntryRow(m_doc, &dc, &c.row, 2);
+        const auto calls = dc.GetCalls(Op::DrawText);
+        ASSERT_EQ(calls.size(), 4u) << c.what;
+        EXPECT_EQ(calls[0].text, std::string(c.code, 'C')) << c.what;
+        EXPECT_EQ(calls[2].text, memo.substr(0, c.memo)) << c.what;
+    }
+
+    // Where the characters differ in width, the cell clips the whole text.
+    CProportionalDC proportional;
+    CRowLayout::Measure(m_doc, &proportional);
+    proportional.ClearCalls();
+    const CRect row{0, 0, 616, 21};
+    CRowLayout::DrawEntryRow(m_doc, &proportional, &row, 2);
+    EXPECT_EQ(proportional.GetCalls(Op::DrawText).at(2).text.size(), memo.size());
 }
 
 } // namespace

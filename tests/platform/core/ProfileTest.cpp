@@ -1,12 +1,15 @@
 #include "platform/core/CIniFile.h"
 #include "platform/core/CProfile.h"
+#include "platform/core/CProfileMoment.h"
 #include "tests/support/CTempHome.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 
 TEST(Profile, SectionsAndKeysIgnoreCaseAndMissingKeysTakeDefaults)
@@ -229,4 +232,73 @@ TEST(Profile, HandEditedValuesKeepTheirReading)
         home.WriteFile("folvane.ini", std::string("[s]\n") + c.line + "\n");
         EXPECT_EQ(CProfile::GetPrivateProfileNative("s", "k", "folvane.ini"), c.value) << c.line;
     }
+}
+
+TEST(Profile, ConfigDirectoryFollowsEveryChangeOfTheEnvironment)
+{
+    CTempHome home;
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto folvaneHome = saved("FOLVANE_HOME");
+    const auto xdg = saved("XDG_CONFIG_HOME");
+    const auto userHome = saved("HOME");
+
+    struct Case {
+        const char* folvaneHome;
+        const char* xdg;
+        const char* home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/a", "/x", "/h", "/a"},
+        {"/b", "/x", "/h", "/b"},
+        {nullptr, "/x", "/h", "/x/folvane"},
+        {"", "/y", "/h", "/y/folvane"},
+        {nullptr, nullptr, "/h", "/h/.config/folvane"},
+        {nullptr, "", "/g", "/g/.config/folvane"},
+        {nullptr, nullptr, nullptr, "./.config/folvane"},
+        {"/a", nullptr, nullptr, "/a"},
+    };
+    for (const Case& c : cases) {
+        restore("FOLVANE_HOME", c.folvaneHome ? std::optional<std::string>(c.folvaneHome) : std::nullopt);
+        restore("XDG_CONFIG_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
+        restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
+        EXPECT_EQ(CProfile::ConfigDirectory(), c.expected) << c.expected;
+        EXPECT_EQ(CProfile::SystemProfilePath(), c.expected / "win.ini");
+    }
+    restore("FOLVANE_HOME", folvaneHome);
+    restore("XDG_CONFIG_HOME", xdg);
+    restore("HOME", userHome);
+    EXPECT_EQ(CProfile::ConfigDirectory(), home.Path());
+}
+
+TEST(Profile, AMomentSeesOneVersionOfTheSystemProfile)
+{
+    CTempHome home;
+    const auto currency = [] { return CProfile::GetProfileString("intl", "sCurrency", "$"); };
+    home.SetIntl("sCurrency=A");
+    {
+        const CProfileMoment moment;
+        EXPECT_EQ(currency(), "A");
+        home.SetIntl("sCurrency=B");
+        EXPECT_EQ(currency(), "A");
+        {
+            const CProfileMoment inner;
+            EXPECT_EQ(currency(), "A");
+        }
+        EXPECT_EQ(currency(), "A");
+        // What the program writes itself is read back.
+        EXPECT_TRUE(CProfile::WriteProfileString("intl", "sCurrency", "C"));
+        EXPECT_EQ(currency(), "C");
+    }
+    home.SetIntl("sCurrency=D");
+    EXPECT_EQ(currency(), "D");
 }

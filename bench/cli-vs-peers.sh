@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The command-line tool beside its floor and its peers on the same 32,767
+# entries, in reverse date order: a .fvn, a CSV and a ledger-cli journal.
+# Prints the median time of each command and the ratios; a peer that is not
+# installed is left out. Installs nothing.
+# Arguments: the build folder, then optionally the number of runs (11).
+set -euo pipefail
+build=${1:-build}
+runs=${2:-11}
+cli=$(cd "$build" && pwd)/tools/folvane-cli
+[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export FOLVANE_HOME="$work/home"
+mkdir -p "$FOLVANE_HOME"
+
+python3 - "$work" <<'PY'
+import struct, sys
+work = sys.argv[1]
+n = 32767
+entries = []
+for k in range(n):
+    i = n - 1 - k  # reverse date order
+    year, month, day = 1990 + i // 336, 1 + i // 28 % 12, 1 + i % 28
+    entries.append((str(i), "Groceries and sundries", year, month, day, i * 7, i % 3 == 0))
+
+def text(s):
+    b = s.encode("cp1252")
+    return (bytes([len(b)]) if len(b) < 255 else b"\xff" + struct.pack("<H", len(b))) + b
+
+with open(f"{work}/ledger.fvn", "wb") as f:
+    f.write(b"FOLV" + struct.pack("<h", n))
+    for code, memo, year, month, day, cents, debit in entries:
+        f.write(text(code) + text(memo) + struct.pack("<BBH", day, month, year) + text("$")
+                + struct.pack("<iB", cents, 1 if debit else 0))
+
+with open(f"{work}/ledger.csv", "w", newline="") as f:
+    f.write("Code,Date,Memo,Debit,Credit\r\n")
+    for code, memo, year, month, day, cents, debit in entries:
+        amount = f"{cents // 100}.{cents % 100:02d}"
+        f.write(f"{code},{year:04d}-{month:02d}-{day:02d},{memo},{amount if debit else ''},{'' if debit else amount}\r\n")
+
+with open(f"{work}/ledger.journal", "w") as f:
+    for code, memo, year, month, day, cents, debit in entries:
+        amount = f"{'-' if debit else ''}${cents // 100}.{cents % 100:02d}"
+        f.write(f"{year:04d}/{month:02d}/{day:02d} ({code}) {memo}\n    Assets:Checking  {amount}\n    Income\n\n")
+PY
+
+"$cli" export "$work/ledger.fvn" --csv >"$work/out.csv"
+"$cli" export "$work/ledger.fvn" --qif >"$work/out.qif"
+
+# The median wall time of a command over the runs, in milliseconds.
+median_ms() {
+    local times=() i start end
+    for ((i = 0; i < runs; i++)); do
+        start=$(date +%s%N)
+        "$@" >/dev/null
+        end=$(date +%s%N)
+        times+=($(((end - start) / 1000)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
+}
+
+import_csv() {
+    rm -f "$work/imported.fvn"
+    "$cli" import "$work/imported.fvn" --csv "$work/ledger.csv"
+}
+
+declare -A ms
+ms[show]=$(median_ms "$cli" show "$work/ledger.fvn")
+ms[export_csv]=$(median_ms "$cli" export "$work/ledger.fvn" --csv)
+ms[export_qif]=$(median_ms "$cli" export "$work/ledger.fvn" --qif)
+ms[import_csv]=$(median_ms import_csv)
+ms[cat_fvn]=$(median_ms cat "$work/ledger.fvn")
+ms[cat_csv_out]=$(median_ms cat "$work/out.csv")
+ms[cat_qif_out]=$(median_ms cat "$work/out.qif")
+ms[cat_csv_in]=$(median_ms cat "$work/ledger.csv")
+bare_start() { "$cli" 2>/dev/null || true; }
+ms[bare]=$(median_ms bare_start)
+if command -v ledger >/dev/null; then
+    ms[ledger]=$(median_ms ledger -f "$work/ledger.journal" print)
+fi
+if command -v hledger >/dev/null; then
+    ms[hledger]=$(median_ms hledger -f "$work/ledger.journal" print)
+fi
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+row() { printf '%-28s %9s ms   %s\n' "$1" "$2" "$3"; }
+
+echo "32,767 entries, median of $runs runs"
+row "folvane-cli (no command)" "${ms[bare]}" "bare start"
+row "show" "${ms[show]}" "$(ratio "${ms[show]}" "${ms[cat_fvn]}")x cat of the .fvn (${ms[cat_fvn]} ms); goal <= 10x"
+if [ -n "${ms[ledger]:-}" ]; then
+    row "ledger print" "${ms[ledger]}" "$(ratio "${ms[ledger]}" "${ms[show]}")x show; goal >= 50x"
+else
+    row "ledger print" "-" "not installed (apt-get install ledger)"
+fi
+if [ -n "${ms[hledger]:-}" ]; then
+    row "hledger print" "${ms[hledger]}" "$(ratio "${ms[hledger]}" "${ms[show]}")x show"
+else
+    row "hledger print" "-" "not installed (apt-get install hledger)"
+fi
+row "export --csv" "${ms[export_csv]}" "$(ratio "${ms[export_csv]}" "${ms[cat_csv_out]}")x cat of its output (${ms[cat_csv_out]} ms); goal <= 5x"
+row "export --qif" "${ms[export_qif]}" "$(ratio "${ms[export_qif]}" "${ms[cat_qif_out]}")x cat of its output (${ms[cat_qif_out]} ms); goal <= 5x"
+row "import --csv (new ledger)" "${ms[import_csv]}" "$(ratio "${ms[import_csv]}" "${ms[cat_csv_in]}")x cat of its input (${ms[cat_csv_in]} ms); goal <= 10x"

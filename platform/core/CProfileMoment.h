@@ -1,0 +1,17 @@
+#pragma once
+
+// One moment of the program (a command of the command-line tool, a paint, a
+// print job): while one is open, the system profile is looked at once, at its
+// first use, and every regional setting read meanwhile comes from that one
+// version of the file. Moments nest; the outermost one decides. Writing the
+// system profile ends what the open moment has seen, so a value written is
+// read back.
+class CProfileMoment {
+public:
+    CProfileMoment();
+    ~CProfileMoment();
+    CProfileMoment(const CProfileMoment&) = delete;
+    CProfileMoment& operator=(const CProfileMoment&) = delete;
+
+    static bool IsOpen();
+};
