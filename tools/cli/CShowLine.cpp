@@ -31,9 +31,23 @@ void CShowLine::AppendTotal(std::string& out, const CLedgerTotal& total)
 void CShowLine::AppendEscaped(std::string& out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    for (char c : text) {
-        // The five bytes Windows-1252 leaves undefined stand for C1 controls.
-        const char32_t u = CWindows1252::ToUnicode(static_cast<unsigned char>(c));
+    const auto plain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            return c != '\\';
+        // Controls stay below 0xA0; so do the five bytes Windows-1252 leaves
+        // undefined, which stand for C1 controls.
+        return CWindows1252::ToUnicode(byte) >= 0xA0;
+    };
+    // Runs that need no escape go in whole: most texts are one run.
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at;
+        while (end < text.size() && plain(text[end]))
+            ++end;
+        out.append(text, at, end - at);
+        if (end == text.size())
+            break;
+        const char c = text[end];
         if (c == '\\') {
             out += "\\\\";
         } else if (c == '\t') {
@@ -42,13 +56,12 @@ void CShowLine::AppendEscaped(std::string& out, std::string_view text)
             out += "\\n";
         } else if (c == '\r') {
             out += "\\r";
-        } else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
+        } else {
             const auto byte = static_cast<unsigned char>(c);
             out += "\\x";
             out += kHex[byte >> 4];
             out += kHex[byte & 0xF];
-        } else {
-            out += c;
         }
+        at = end + 1;
     }
 }
