@@ -56,6 +56,15 @@ std::string ShownTitle(const CLedgerDoc& doc)
     return doc.GetPathName().empty() ? CWindows1252::ToUtf8(doc.GetTitle()) : CQtPath::DisplayTitle(doc.GetPathName());
 }
 
+// "Could not print LEDGER.FVN."
+void TellPrintFailed(const CLedgerDoc& doc)
+{
+    CMessageBox::ShowUtf8(MainWindow(),
+                          Substituted(CWindows1252::ToUtf8(LoadResourceString(IDS_PRINT_FAILED).value_or("%1")),
+                                      ShownTitle(doc)),
+                          CWindows1252::ToUtf8(AppTitle()), MB_OK);
+}
+
 } // namespace
 
 void CLedgerPrintJob::OnFilePrint(CWnd* pView, CLedgerDoc* pDoc, int nCurrentRow)
@@ -65,9 +74,7 @@ void CLedgerPrintJob::OnFilePrint(CWnd* pView, CLedgerDoc* pDoc, int nCurrentRow
     const int result = app ? app->m_printDialogRunner.DoPrintDialog(dialog) : dialog.DoModal();
     // A printer that went while the dialog was open fails as a job does.
     if (result != IDOK && dialog.IsPrinterGone() && pDoc)
-        CMessageBox::Show(MainWindow(),
-                          Substituted(LoadResourceString(IDS_PRINT_FAILED).value_or("%1"), pDoc->GetTitle()),
-                          AppTitle(), MB_OK);
+        TellPrintFailed(*pDoc);
     if (result != IDOK || !pDoc)
         return;
     std::unique_ptr<CPrinterDC> dc = dialog.TakePrinterDC();
@@ -139,10 +146,7 @@ bool CLedgerPrintJob::Print(CDC& dc, CWnd* pOwner)
     // Finished pages that could not be put in place (the PDF file, the print
     // queue) have gone; a cancelled job says nothing.
     if (started > 0 && ended == SP_ERROR)
-        CMessageBox::ShowUtf8(MainWindow(),
-                              Substituted(CWindows1252::ToUtf8(LoadResourceString(IDS_PRINT_FAILED).value_or("%1")),
-                                          ShownTitle(m_doc)),
-                              CWindows1252::ToUtf8(AppTitle()), MB_OK);
+        TellPrintFailed(m_doc);
     return ended > 0;
 }
 
