@@ -44,10 +44,18 @@ void CDateOrder::Add(std::string_view text, std::size_t line)
 {
     if (m_chosen || !m_strConflict.empty())
         return;
-    unsigned fits = 0;
-    for (EDateOrder order : kOrders)
-        if (CInterchangeDate::Parse(text, order))
-            fits |= Bit(order);
+    // The orders still open first: once the first dates have narrowed them,
+    // the others need trying only for a date that fits none of them.
+    const auto fitsOf = [text](unsigned orders) {
+        unsigned fits = 0;
+        for (EDateOrder order : kOrders)
+            if ((orders & Bit(order)) && CInterchangeDate::Parse(text, order))
+                fits |= Bit(order);
+        return fits;
+    };
+    unsigned fits = fitsOf(m_nFits);
+    if (fits == 0)
+        fits = fitsOf(~m_nFits & 7u);
     if (fits == 0)
         return; // no date in any order: its own line says so once the order is known
     if (m_nFirstLine == 0)
