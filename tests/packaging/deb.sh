@@ -29,9 +29,12 @@ for path in "${paths[@]}"; do
 done
 [ "$(dpkg-deb -f "$deb" Package)" = folvane ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libofx7; do
+for lib in libc6 libstdc++6; do
     grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
 done
+# folvane-cli opens libofx only to import OFX, so the build names it, with
+# the version its shlibs file asks for.
+grep -qE '(^|, )libofx7 \(>= [^)]+\)' <<<"$depends" || fail "no dependency on libofx7: $depends"
 if [ "$gui" = 1 ]; then
     for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
         grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"

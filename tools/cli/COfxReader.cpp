@@ -4,13 +4,13 @@
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
+#include "tools/cli/COfxLibrary.h"
 #include "tools/cli/CQuietStreams.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <libofx/libofx.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -50,16 +50,15 @@ int OnTransaction(const OfxTransactionData data, void* user)
     return 0;
 }
 
-std::vector<Transaction> Parse(const std::filesystem::path& file)
+std::vector<Transaction> Parse(const COfxLibrary& ofx, const std::filesystem::path& file)
 {
-    ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = ofx_DEBUG4_msg = ofx_DEBUG5_msg
-        = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg = ofx_ERROR_msg = 0;
+    ofx.Silence();
     std::vector<Transaction> transactions;
     CQuietStreams quiet;
-    LibofxContextPtr context = libofx_get_new_context();
-    ofx_set_transaction_cb(context, OnTransaction, &transactions);
-    libofx_proc_file(context, file.c_str(), AUTODETECT);
-    libofx_free_context(context);
+    LibofxContextPtr context = ofx.NewContext();
+    ofx.SetTransactionCallback(context, OnTransaction, &transactions);
+    ofx.ProcessFile(context, file.c_str());
+    ofx.FreeContext(context);
     return transactions;
 }
 
@@ -214,7 +213,12 @@ std::string AccountNames(const std::vector<std::string>& accounts)
 
 void COfxReader::Read(const std::filesystem::path& file, CImportBatch& batch, const CImportOptions& options)
 {
-    const std::vector<Transaction> transactions = Parse(file);
+    const COfxLibrary& library = COfxLibrary::Get();
+    if (!library.IsLoaded()) {
+        batch.AddError(file.string(), 0, library.Error());
+        return;
+    }
+    const std::vector<Transaction> transactions = Parse(library, file);
     std::vector<RawTransaction> raw = RawTransactions(file);
     if (transactions.empty()) {
         if (raw.empty())
