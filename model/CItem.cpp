@@ -47,7 +47,7 @@ ADate ReadDate(CArchive& ar)
 
 AMoney ReadAmount(CArchive& ar)
 {
-    std::string symbol(ar.ReadString());
+    const std::string_view symbol = ar.ReadString();
     // An amount cut short keeps the bytes that are there; the flag then finds
     // the end.
     std::uint8_t bytes[4] = {};
@@ -56,7 +56,7 @@ AMoney ReadAmount(CArchive& ar)
                                                   | (static_cast<std::uint32_t>(bytes[1]) << 8)
                                                   | (static_cast<std::uint32_t>(bytes[2]) << 16)
                                                   | (static_cast<std::uint32_t>(bytes[3]) << 24));
-    return AMoney(amount, std::move(symbol));
+    return AMoney(amount, std::string(symbol));
 }
 
 std::uint8_t ReadFlag(CArchive& ar)

@@ -28,13 +28,16 @@ std::uint64_t DateKey(const CItem& item)
 void SortByDate(Items& items)
 {
     const std::size_t n = items.size();
+    if (n < 2)
+        return;
     bool ascending = true;
     bool descending = true;
-    for (std::size_t i = 1; i < n; ++i) {
-        const std::uint64_t before = DateKey(*items[i - 1]);
+    std::uint64_t before = DateKey(*items[0]);
+    for (std::size_t i = 1; i < n && (ascending || descending); ++i) {
         const std::uint64_t after = DateKey(*items[i]);
         ascending = ascending && before <= after;
         descending = descending && before > after;
+        before = after;
     }
     if (ascending)
         return;
