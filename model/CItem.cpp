@@ -84,7 +84,7 @@ void CItem::operator delete(void* p, std::size_t size)
     if (!p)
         return;
     if (size != sizeof(CItem)) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     s_pFree = new (p) FreeSlot{s_pFree};

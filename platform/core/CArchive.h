@@ -51,13 +51,17 @@ public:
     // Reads up to n bytes and returns how many there were.
     std::size_t Read(void* p, std::size_t n)
     {
-        // Whole reads first: a constant count then copies inline.
-        const std::size_t count = n <= RemainingBytes() ? n : RemainingBytes();
-        if (count == n && n)
-            std::memcpy(p, m_in.data() + m_pos, n);
-        else if (count)
+        // A whole read of a constant count copies inline.
+        if (n <= RemainingBytes()) {
+            if (n)
+                std::memcpy(p, m_in.data() + m_pos, n);
+            m_pos += n;
+            return n;
+        }
+        const std::size_t count = RemainingBytes();
+        if (count)
             std::memcpy(p, m_in.data() + m_pos, count);
-        m_pos += count;
+        m_pos = m_in.size();
         return count;
     }
 
