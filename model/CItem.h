@@ -3,6 +3,7 @@
 #include "model/ADate.h"
 #include "model/AMoney.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,8 +14,18 @@ class CItem : public CObject {
 public:
     CItem() = default;
     CItem(const ADate& date, const AMoney& amount);
+    // An entry read from its stored record, as Serialize reads one: the texts
+    // go straight into place, and none of the defaults of a new entry is read
+    // from the settings.
+    explicit CItem(CArchive& ar);
     CItem(const CItem&) = delete;
     CItem& operator=(const CItem&) = delete;
+
+    // A ledger's entries come and go by the thousand: their room is carved
+    // from large blocks and kept for the next entries, which costs a fraction
+    // of the heap's work for each. Entries live on the main thread only.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     void Serialize(CArchive& ar) override;
 

@@ -5,12 +5,55 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 FOLVANE_IMPLEMENT_DYNCREATE(CLedgerDoc, CDocument, -1)
 
 namespace {
 
 constexpr char kSignature[4] = {'F', 'O', 'L', 'V'};
+
+using Items = std::vector<std::unique_ptr<CItem>>;
+
+std::uint64_t DateKey(const CItem& item)
+{
+    const ADate& date = item.m_date;
+    return (std::uint64_t{date.GetYear()} << 16) | (std::uint64_t{date.GetMonth()} << 8) | date.GetDay();
+}
+
+// Stable, as the order of a ledger's entries on one date is the user's: each
+// key carries the entry's place, so no two keys are equal. A list already in
+// date order, or strictly against it as a file written newest first is, costs
+// one pass.
+void SortByDate(Items& items)
+{
+    const std::size_t n = items.size();
+    if (n < 2)
+        return;
+    bool ascending = true;
+    bool descending = true;
+    std::uint64_t before = DateKey(*items[0]);
+    for (std::size_t i = 1; i < n && (ascending || descending); ++i) {
+        const std::uint64_t after = DateKey(*items[i]);
+        ascending = ascending && before <= after;
+        descending = descending && before > after;
+        before = after;
+    }
+    if (ascending)
+        return;
+    if (descending) {
+        std::reverse(items.begin(), items.end());
+        return;
+    }
+    std::vector<std::uint64_t> keys(n);
+    for (std::size_t i = 0; i < n; ++i)
+        keys[i] = (DateKey(*items[i]) << 32) | i;
+    std::sort(keys.begin(), keys.end());
+    Items sorted(n);
+    for (std::size_t i = 0; i < n; ++i)
+        sorted[i] = std::move(items[keys[i] & 0xFFFFFFFF]);
+    items.swap(sorted);
+}
 
 } // namespace
 
@@ -66,6 +109,40 @@ int CLedgerDoc::AddItem(CItem* item)
     Recalculate();
     UpdateAllViews(MakeHint(n, n));
     return FindItem(item);
+}
+
+bool CLedgerDoc::AddItems(Items& items)
+{
+    if (items.size() > static_cast<std::size_t>(kMaxItems - GetItemCount())
+        || std::find(items.begin(), items.end(), nullptr) != items.end())
+        return false;
+    if (items.empty())
+        return true;
+    // The ledger is in date order, as every change leaves it: the list is put
+    // in order by itself and merged in, the ledger's entries first on a date.
+    SortByDate(items);
+    const auto byDate = [](const auto& a, const auto& b) { return a->m_date < b->m_date; };
+    const int firstChanged =
+        static_cast<int>(std::upper_bound(m_items.begin(), m_items.end(), items.front(), byDate) - m_items.begin());
+    Items merged;
+    merged.reserve(m_items.size() + items.size());
+    std::merge(std::make_move_iterator(m_items.begin()), std::make_move_iterator(m_items.end()),
+               std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()), std::back_inserter(merged),
+               byDate);
+    m_items.swap(merged);
+    items.clear();
+    RecalculateTotal();
+    SetModifiedFlag();
+    UpdateAllViews(MakeHint(firstChanged, GetItemCount() - 1));
+    return true;
+}
+
+Items CLedgerDoc::ReleaseItems()
+{
+    Items items = std::move(m_items);
+    DeleteContents();
+    UpdateAllViews(0);
+    return items;
 }
 
 void CLedgerDoc::DeleteItem(int index)
@@ -173,20 +250,13 @@ void CLedgerDoc::Serialize(CArchive& ar)
     // than the file can hold, whatever its count claims.
     if (count > 0)
         m_items.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), ar.RemainingBytes() / 12));
-    // Every field of a new entry is replaced by its record, so the defaults are
-    // made once rather than read from the settings for each entry.
-    const ADate blankDate(0, 1, 1);
-    const AMoney blankAmount(0, std::string());
-    for (int i = 0; i < count; ++i) {
-        auto item = std::make_unique<CItem>(blankDate, blankAmount);
-        item->Serialize(ar);
-        m_items.push_back(std::move(item));
-    }
-    // A file out of date order is put in order in one stable pass; the views
-    // are told about everything below anyway.
-    std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const auto& a, const auto& b) { return a->m_date < b->m_date; });
-    Recalculate();
+    for (int i = 0; i < count; ++i)
+        m_items.push_back(std::make_unique<CItem>(ar));
+    // A file out of date order is put in order in one stable sort, which leaves
+    // nothing for Recalculate's passes; the views are told about everything
+    // below anyway.
+    SortByDate(m_items);
+    RecalculateTotal();
     SetModifiedFlag(false);
     UpdateAllViews(0);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/CFileAccess.h"
 #include "tests/support/CTempHome.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
 
@@ -117,5 +118,36 @@ void BM_Serialize(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_Serialize)->Unit(benchmark::kMillisecond);
+
+// An import's merge: half of a full ledger is open, the other half, on the
+// same dates and in reverse, is filed in at once.
+void BM_AddItems(benchmark::State& state)
+{
+    CTempHome home;
+    static const auto bytes = MakeLedgerBytes(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CLedgerDoc doc;
+        {
+            CLedgerDoc all;
+            CArchive in{std::span<const std::uint8_t>(bytes)};
+            all.Serialize(in);
+            auto items = all.ReleaseItems();
+            std::vector<std::unique_ptr<CItem>> kept;
+            std::vector<std::unique_ptr<CItem>> batch;
+            for (std::size_t i = 0; i < items.size(); ++i)
+                (i % 2 ? batch : kept).push_back(std::move(items[i]));
+            std::reverse(batch.begin(), batch.end());
+            doc.AddItems(kept);
+            state.ResumeTiming();
+            doc.AddItems(batch);
+            state.PauseTiming();
+        }
+        benchmark::DoNotOptimize(doc.GetItemCount());
+        doc.DeleteContents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddItems)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -25,11 +27,11 @@ public:
     CArchive& operator<<(std::uint16_t v) { return Put(v); }
     CArchive& operator<<(std::int32_t v) { return Put(v); }
     CArchive& operator<<(std::uint32_t v) { return Put(v); }
-    CArchive& operator>>(std::uint8_t& v);
-    CArchive& operator>>(std::int16_t& v);
-    CArchive& operator>>(std::uint16_t& v);
-    CArchive& operator>>(std::int32_t& v);
-    CArchive& operator>>(std::uint32_t& v);
+    CArchive& operator>>(std::uint8_t& v) { return Get(v); }
+    CArchive& operator>>(std::int16_t& v) { return Get(v); }
+    CArchive& operator>>(std::uint16_t& v) { return Get(v); }
+    CArchive& operator>>(std::int32_t& v) { return Get(v); }
+    CArchive& operator>>(std::uint32_t& v) { return Get(v); }
 
     // A file form is written a few bytes at a time, into room Reserve made
     // ahead: numbers go byte by byte inline, which costs far less than an
@@ -47,12 +49,55 @@ public:
     // Makes room for n more stored bytes at once.
     void Reserve(std::size_t n);
     // Reads up to n bytes and returns how many there were.
-    std::size_t Read(void* p, std::size_t n);
+    std::size_t Read(void* p, std::size_t n)
+    {
+        // A whole read of a constant count copies inline.
+        if (n <= RemainingBytes()) {
+            if (n)
+                std::memcpy(p, m_in.data() + m_pos, n);
+            m_pos += n;
+            return n;
+        }
+        const std::size_t count = RemainingBytes();
+        if (count)
+            std::memcpy(p, m_in.data() + m_pos, count);
+        m_pos = m_in.size();
+        return count;
+    }
 
     // The stored text form: a length byte below 255, else 0xFF and a 16-bit
     // length; then the characters without a terminator.
-    void WriteString(const std::string& s);
-    std::string ReadString();
+    void WriteString(const std::string& s)
+    {
+        // Longer texts cannot be stored; callers keep them within 65,535 bytes.
+        const std::size_t length = s.size() < 0xFFFF ? s.size() : 0xFFFF;
+        if (length < 0xFF) {
+            m_out->push_back(static_cast<std::uint8_t>(length));
+        } else {
+            *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(length);
+        }
+        Write(s.data(), length);
+    }
+    // The text in place among the loaded bytes, valid as long as they are.
+    std::string_view ReadString()
+    {
+        std::size_t length = 0;
+        if (m_pos < m_in.size() && m_in[m_pos] != 0xFF) {
+            length = m_in[m_pos++];
+        } else {
+            std::uint8_t shortLength = 0;
+            std::uint16_t longLength = 0;
+            *this >> shortLength >> longLength;
+            length = longLength;
+        }
+        // Checked before the text is taken, so a length that runs past the end
+        // costs nothing.
+        if (RemainingBytes() < length)
+            RanOut();
+        const std::string_view text(reinterpret_cast<const char*>(m_in.data() + m_pos), length);
+        m_pos += length;
+        return text;
+    }
 
     std::size_t RemainingBytes() const { return m_in.size() - m_pos; }
 
@@ -66,9 +111,21 @@ private:
             m_out->push_back(static_cast<std::uint8_t>(u >> (8 * i)));
         return *this;
     }
-    void ReadExactly(void* p, std::size_t n);
     template <typename T>
-    T ReadValue();
+    CArchive& Get(T& v)
+    {
+        if (RemainingBytes() < sizeof(T))
+            RanOut();
+        const std::uint8_t* bytes = m_in.data() + m_pos;
+        std::make_unsigned_t<T> u = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            u = static_cast<std::make_unsigned_t<T>>(u | (static_cast<std::make_unsigned_t<T>>(bytes[i]) << (8 * i)));
+        v = static_cast<T>(u);
+        m_pos += sizeof(T);
+        return *this;
+    }
+    // Leaves nothing to read and raises endOfFile.
+    [[noreturn]] void RanOut();
 
     Mode m_mode;
     std::vector<std::uint8_t>* m_out = nullptr;

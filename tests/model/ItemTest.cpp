@@ -4,6 +4,7 @@
 #include "tests/support/CTempHome.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -57,6 +58,40 @@ TEST(Item, LoadTakesFieldsAsStoredAndAnyNonzeroFlagIsDebit)
     EXPECT_TRUE(item.m_bDebit);
 }
 
+TEST(Item, ReadingConstructorMakesTheEntrySerializeLoads)
+{
+    CTempHome home;
+    std::vector<std::vector<std::uint8_t>> records;
+    {
+        CItem rent;
+        rent.m_strCode = "101";
+        rent.m_strMemo = "Rent for the whole of March, paid late";
+        rent.m_date = ADate(1994, 3, 1);
+        rent.m_amount = AMoney(-2147483647 - 1, "EUR");
+        rent.m_bDebit = 0;
+        records.push_back(Store(rent));
+        rent.m_strMemo = std::string(300, 'm');
+        rent.m_bDebit = 1;
+        records.push_back(Store(rent));
+    }
+    records.push_back({0x00, 0x00, 0x1F, 0x02, 0xCA, 0x07, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x02});
+    for (const auto& bytes : records) {
+        CItem loaded;
+        CArchive in{std::span<const std::uint8_t>(bytes)};
+        loaded.Serialize(in);
+        CArchive again{std::span<const std::uint8_t>(bytes)};
+        auto read = std::make_unique<CItem>(again);
+        EXPECT_EQ(again.RemainingBytes(), 0u);
+        EXPECT_EQ(read->m_strCode, loaded.m_strCode);
+        EXPECT_EQ(read->m_strMemo, loaded.m_strMemo);
+        EXPECT_TRUE(read->m_date == loaded.m_date);
+        EXPECT_EQ(read->m_amount.GetAmount(), loaded.m_amount.GetAmount());
+        EXPECT_EQ(read->m_amount.GetSymbol(), loaded.m_amount.GetSymbol());
+        EXPECT_EQ(read->m_bDebit, loaded.m_bDebit);
+        EXPECT_EQ(Store(*read), Store(loaded));
+    }
+}
+
 TEST(Item, RecordCutAnywhereFails)
 {
     CTempHome home;
@@ -69,5 +104,8 @@ TEST(Item, RecordCutAnywhereFails)
         CItem loaded;
         CArchive in{std::span<const std::uint8_t>(cut)};
         EXPECT_THROW(loaded.Serialize(in), CArchiveException) << n;
+        CArchive again{std::span<const std::uint8_t>(cut)};
+        EXPECT_THROW(std::make_unique<CItem>(again), CArchiveException) << n;
+        EXPECT_EQ(again.RemainingBytes(), 0u) << n;
     }
 }

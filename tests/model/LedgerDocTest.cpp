@@ -189,3 +189,105 @@ TEST_F(LedgerDoc, EntryLineShowsDebitsNegative)
     delete credit;
     delete debit;
 }
+
+namespace {
+
+struct Entry {
+    const char* code;
+    std::uint8_t day;
+};
+
+std::vector<std::unique_ptr<CItem>> MakeItems(const std::vector<Entry>& entries)
+{
+    std::vector<std::unique_ptr<CItem>> items;
+    for (const auto& e : entries)
+        items.emplace_back(MakeItem(ADate(1994, 3, e.day), 100, e.code[0] == 'd', e.code));
+    return items;
+}
+
+} // namespace
+
+TEST_F(LedgerDoc, AddItemsFilesEachWhereAddingThemOneByOneWould)
+{
+    // Codes starting with "d" are debits, to check the total.
+    const struct {
+        std::vector<Entry> ledger;
+        std::vector<Entry> batch;
+        int firstChanged;
+    } cases[] = {
+        {{}, {{"c", 3}, {"b", 2}, {"a", 1}}, 0},
+        {{{"a", 1}, {"b", 2}}, {{"x", 2}, {"y", 2}}, 2},
+        {{{"a", 1}, {"b", 2}, {"c", 3}}, {{"x", 2}, {"dy", 1}, {"z", 2}}, 1},
+        {{{"a", 2}, {"b", 2}}, {{"x", 1}, {"y", 1}}, 0},
+        {{{"a", 1}, {"db", 2}}, {{"z", 9}, {"y", 9}, {"x", 3}}, 2},
+        {{{"a", 5}, {"b", 5}}, {{"x", 5}, {"y", 1}, {"z", 5}}, 0},
+    };
+    for (const auto& c : cases) {
+        CLedgerDoc oneByOne;
+        CLedgerDoc doc;
+        CHintRecorder views;
+        doc.AddView(&views);
+        for (auto& item : MakeItems(c.ledger))
+            doc.AddItem(item.release());
+        for (auto& item : MakeItems(c.ledger))
+            oneByOne.AddItem(item.release());
+        for (auto& item : MakeItems(c.batch))
+            oneByOne.AddItem(item.release());
+        doc.SetModifiedFlag(false);
+        views.m_hints.clear();
+
+        auto batch = MakeItems(c.batch);
+        EXPECT_TRUE(doc.AddItems(batch));
+        EXPECT_TRUE(batch.empty());
+        ASSERT_EQ(doc.GetItemCount(), oneByOne.GetItemCount());
+        for (int i = 0; i < doc.GetItemCount(); ++i)
+            EXPECT_EQ(doc.GetItem(i)->m_strCode, oneByOne.GetItem(i)->m_strCode) << i;
+        EXPECT_EQ(doc.GetTotal().GetAmount(), oneByOne.GetTotal().GetAmount());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(views.m_hints, (std::vector<std::int32_t>{CLedgerDoc::MakeHint(c.firstChanged, doc.GetItemCount() - 1)}));
+        doc.RemoveView(&views);
+    }
+}
+
+TEST_F(LedgerDoc, AddItemsTakesNoneWhenTheyDoNotAllFitOrOneIsMissing)
+{
+    std::vector<std::uint8_t> bytes = {'F', 'O', 'L', 'V', 0xFE, 0x7F};
+    for (int i = 0; i < CLedgerDoc::kMaxItems - 1; ++i)
+        bytes.insert(bytes.end(), {0, 0, 1, 1, 0xCA, 0x07, 0, 1, 0, 0, 0, 0});
+    CArchive in{std::span<const std::uint8_t>(bytes)};
+    m_doc.Serialize(in);
+    m_views.m_hints.clear();
+
+    auto two = MakeItems({{"a", 1}, {"b", 1}});
+    EXPECT_FALSE(m_doc.AddItems(two));
+    std::vector<std::unique_ptr<CItem>> missing(1);
+    EXPECT_FALSE(m_doc.AddItems(missing));
+    EXPECT_EQ(missing.size(), 1u);
+    EXPECT_EQ(two.size(), 2u);
+    EXPECT_TRUE(two[0] && two[1]);
+    EXPECT_EQ(m_doc.GetItemCount(), CLedgerDoc::kMaxItems - 1);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_TRUE(m_views.m_hints.empty());
+
+    std::vector<std::unique_ptr<CItem>> none;
+    EXPECT_TRUE(m_doc.AddItems(none));
+    EXPECT_FALSE(m_doc.IsModified());
+    two.pop_back();
+    EXPECT_TRUE(m_doc.AddItems(two));
+    EXPECT_TRUE(m_doc.IsFull());
+}
+
+TEST_F(LedgerDoc, ReleaseItemsHandsOverTheEntriesInOrderAndLeavesTheLedgerEmpty)
+{
+    m_doc.AddItem(MakeItem(ADate(1994, 3, 5), 100, false, "b"));
+    m_doc.AddItem(MakeItem(ADate(1994, 3, 1), 250, false, "a"));
+    m_doc.DeleteItem(1);
+    m_views.m_hints.clear();
+    auto items = m_doc.ReleaseItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->m_strCode, "a");
+    EXPECT_EQ(m_doc.GetItemCount(), 0);
+    EXPECT_EQ(m_doc.GetUndeleteCount(), 0);
+    EXPECT_EQ(m_doc.GetTotal().GetAmount(), 0);
+    EXPECT_EQ(m_views.m_hints, (std::vector<std::int32_t>{0}));
+}

@@ -91,6 +91,32 @@ TEST_F(LedgerFile, LoadSortsStablyAndIsNotModified)
     doc.RemoveView(&views);
 }
 
+TEST_F(LedgerFile, LoadKeepsTheFileOrderOfEqualDatesWhateverTheOrderAround)
+{
+    // Files in date order, strictly against it, and against it with ties,
+    // which must not simply be turned round.
+    const struct {
+        std::vector<Bytes> records;
+        const char* order;
+    } cases[] = {
+        {{Record(1, 3, 'a'), Record(1, 3, 'b'), Record(2, 3, 'c')}, "abc"},
+        {{Record(3, 3, 'a'), Record(2, 3, 'b'), Record(1, 3, 'c')}, "cba"},
+        {{Record(3, 3, 'a'), Record(1, 3, 'b'), Record(1, 3, 'c')}, "bca"},
+        {{Record(2, 3, 'a'), Record(2, 3, 'b'), Record(1, 3, 'c')}, "cab"},
+        {{Record(1, 3, 'a')}, "a"},
+    };
+    for (const auto& c : cases) {
+        const Bytes bytes = Ledger(static_cast<std::int16_t>(c.records.size()), c.records);
+        CLedgerDoc doc;
+        CArchive in{std::span<const std::uint8_t>(bytes)};
+        doc.Serialize(in);
+        std::string order;
+        for (int i = 0; i < doc.GetItemCount(); ++i)
+            order += doc.GetItem(i)->m_strCode;
+        EXPECT_EQ(order, c.order);
+    }
+}
+
 TEST_F(LedgerFile, ExtraBytesAreIgnoredAndNegativeCountIsEmpty)
 {
     Bytes extra = Ledger(1, {kRent});

@@ -34,20 +34,14 @@ std::unique_ptr<CLedgerDoc> CCliImport::Merge(CLedgerDoc& ledger, CImportBatch& 
     const std::size_t count = static_cast<std::size_t>(ledger.GetItemCount()) + batch.Items().size();
     if (count > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
         return nullptr;
-    // Entries appended one by one would each cost a pass over the ledger. The
-    // file form holds them in this order and loading sorts it stably by date,
-    // which files each entry exactly where Add would have.
-    std::vector<std::uint8_t> bytes;
-    CArchive store(bytes);
-    ledger.Serialize(store);
-    for (const auto& item : batch.Items())
-        item->Serialize(store);
-    bytes[4] = static_cast<std::uint8_t>(count & 0xFF);
-    bytes[5] = static_cast<std::uint8_t>(count >> 8);
-
+    // Filed all at once, each entry lands exactly where Add would file it.
+    std::vector<std::unique_ptr<CItem>> entries = ledger.ReleaseItems();
     auto merged = std::make_unique<CLedgerDoc>();
-    CArchive load{std::span<const std::uint8_t>(bytes)};
-    merged->Serialize(load);
+    merged->AddItems(entries);
+    entries.reserve(batch.Items().size());
+    for (auto& item : batch.Items())
+        entries.push_back(std::move(item));
+    merged->AddItems(entries);
     return merged;
 }
 

@@ -28,6 +28,8 @@ public:
 
     // The ledger with the batch's entries filed in as Add does it: each after
     // the entries of its date that are already there, in the order of the file.
-    // Null when the ledger would hold more than it can.
+    // The entries move into it: the ledger is left empty and the batch keeps
+    // only their count. Null, and nothing moved, when the ledger would hold
+    // more than it can.
     static std::unique_ptr<CLedgerDoc> Merge(CLedgerDoc& ledger, CImportBatch& batch);
 };
