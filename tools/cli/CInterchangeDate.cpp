@@ -43,18 +43,17 @@ bool Split(std::string_view text, Field (&fields)[3], char (&separators)[2])
     return at == text.size();
 }
 
-// The number in decimal, with leading zeros to at least width digits.
-void AppendNumber(std::string& out, unsigned value, std::size_t width)
+// The number (below 100,000) in decimal, with leading zeros to at least
+// width digits.
+char* PutNumber(char* out, unsigned value, unsigned width)
 {
-    char digits[8];
-    std::size_t n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
+    const unsigned digits = value >= 10000 ? 5 : value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    const unsigned n = digits > width ? digits : width;
+    for (unsigned k = n; k > 0; --k) {
+        out[k - 1] = static_cast<char>('0' + value % 10);
         value /= 10;
-    } while (value != 0);
-    out.append(width > n ? width - n : 0, '0');
-    while (n > 0)
-        out += digits[--n];
+    }
+    return out + n;
 }
 
 std::string WithoutBlanks(std::string_view text)
@@ -70,24 +69,32 @@ std::string WithoutBlanks(std::string_view text)
 
 std::string CInterchangeDate::FormatIso(const ADate& date)
 {
-    std::string text;
-    AppendNumber(text, date.GetYear(), 4);
-    text += '-';
-    AppendNumber(text, date.GetMonth(), 2);
-    text += '-';
-    AppendNumber(text, date.GetDay(), 2);
-    return text;
+    char text[kRoom];
+    return std::string(text, WriteIso(text, date));
 }
 
 std::string CInterchangeDate::FormatQif(const ADate& date)
 {
-    std::string text;
-    AppendNumber(text, date.GetMonth(), 2);
-    text += '/';
-    AppendNumber(text, date.GetDay(), 2);
-    text += '/';
-    AppendNumber(text, date.GetYear(), 4);
-    return text;
+    char text[kRoom];
+    return std::string(text, WriteQif(text, date));
+}
+
+char* CInterchangeDate::WriteIso(char* out, const ADate& date)
+{
+    out = PutNumber(out, date.GetYear(), 4);
+    *out++ = '-';
+    out = PutNumber(out, date.GetMonth(), 2);
+    *out++ = '-';
+    return PutNumber(out, date.GetDay(), 2);
+}
+
+char* CInterchangeDate::WriteQif(char* out, const ADate& date)
+{
+    out = PutNumber(out, date.GetMonth(), 2);
+    *out++ = '/';
+    out = PutNumber(out, date.GetDay(), 2);
+    *out++ = '/';
+    return PutNumber(out, date.GetYear(), 4);
 }
 
 std::optional<ADate> CInterchangeDate::Parse(std::string_view text, EDateOrder order)

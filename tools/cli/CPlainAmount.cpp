@@ -2,6 +2,7 @@
 
 #include "tools/cli/CImportText.h"
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -32,15 +33,28 @@ bool WellGrouped(std::string_view integer)
 
 std::string CPlainAmount::Format(std::int64_t hundredths)
 {
+    char text[kRoom];
+    return std::string(text, Write(text, hundredths));
+}
+
+char* CPlainAmount::Write(char* out, std::int64_t hundredths)
+{
     const bool negative = hundredths < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
-    const auto cents = static_cast<unsigned>(magnitude % 100);
-    std::string text = negative ? "-" : "";
-    text += std::to_string(magnitude / 100);
-    text += '.';
-    text += static_cast<char>('0' + cents / 10);
-    text += static_cast<char>('0' + cents % 10);
-    return text;
+    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
+    // Backwards from the last decimal, with the point after two digits.
+    char digits[kRoom];
+    char* first = digits + sizeof digits;
+    for (int place = 0; place < 3 || magnitude != 0; ++place) {
+        if (place == 2)
+            *--first = '.';
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    if (negative)
+        *--first = '-';
+    const auto size = static_cast<std::size_t>(digits + sizeof digits - first);
+    std::memcpy(out, first, size);
+    return out + size;
 }
 
 CPlainAmount::Result CPlainAmount::Parse(std::string_view text)

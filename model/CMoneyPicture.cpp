@@ -1,0 +1,132 @@
+#include "model/CMoneyPicture.h"
+
+#include "platform/core/CProfileSnapshot.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr const char* kPositivePatterns[] = {"%s%%s", "%%s%s", "%s %%s", "%%s %s"};
+constexpr const char* kNegativePatterns[] = {
+    "(%s%%s)", "-%s%%s", "%s-%%s", "%s%%s-", "(%%s%s)", "-%%s%s",
+    "%%s-%s", "%%s%s-", "-%%s %s", "-%s %%s", "%s %%s-",
+};
+
+// The steps of a written pattern; no pattern shows either as a character.
+constexpr char kSymbol = '\1';
+constexpr char kNumber = '\2';
+
+// "%s" stands for the symbol and "%%s" for the number.
+std::string Steps(const char* pattern)
+{
+    std::string steps;
+    for (const char* p = pattern; *p; ++p) {
+        if (std::strncmp(p, "%%s", 3) == 0) {
+            steps += kNumber;
+            p += 2;
+        } else if (std::strncmp(p, "%s", 2) == 0) {
+            steps += kSymbol;
+            p += 1;
+        } else {
+            steps += *p;
+        }
+    }
+    return steps;
+}
+
+// Separators are mostly one character: that one is stored without a call.
+char* Put(char* out, std::string_view text)
+{
+    if (text.size() == 1) {
+        *out = text.front();
+        return out + 1;
+    }
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+} // namespace
+
+CMoneyPicture::CMoneyPicture(const CProfileSnapshot& intl)
+    : m_strSymbol(intl.GetString("intl", "sCurrency", "$", kMaxSeparator))
+    , m_bLeadingZero(intl.GetInt("intl", "iLzero", 1) != 0)
+    , m_strThousand(intl.GetString("intl", "sThousand", ",", kMaxSeparator))
+    // No more fraction digits than the display text can hold.
+    , m_nDigits(static_cast<std::size_t>(std::clamp(intl.GetInt("intl", "iCurrDigits", 2), 0, static_cast<int>(AMoney::kMaxText))))
+    , m_strDecimal(intl.GetString("intl", "sDecimal", ".", kMaxSeparator))
+    , m_strTypedDecimal(m_strDecimal.empty() || m_strDecimal == m_strThousand ? std::string(".") : m_strDecimal)
+    , m_strNegative(Steps(kNegativePatterns[std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10)]))
+    , m_strPositive(Steps(kPositivePatterns[std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3)]))
+{
+    m_strSeparators = m_strThousand + m_strDecimal;
+    for (char step : m_strNegative + m_strPositive)
+        if (step != kSymbol && step != kNumber)
+            m_strSeparators += step;
+}
+
+const CMoneyPicture& CMoneyPicture::Current()
+{
+    thread_local std::optional<CProfileSnapshot> seen;
+    thread_local std::optional<CMoneyPicture> picture;
+    CProfileSnapshot intl = CProfileSnapshot::System();
+    if (!seen || !seen->IsSameVersion(intl)) {
+        picture.emplace(intl);
+        seen = std::move(intl);
+    }
+    return *picture;
+}
+
+char* CMoneyPicture::Write(char* out, std::int64_t amount, std::string_view symbol) const
+{
+    // What a longer symbol holds past the cut is never shown.
+    symbol = symbol.substr(0, AMoney::kMaxText);
+    const bool negative = amount < 0;
+    // Unsigned, so that the most negative count has its true magnitude.
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    char* p = out;
+    for (char step : negative ? m_strNegative : m_strPositive) {
+        if (step == kNumber)
+            p = WriteNumber(p, magnitude);
+        else if (step == kSymbol)
+            p = Put(p, symbol);
+        else
+            *p++ = step;
+    }
+    return std::min(p, out + AMoney::kMaxText);
+}
+
+char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
+{
+    std::uint64_t whole = magnitude / 100;
+    const auto cents = static_cast<unsigned>(magnitude % 100);
+    char* p = out;
+    if (whole == 0) {
+        if (m_bLeadingZero)
+            *p++ = '0';
+    } else {
+        char digits[20];
+        char* first = digits + sizeof digits;
+        do {
+            *--first = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
+        // The first group takes what is left over from the groups of three.
+        std::size_t group = count % 3 == 0 ? 3 : count % 3;
+        for (const char* d = first; d < digits + sizeof digits; group = 3) {
+            if (d != first)
+                p = Put(p, m_strThousand);
+            for (std::size_t k = 0; k < group; ++k)
+                *p++ = *d++;
+        }
+    }
+    p = Put(p, m_strDecimal);
+    const char two[] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
+    const std::size_t shown = std::min<std::size_t>(m_nDigits, 2);
+    for (std::size_t k = 0; k < shown; ++k)
+        *p++ = two[k];
+    std::memset(p, '0', m_nDigits - shown);
+    return p + (m_nDigits - shown);
+}

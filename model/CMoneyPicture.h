@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/AMoney.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class CProfileSnapshot;
+
+// The regional money settings worked out once into the pieces of a money
+// text (the number's separators and places, and where the sign and the
+// symbol stand), so that an amount is written without reading them again.
+class CMoneyPicture {
+public:
+    // The longest separator the settings give.
+    static constexpr std::size_t kMaxSeparator = 31;
+    // What Write can need before its text is cut: 20 digits in 7 groups, the
+    // separators, the fraction digits, the sign's marks and a symbol cut as
+    // the text is.
+    static constexpr std::size_t kRoom = 20 + 6 * kMaxSeparator + kMaxSeparator + AMoney::kMaxText + 3 + AMoney::kMaxText;
+
+    explicit CMoneyPicture(const CProfileSnapshot& intl);
+    // The settings as they are now; within a moment (CProfileMoment), as the
+    // moment first saw them.
+    static const CMoneyPicture& Current();
+
+    // The symbol a new amount gets.
+    const std::string& GetSymbol() const { return m_strSymbol; }
+    // The separator typed text is read with: one that is empty, or that is
+    // also the thousands separator, cannot mark the cents, so typed text is
+    // then read as with the defaults.
+    const std::string& GetTypedDecimal() const { return m_strTypedDecimal; }
+    // Every character a text can hold besides the digits and the symbol.
+    const std::string& GetSeparators() const { return m_strSeparators; }
+
+    // The text of a count of hundredths with the symbol given, from out on,
+    // where there is room for kRoom bytes, cut at AMoney::kMaxText; returns
+    // its end.
+    char* Write(char* out, std::int64_t amount, std::string_view symbol) const;
+
+private:
+    char* WriteNumber(char* out, std::uint64_t magnitude) const;
+
+    std::string m_strSymbol;
+    bool m_bLeadingZero = true;
+    std::string m_strThousand;
+    std::size_t m_nDigits = 2;
+    std::string m_strDecimal;
+    std::string m_strTypedDecimal;
+    // The patterns as steps: kSymbol, kNumber or a character shown as it is.
+    std::string m_strNegative;
+    std::string m_strPositive;
+    std::string m_strSeparators;
+};

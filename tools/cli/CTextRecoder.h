@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Windows-1252 text written out as UTF-8 in one pass, with the bytes a writer
+// wants written another way (escaped, doubled, blanked) taken from the same
+// table of 256 forms, and a mark on the bytes the writer must know about (a
+// comma in a CSV field).
+class CTextRecoder {
+public:
+    // The longest form of one byte.
+    static constexpr std::size_t kMaxForm = 4;
+
+    // Every byte as UTF-8, none marked.
+    CTextRecoder();
+
+    // The byte is written as form (at most kMaxForm bytes).
+    void Set(unsigned char c, std::string_view form);
+    void Mark(unsigned char c);
+    // Whether every byte of the text is written as it is, unmarked.
+    bool KeepsAll(std::string_view text) const;
+
+    // The text from out on, where there is room for kMaxForm bytes per byte;
+    // returns the end.
+    char* Write(char* out, std::string_view text) const;
+    // The same, also telling whether the text holds a marked byte.
+    char* Write(char* out, std::string_view text, bool& marked) const;
+
+private:
+    struct alignas(8) Form {
+        char bytes[kMaxForm];
+        std::uint8_t size;
+        bool marked;
+    };
+
+    std::array<Form, 256> m_forms;
+};
