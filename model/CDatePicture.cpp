@@ -1,6 +1,7 @@
 #include "model/CDatePicture.h"
 
 #include "model/ADate.h"
+#include "model/CDecimal.h"
 #include "platform/core/CProfileSnapshot.h"
 
 #include <algorithm>
@@ -20,19 +21,6 @@ std::size_t RunLength(const std::string& picture, std::size_t at)
     while (at + n < picture.size() && Lower(picture[at + n]) == lower)
         ++n;
     return n;
-}
-
-// value (below 10,000) in decimal, with leading zeros to at least width
-// digits (at most four).
-char* PutNumber(char* out, unsigned value, unsigned width)
-{
-    const unsigned digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    const unsigned n = std::max(digits, width);
-    for (unsigned k = n; k > 0; --k) {
-        out[k - 1] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    return out + n;
 }
 
 } // namespace
@@ -85,18 +73,18 @@ char* CDatePicture::Write(char* out, const ADate& date) const
             *p++ = step.text;
             break;
         case EField::year2:
-            p = PutNumber(p, year % 100, year >= 10 ? 2 : 1);
+            p = year >= 10 ? CDecimal::WritePair(p, year % 100) : CDecimal::Write(p, year);
             break;
         case EField::year4:
-            p = PutNumber(p, year % 10000, year >= 1000 ? 4 : year >= 100 ? 3 : year >= 10 ? 2 : 1);
+            p = CDecimal::Write(p, year % 10000, year >= 1000 ? 4 : 1);
             break;
         case EField::month1:
         case EField::month2:
-            p = PutNumber(p, date.GetMonth(), step.field == EField::month2 ? 2 : 1);
+            p = CDecimal::Write(p, date.GetMonth(), step.field == EField::month2 ? 2 : 1);
             break;
         case EField::day1:
         case EField::day2:
-            p = PutNumber(p, date.GetDay(), step.field == EField::day2 ? 2 : 1);
+            p = CDecimal::Write(p, date.GetDay(), step.field == EField::day2 ? 2 : 1);
             break;
         }
     }

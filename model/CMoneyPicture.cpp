@@ -1,5 +1,6 @@
 #include "model/CMoneyPicture.h"
 
+#include "model/CDecimal.h"
 #include "platform/core/CProfileSnapshot.h"
 
 #include <algorithm>
@@ -99,34 +100,34 @@ char* CMoneyPicture::Write(char* out, std::int64_t amount, std::string_view symb
 
 char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
 {
-    std::uint64_t whole = magnitude / 100;
-    const auto cents = static_cast<unsigned>(magnitude % 100);
+    const std::uint64_t whole = magnitude / 100;
     char* p = out;
     if (whole == 0) {
         if (m_bLeadingZero)
             *p++ = '0';
+    } else if (whole < 1000) {
+        p = CDecimal::Write(p, whole);
     } else {
         char digits[20];
-        char* first = digits + sizeof digits;
-        do {
-            *--first = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
+        const char* const end = CDecimal::Write(digits, whole);
         // The first group takes what is left over from the groups of three.
-        std::size_t group = count % 3 == 0 ? 3 : count % 3;
-        for (const char* d = first; d < digits + sizeof digits; group = 3) {
-            if (d != first)
+        const char* d = digits;
+        for (std::size_t group = static_cast<std::size_t>(end - digits) % 3; group > 0; --group)
+            *p++ = *d++;
+        for (; d < end; d += 3) {
+            if (d != digits)
                 p = Put(p, m_strThousand);
-            for (std::size_t k = 0; k < group; ++k)
-                *p++ = *d++;
+            std::memcpy(p, d, 3);
+            p += 3;
         }
     }
     p = Put(p, m_strDecimal);
-    const char two[] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
-    const std::size_t shown = std::min<std::size_t>(m_nDigits, 2);
-    for (std::size_t k = 0; k < shown; ++k)
-        *p++ = two[k];
-    std::memset(p, '0', m_nDigits - shown);
-    return p + (m_nDigits - shown);
+    if (m_nDigits >= 2)
+        p = CDecimal::WritePair(p, static_cast<unsigned>(magnitude % 100));
+    else if (m_nDigits == 1)
+        *p++ = static_cast<char>('0' + magnitude % 100 / 10);
+    if (m_nDigits <= 2)
+        return p;
+    std::memset(p, '0', m_nDigits - 2);
+    return p + (m_nDigits - 2);
 }

@@ -40,15 +40,15 @@ int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
     const CCliDateRange range(request.m_strFrom, request.m_strTo);
     const std::string match = Upper(CWindows1252::FromUtf8(request.m_strMatch.value_or("")));
     CLedgerTotal total;
-    const CShowLine line;
+    const CShowLine line(total);
     CChunkedOutput text(out);
     for (int i = 0; i < doc.GetItemCount(); ++i) {
         const CItem& item = *doc.GetItem(i);
         if (!range.Holds(item.m_date) || (!match.empty() && !Matches(item, match)))
             continue;
         total.Add(item);
-        line.AppendEntry(text, item, request.m_bBalance ? &total : nullptr);
+        line.AppendEntry(text, item, request.m_bBalance);
     }
-    line.AppendTotal(text, total);
+    line.AppendTotal(text);
     return text.Finish() ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "tools/cli/CInterchangeDate.h"
 
+#include "model/CDecimal.h"
+
 namespace {
 
 struct Field {
@@ -43,19 +45,6 @@ bool Split(std::string_view text, Field (&fields)[3], char (&separators)[2])
     return at == text.size();
 }
 
-// The number (below 100,000) in decimal, with leading zeros to at least
-// width digits.
-char* PutNumber(char* out, unsigned value, unsigned width)
-{
-    const unsigned digits = value >= 10000 ? 5 : value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
-    const unsigned n = digits > width ? digits : width;
-    for (unsigned k = n; k > 0; --k) {
-        out[k - 1] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    return out + n;
-}
-
 std::string WithoutBlanks(std::string_view text)
 {
     std::string out;
@@ -81,20 +70,20 @@ std::string CInterchangeDate::FormatQif(const ADate& date)
 
 char* CInterchangeDate::WriteIso(char* out, const ADate& date)
 {
-    out = PutNumber(out, date.GetYear(), 4);
+    out = CDecimal::Write(out, date.GetYear(), 4);
     *out++ = '-';
-    out = PutNumber(out, date.GetMonth(), 2);
+    out = CDecimal::Write(out, date.GetMonth(), 2);
     *out++ = '-';
-    return PutNumber(out, date.GetDay(), 2);
+    return CDecimal::Write(out, date.GetDay(), 2);
 }
 
 char* CInterchangeDate::WriteQif(char* out, const ADate& date)
 {
-    out = PutNumber(out, date.GetMonth(), 2);
+    out = CDecimal::Write(out, date.GetMonth(), 2);
     *out++ = '/';
-    out = PutNumber(out, date.GetDay(), 2);
+    out = CDecimal::Write(out, date.GetDay(), 2);
     *out++ = '/';
-    return PutNumber(out, date.GetYear(), 4);
+    return CDecimal::Write(out, date.GetYear(), 4);
 }
 
 std::optional<ADate> CInterchangeDate::Parse(std::string_view text, EDateOrder order)

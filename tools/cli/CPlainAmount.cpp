@@ -1,8 +1,8 @@
 #include "tools/cli/CPlainAmount.h"
 
+#include "model/CDecimal.h"
 #include "tools/cli/CImportText.h"
 
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -40,21 +40,12 @@ std::string CPlainAmount::Format(std::int64_t hundredths)
 char* CPlainAmount::Write(char* out, std::int64_t hundredths)
 {
     const bool negative = hundredths < 0;
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
-    // Backwards from the last decimal, with the point after two digits.
-    char digits[kRoom];
-    char* first = digits + sizeof digits;
-    for (int place = 0; place < 3 || magnitude != 0; ++place) {
-        if (place == 2)
-            *--first = '.';
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    }
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
     if (negative)
-        *--first = '-';
-    const auto size = static_cast<std::size_t>(digits + sizeof digits - first);
-    std::memcpy(out, first, size);
-    return out + size;
+        *out++ = '-';
+    out = CDecimal::Write(out, magnitude / 100);
+    *out++ = '.';
+    return CDecimal::WritePair(out, static_cast<unsigned>(magnitude % 100));
 }
 
 CPlainAmount::Result CPlainAmount::Parse(std::string_view text)

@@ -34,16 +34,18 @@ constexpr std::size_t kValueRoom = std::max({CDatePicture::kRoom, CMoneyPicture:
 
 } // namespace
 
-CShowLine::CShowLine()
-    : m_text(Escaping())
+CShowLine::CShowLine(const CLedgerTotal& total)
+    : m_total(total)
+    , m_text(Escaping())
     , m_date(CDatePicture::Current())
     , m_money(CMoneyPicture::Current())
     , m_bPlainDate(m_text.KeepsAll(m_date.GetSeparators()))
-    , m_bPlainMoney(m_text.KeepsAll(m_money.GetSeparators()))
+    , m_bPlainMoney(m_text.KeepsAll(m_money.GetSeparators()) && m_text.KeepsAll(m_money.GetSymbol()))
+    , m_bPlainBalance(m_text.KeepsAll(m_money.GetSeparators()) && m_text.KeepsAll(total.GetSymbol()))
 {
 }
 
-void CShowLine::AppendEntry(CChunkedOutput& out, const CItem& item, const CLedgerTotal* balance) const
+void CShowLine::AppendEntry(CChunkedOutput& out, const CItem& item, bool balance) const
 {
     const std::size_t texts = item.m_strCode.size() + item.m_strMemo.size();
     char* p = out.Room(CTextRecoder::kMaxForm * texts + 3 * kValueRoom + 5);
@@ -53,21 +55,21 @@ void CShowLine::AppendEntry(CChunkedOutput& out, const CItem& item, const CLedge
     *p++ = '\t';
     p = m_text.Write(p, item.m_strMemo);
     *p++ = '\t';
-    p = WriteMoney(p, item.GetSignedAmount(), m_money.GetSymbol());
+    p = WriteMoney(p, item.GetSignedAmount(), m_money.GetSymbol(), m_bPlainMoney);
     if (balance) {
         *p++ = '\t';
-        p = WriteMoney(p, balance->GetAmount(), balance->GetSymbol());
+        p = WriteMoney(p, m_total.GetAmount(), m_total.GetSymbol(), m_bPlainBalance);
     }
     *p++ = '\n';
     out.Commit(p);
 }
 
-void CShowLine::AppendTotal(CChunkedOutput& out, const CLedgerTotal& total) const
+void CShowLine::AppendTotal(CChunkedOutput& out) const
 {
     static constexpr std::string_view kLabel = "Total:\t";
     char* p = out.Room(kLabel.size() + kValueRoom + 1);
     p = std::copy(kLabel.begin(), kLabel.end(), p);
-    p = WriteMoney(p, total.GetAmount(), total.GetSymbol());
+    p = WriteMoney(p, m_total.GetAmount(), m_total.GetSymbol(), m_bPlainBalance);
     *p++ = '\n';
     out.Commit(p);
 }
@@ -81,9 +83,9 @@ char* CShowLine::WriteDate(char* out, const ADate& date) const
     return m_text.Write(out, {text, static_cast<std::size_t>(end - text)});
 }
 
-char* CShowLine::WriteMoney(char* out, std::int64_t amount, std::string_view symbol) const
+char* CShowLine::WriteMoney(char* out, std::int64_t amount, std::string_view symbol, bool plain) const
 {
-    if (m_bPlainMoney && m_text.KeepsAll(symbol))
+    if (plain)
         return m_money.Write(out, amount, symbol);
     char text[CMoneyPicture::kRoom];
     const char* end = m_money.Write(text, amount, symbol);

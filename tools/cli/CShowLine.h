@@ -24,16 +24,19 @@ class CLedgerTotal;
 // lines: one command makes one within its moment.
 class CShowLine {
 public:
-    CShowLine();
+    // The lines of the entries that go into total, which the balance and the
+    // total line show.
+    explicit CShowLine(const CLedgerTotal& total);
 
-    // The entry's line, with the balance after the amount when there is one.
-    void AppendEntry(CChunkedOutput& out, const CItem& item, const CLedgerTotal* balance) const;
-    void AppendTotal(CChunkedOutput& out, const CLedgerTotal& total) const;
+    // The entry's line, with the balance after the amount when asked for.
+    void AppendEntry(CChunkedOutput& out, const CItem& item, bool balance) const;
+    void AppendTotal(CChunkedOutput& out) const;
 
 private:
     char* WriteDate(char* out, const ADate& date) const;
-    char* WriteMoney(char* out, std::int64_t amount, std::string_view symbol) const;
+    char* WriteMoney(char* out, std::int64_t amount, std::string_view symbol, bool plain) const;
 
+    const CLedgerTotal& m_total;
     CTextRecoder m_text;
     CDatePicture m_date;
     CMoneyPicture m_money;
@@ -42,4 +45,5 @@ private:
     // escape either.
     bool m_bPlainDate;
     bool m_bPlainMoney;
+    bool m_bPlainBalance;
 };

@@ -30,6 +30,11 @@ public:
     char* Write(char* out, std::string_view text, bool& marked) const;
 
 private:
+    // Whether all eight bytes of the word are printable ASCII written as they
+    // are, tested at once.
+    bool Kept(std::uint64_t word) const;
+    void FindExceptions();
+
     struct alignas(8) Form {
         char bytes[kMaxForm];
         std::uint8_t size;
@@ -37,4 +42,11 @@ private:
     };
 
     std::array<Form, 256> m_forms;
+    // The printable ASCII bytes not written as they are, each repeated over
+    // a word; the words are copied whole while none of their bytes is one of
+    // these, unprintable or past ASCII. Without room for all of them every
+    // byte takes the table.
+    static constexpr std::size_t kMaxExceptions = 2;
+    std::uint64_t m_exceptions[kMaxExceptions] = {};
+    bool m_bWords = true;
 };
