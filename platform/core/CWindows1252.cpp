@@ -64,24 +64,17 @@ char CWindows1252::FromUnicode(char32_t u)
 
 std::string CWindows1252::ToUtf8(std::string_view text)
 {
-    std::string out;
-    AppendUtf8(out, text);
-    return out;
-}
-
-void CWindows1252::AppendUtf8(std::string& out, std::string_view text)
-{
     // Room for the longest form first, then each byte's form copied as one
     // word into it and the text cut to what was written.
-    const std::size_t start = out.size();
-    out.resize(start + text.size() * 3 + 1);
-    char* end = out.data() + start;
+    std::string out(text.size() * 3 + 1, '\0');
+    char* end = out.data();
     for (char c : text) {
         const Utf8Bytes& utf8 = kUtf8[static_cast<unsigned char>(c)];
         std::memcpy(end, utf8.bytes, sizeof utf8.bytes);
         end += utf8.size;
     }
     out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
 }
 
 std::string CWindows1252::FromUtf8(std::string_view utf8)

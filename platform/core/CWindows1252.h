@@ -15,8 +15,6 @@ public:
     };
 
     static std::string ToUtf8(std::string_view text);
-    // The same, added to the end of out.
-    static void AppendUtf8(std::string& out, std::string_view text);
     // A character that Windows-1252 cannot hold, or a malformed sequence, becomes "?".
     static std::string FromUtf8(std::string_view utf8);
     static const Utf8Bytes& Utf8Of(unsigned char c);

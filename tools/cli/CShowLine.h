@@ -5,7 +5,6 @@
 #include "tools/cli/CTextRecoder.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 class CChunkedOutput;

@@ -81,16 +81,16 @@ bool CTextRecoder::KeepsAll(std::string_view text) const
     return true;
 }
 
-// Whole words while they are kept, each copied once; the rest a form per
-// byte, each copied as one word with the end moved by its size: no branch per
-// byte. A text of eight bytes or more ends in a word that overlaps the last
-// one copied, when it is kept too.
 char* CTextRecoder::Write(char* out, std::string_view text) const
 {
     bool marked = false;
     return Write(out, text, marked);
 }
 
+// Whole words while they are kept, each copied once; the rest a form per
+// byte, each copied as one word with the end moved by its size: no branch per
+// byte. A text of eight bytes or more ends in a word that overlaps the last
+// one copied, when it is kept too.
 char* CTextRecoder::Write(char* out, std::string_view text, bool& marked) const
 {
     const char* at = text.data();
