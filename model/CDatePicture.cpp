@@ -1,13 +1,16 @@
 #include "model/CDatePicture.h"
 
 #include "model/ADate.h"
-#include "model/CDecimal.h"
 #include "platform/core/CProfileSnapshot.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
+
+using Form = CDatePicture::Form;
 
 constexpr char Lower(char c)
 {
@@ -23,6 +26,55 @@ std::size_t RunLength(const std::string& picture, std::size_t at)
     return n;
 }
 
+constexpr Form Decimal(unsigned value, unsigned width)
+{
+    Form form{};
+    const unsigned digits = value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    form.size = static_cast<std::uint8_t>(std::max(digits, width));
+    for (unsigned k = form.size; k > 0; --k, value /= 10)
+        form.bytes[k - 1] = static_cast<char>('0' + value % 10);
+    return form;
+}
+
+// A month or a day (any byte) with at least width digits.
+constexpr std::array<Form, 256> Numbers(unsigned width)
+{
+    std::array<Form, 256> table{};
+    for (unsigned v = 0; v < 256; ++v)
+        table[v] = Decimal(v, width);
+    return table;
+}
+
+// Parts of a year: 0..99 as two digits, 100..109 as the one digit past 100,
+// and 110 as nothing.
+constexpr std::array<Form, 111> YearParts()
+{
+    std::array<Form, 111> table{};
+    for (unsigned v = 0; v < 100; ++v)
+        table[v] = Decimal(v, 2);
+    for (unsigned v = 0; v < 10; ++v)
+        table[100 + v] = Decimal(v, 1);
+    return table;
+}
+
+constexpr std::array<Form, 256> Bytes()
+{
+    std::array<Form, 256> table{};
+    for (unsigned c = 0; c < 256; ++c)
+        table[c] = {{static_cast<char>(c), 0, 0, 0}, 1};
+    return table;
+}
+
+constexpr std::array<Form, 256> kOneDigit = Numbers(1);
+constexpr std::array<Form, 256> kTwoDigits = Numbers(2);
+constexpr std::array<Form, 111> kYearParts = YearParts();
+constexpr std::array<Form, 256> kBytes = Bytes();
+
+// The slots a date fills before the steps are taken: its month, its day,
+// and the two parts of its year, the last two digits (or the one digit of a
+// year below 10) and the digits before them that "yyyy" shows.
+enum ESlot : std::uint8_t { kNothing, kMonth, kDay, kYearEnd, kYearStart, kSlots };
+
 } // namespace
 
 CDatePicture::CDatePicture(std::string picture)
@@ -37,14 +89,16 @@ CDatePicture::CDatePicture(std::string picture)
         const std::size_t run = RunLength(p, at);
         if (c == 'y') {
             // A lone y shows the year as "yy" does; "yyy" is "yy" and then "y".
-            m_steps.push_back({run >= 4 ? EField::year4 : EField::year2, 0});
+            if (run >= 4)
+                m_steps.push_back({kYearParts.data(), kYearStart, 0});
+            m_steps.push_back({kYearParts.data(), kYearEnd, 0});
             at += run >= 4 ? 4 : std::min<std::size_t>(run, 2);
         } else if (c == 'm' || c == 'd') {
             const bool two = run >= 2;
-            m_steps.push_back({c == 'm' ? (two ? EField::month2 : EField::month1) : (two ? EField::day2 : EField::day1), 0});
+            m_steps.push_back({two ? kTwoDigits.data() : kOneDigit.data(), c == 'm' ? kMonth : kDay, 0});
             at += two ? 2 : 1;
         } else {
-            m_steps.push_back({EField::text, p[at]});
+            m_steps.push_back({kBytes.data(), kNothing, static_cast<std::uint8_t>(p[at])});
             m_strSeparators += p[at];
             ++at;
         }
@@ -66,27 +120,17 @@ const CDatePicture& CDatePicture::Current()
 char* CDatePicture::Write(char* out, const ADate& date) const
 {
     const unsigned year = date.GetYear();
+    std::uint8_t slots[kSlots];
+    slots[kNothing] = 0;
+    slots[kMonth] = date.GetMonth();
+    slots[kDay] = date.GetDay();
+    slots[kYearEnd] = static_cast<std::uint8_t>(year < 10 ? 100 + year : year % 100);
+    slots[kYearStart] = static_cast<std::uint8_t>(year >= 1000 ? year / 100 % 100 : year >= 100 ? 100 + year / 100 : 110);
     char* p = out;
     for (const Step& step : m_steps) {
-        switch (step.field) {
-        case EField::text:
-            *p++ = step.text;
-            break;
-        case EField::year2:
-            p = year >= 10 ? CDecimal::WritePair(p, year % 100) : CDecimal::Write(p, year);
-            break;
-        case EField::year4:
-            p = CDecimal::Write(p, year % 10000, year >= 1000 ? 4 : 1);
-            break;
-        case EField::month1:
-        case EField::month2:
-            p = CDecimal::Write(p, date.GetMonth(), step.field == EField::month2 ? 2 : 1);
-            break;
-        case EField::day1:
-        case EField::day2:
-            p = CDecimal::Write(p, date.GetDay(), step.field == EField::day2 ? 2 : 1);
-            break;
-        }
+        const Form& form = step.table[slots[step.slot] + step.constant];
+        std::memcpy(p, form.bytes, sizeof form.bytes);
+        p += form.size;
     }
     return std::min(p, out + ADate::kMaxText);
 }

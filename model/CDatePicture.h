@@ -15,8 +15,8 @@ class CDatePicture {
 public:
     // What Write can need before its text is cut: no field shows more than
     // three characters per letter of the picture, which is cut as the
-    // regional settings cut it.
-    static constexpr std::size_t kRoom = 3 * ADate::kMaxText;
+    // regional settings cut it, and the last is copied as four bytes.
+    static constexpr std::size_t kRoom = 3 * ADate::kMaxText + 1;
 
     explicit CDatePicture(std::string picture);
     // The picture of the regional settings as they are now; within a moment
@@ -31,11 +31,20 @@ public:
     // at ADate::kMaxText; returns its end.
     char* Write(char* out, const ADate& date) const;
 
+    // A field's or a character's text, at most three bytes, copied as four.
+    struct Form {
+        char bytes[4];
+        std::uint8_t size;
+    };
+
 private:
-    enum class EField : std::uint8_t { text, year2, year4, month1, month2, day1, day2 };
+    // Every step copies one form from a table: the one for the value a date
+    // has in the slot, moved on by constant. A character of the picture is
+    // slot 0, which is 0 for every date, and the character as constant.
     struct Step {
-        EField field;
-        char text; // for EField::text
+        const Form* table;
+        std::uint8_t slot;
+        std::uint8_t constant;
     };
 
     std::string m_strPicture;

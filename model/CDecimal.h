@@ -7,16 +7,23 @@
 // every date and amount of a listing goes through here.
 class CDecimal {
 public:
-    // At most 20 digits, or width when that is more.
+    // At most 20 digits, or width when that is more. Values of four digits
+    // and less take no count of their digits.
     static char* Write(char* out, std::uint64_t value, unsigned width = 1)
     {
-        // Days, months and cents, without counting.
+        // Days, months, cents and years, without counting.
         if (value < 10 && width <= 1) {
             *out = static_cast<char>('0' + value);
             return out + 1;
         }
         if (value < 100 && width <= 2)
             return WritePair(out, static_cast<unsigned>(value));
+        if (value < 1000 && width <= 3) {
+            *out = static_cast<char>('0' + value / 100);
+            return WritePair(out + 1, static_cast<unsigned>(value % 100));
+        }
+        if (value < 10000 && width <= 4)
+            return WritePair(WritePair(out, static_cast<unsigned>(value / 100)), static_cast<unsigned>(value % 100));
         unsigned n = 1;
         for (std::uint64_t v = value; v >= 10; v /= 10)
             ++n;

@@ -100,7 +100,7 @@ char* CMoneyPicture::Write(char* out, std::int64_t amount, std::string_view symb
 
 char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
 {
-    const std::uint64_t whole = magnitude / 100;
+    std::uint64_t whole = magnitude / 100;
     char* p = out;
     if (whole == 0) {
         if (m_bLeadingZero)
@@ -108,18 +108,23 @@ char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
     } else if (whole < 1000) {
         p = CDecimal::Write(p, whole);
     } else {
-        char digits[20];
-        const char* const end = CDecimal::Write(digits, whole);
-        // The first group takes what is left over from the groups of three.
-        const char* d = digits;
-        for (std::size_t group = static_cast<std::size_t>(end - digits) % 3; group > 0; --group)
-            *p++ = *d++;
-        for (; d < end; d += 3) {
-            if (d != digits)
-                p = Put(p, m_strThousand);
-            std::memcpy(p, d, 3);
-            p += 3;
+        // Written backwards from the end, which the count of digits gives:
+        // each group of three with the separator before it, then the first.
+        unsigned digits = 1;
+        for (std::uint64_t v = whole; v >= 10; v /= 10)
+            ++digits;
+        p += digits + (digits - 1) / 3 * m_strThousand.size();
+        char* at = p;
+        while (whole >= 1000) {
+            const auto group = static_cast<unsigned>(whole % 1000);
+            whole /= 1000;
+            at -= 2;
+            CDecimal::WritePair(at, group % 100);
+            *--at = static_cast<char>('0' + group / 100);
+            at -= m_strThousand.size();
+            Put(at, m_strThousand);
         }
+        CDecimal::Write(out, whole);
     }
     p = Put(p, m_strDecimal);
     if (m_nDigits >= 2)
