@@ -4,14 +4,13 @@
 #include <cstring>
 
 // Decimal digits written straight into a buffer, two at a time from a table:
-// every date and amount of a listing goes through here.
+// every date and amount of a listing goes through here, so the values of up
+// to four digits are written inline and only longer ones take a call.
 class CDecimal {
 public:
-    // At most 20 digits, or width when that is more. Values of four digits
-    // and less take no count of their digits.
+    // At most 20 digits, or width when that is more.
     static char* Write(char* out, std::uint64_t value, unsigned width = 1)
     {
-        // Days, months, cents and years, without counting.
         if (value < 10 && width <= 1) {
             *out = static_cast<char>('0' + value);
             return out + 1;
@@ -24,25 +23,7 @@ public:
         }
         if (value < 10000 && width <= 4)
             return WritePair(WritePair(out, static_cast<unsigned>(value / 100)), static_cast<unsigned>(value % 100));
-        unsigned n = 1;
-        for (std::uint64_t v = value; v >= 10; v /= 10)
-            ++n;
-        char* const end = out + (n > width ? n : width);
-        char* p = end;
-        while (value >= 100) {
-            p -= 2;
-            std::memcpy(p, kPairs + value % 100 * 2, 2);
-            value /= 100;
-        }
-        if (value >= 10) {
-            p -= 2;
-            std::memcpy(p, kPairs + value * 2, 2);
-        } else {
-            *--p = static_cast<char>('0' + value);
-        }
-        while (p > out)
-            *--p = '0';
-        return end;
+        return WriteLong(out, value, width);
     }
 
     // Exactly two digits of a value below 100.
@@ -53,6 +34,8 @@ public:
     }
 
 private:
+    static char* WriteLong(char* out, std::uint64_t value, unsigned width);
+
     static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";

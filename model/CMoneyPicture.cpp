@@ -15,28 +15,6 @@ constexpr const char* kNegativePatterns[] = {
     "%%s-%s", "%%s%s-", "-%%s %s", "-%s %%s", "%s %%s-",
 };
 
-// The steps of a written pattern; no pattern shows either as a character.
-constexpr char kSymbol = '\1';
-constexpr char kNumber = '\2';
-
-// "%s" stands for the symbol and "%%s" for the number.
-std::string Steps(const char* pattern)
-{
-    std::string steps;
-    for (const char* p = pattern; *p; ++p) {
-        if (std::strncmp(p, "%%s", 3) == 0) {
-            steps += kNumber;
-            p += 2;
-        } else if (std::strncmp(p, "%s", 2) == 0) {
-            steps += kSymbol;
-            p += 1;
-        } else {
-            steps += *p;
-        }
-    }
-    return steps;
-}
-
 // Separators are mostly one character: that one is stored without a call.
 char* Put(char* out, std::string_view text)
 {
@@ -44,7 +22,8 @@ char* Put(char* out, std::string_view text)
         *out = text.front();
         return out + 1;
     }
-    std::memcpy(out, text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
 
@@ -58,13 +37,33 @@ CMoneyPicture::CMoneyPicture(const CProfileSnapshot& intl)
     , m_nDigits(static_cast<std::size_t>(std::clamp(intl.GetInt("intl", "iCurrDigits", 2), 0, static_cast<int>(AMoney::kMaxText))))
     , m_strDecimal(intl.GetString("intl", "sDecimal", ".", kMaxSeparator))
     , m_strTypedDecimal(m_strDecimal.empty() || m_strDecimal == m_strThousand ? std::string(".") : m_strDecimal)
-    , m_strNegative(Steps(kNegativePatterns[std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10)]))
-    , m_strPositive(Steps(kPositivePatterns[std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3)]))
+    , m_negative(Laid(kNegativePatterns[std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10)]))
+    , m_positive(Laid(kPositivePatterns[std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3)]))
 {
     m_strSeparators = m_strThousand + m_strDecimal;
-    for (char step : m_strNegative + m_strPositive)
-        if (step != kSymbol && step != kNumber)
-            m_strSeparators += step;
+    for (const Layout* layout : {&m_negative, &m_positive})
+        m_strSeparators += layout->before + layout->between + layout->after;
+}
+
+// "%s" stands for the symbol and "%%s" for the number; each stands once.
+CMoneyPicture::Layout CMoneyPicture::Laid(const char* pattern)
+{
+    Layout layout;
+    std::string* text = &layout.before;
+    bool first = true;
+    for (const char* p = pattern; *p; ++p) {
+        const bool number = std::strncmp(p, "%%s", 3) == 0;
+        if (number || std::strncmp(p, "%s", 2) == 0) {
+            if (first)
+                layout.symbolFirst = !number;
+            text = first ? &layout.between : &layout.after;
+            first = false;
+            p += number ? 2 : 1;
+        } else {
+            *text += *p;
+        }
+    }
+    return layout;
 }
 
 const CMoneyPicture& CMoneyPicture::Current()
@@ -79,25 +78,6 @@ const CMoneyPicture& CMoneyPicture::Current()
     return *picture;
 }
 
-char* CMoneyPicture::Write(char* out, std::int64_t amount, std::string_view symbol) const
-{
-    // What a longer symbol holds past the cut is never shown.
-    symbol = symbol.substr(0, AMoney::kMaxText);
-    const bool negative = amount < 0;
-    // Unsigned, so that the most negative count has its true magnitude.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    char* p = out;
-    for (char step : negative ? m_strNegative : m_strPositive) {
-        if (step == kNumber)
-            p = WriteNumber(p, magnitude);
-        else if (step == kSymbol)
-            p = Put(p, symbol);
-        else
-            *p++ = step;
-    }
-    return std::min(p, out + AMoney::kMaxText);
-}
-
 char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
 {
     std::uint64_t whole = magnitude / 100;
@@ -107,6 +87,12 @@ char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
             *p++ = '0';
     } else if (whole < 1000) {
         p = CDecimal::Write(p, whole);
+    } else if (whole < 1000000) {
+        const auto thousands = static_cast<unsigned>(whole / 1000);
+        const auto rest = static_cast<unsigned>(whole % 1000);
+        p = Put(CDecimal::Write(p, thousands), m_strThousand);
+        *p++ = static_cast<char>('0' + rest / 100);
+        p = CDecimal::WritePair(p, rest % 100);
     } else {
         // Written backwards from the end, which the count of digits gives:
         // each group of three with the separator before it, then the first.
@@ -135,4 +121,24 @@ char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
         return p;
     std::memset(p, '0', m_nDigits - 2);
     return p + (m_nDigits - 2);
+}
+
+char* CMoneyPicture::Write(char* out, std::int64_t amount, std::string_view symbol) const
+{
+    // What a longer symbol holds past the cut is never shown.
+    symbol = symbol.substr(0, AMoney::kMaxText);
+    const bool negative = amount < 0;
+    // Unsigned, so that the most negative count has its true magnitude.
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const Layout& layout = negative ? m_negative : m_positive;
+    char* p = Put(out, layout.before);
+    if (layout.symbolFirst) {
+        p = Put(Put(p, symbol), layout.between);
+        p = WriteNumber(p, magnitude);
+    } else {
+        p = WriteNumber(p, magnitude);
+        p = Put(Put(p, layout.between), symbol);
+    }
+    p = Put(p, layout.after);
+    return std::min(p, out + AMoney::kMaxText);
 }

@@ -40,6 +40,16 @@ public:
     char* Write(char* out, std::int64_t amount, std::string_view symbol) const;
 
 private:
+    // A pattern as the characters before, between and after the symbol and
+    // the number, which stand in this order or the other.
+    struct Layout {
+        std::string before;
+        std::string between;
+        std::string after;
+        bool symbolFirst = true;
+    };
+
+    static Layout Laid(const char* pattern);
     char* WriteNumber(char* out, std::uint64_t magnitude) const;
 
     std::string m_strSymbol;
@@ -48,8 +58,7 @@ private:
     std::size_t m_nDigits = 2;
     std::string m_strDecimal;
     std::string m_strTypedDecimal;
-    // The patterns as steps: kSymbol, kNumber or a character shown as it is.
-    std::string m_strNegative;
-    std::string m_strPositive;
+    Layout m_negative;
+    Layout m_positive;
     std::string m_strSeparators;
 };

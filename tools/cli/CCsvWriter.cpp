@@ -11,7 +11,22 @@
 
 namespace {
 
-constexpr std::string_view kFormulaStarts = "=+-@\t\r'";
+// What a spreadsheet may read a cell starting with as a formula, and "'".
+constexpr bool IsFormulaStart(char c)
+{
+    switch (c) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+    case '\'':
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Texts as UTF-8, their quotes doubled; the bytes that make a field need
 // quotes are marked. A field with a quote is always quoted, so doubling it
@@ -28,10 +43,10 @@ CTextRecoder Fields()
 // Program text as it goes into a cell, kept from being read as a formula.
 // The tests look at the Windows-1252 text: what they look for is ASCII,
 // which UTF-8 writes as it is and never writes within another character.
-char* WriteText(char* out, const CTextRecoder& recoder, std::string_view text, bool guard)
+[[gnu::always_inline]] inline char* WriteText(char* out, const CTextRecoder& recoder, std::string_view text, bool guard)
 {
     char* field = out;
-    if (guard && !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos)
+    if (guard && !text.empty() && IsFormulaStart(text.front()))
         *out++ = '\'';
     bool marked = false;
     out = recoder.Write(out, text, marked);
@@ -48,7 +63,7 @@ char* WriteText(char* out, const CTextRecoder& recoder, std::string_view text, b
 
 std::string_view CCsvWriter::UnescapeFormula(std::string_view utf8)
 {
-    if (utf8.size() >= 2 && utf8.front() == '\'' && kFormulaStarts.find(utf8[1]) != std::string_view::npos)
+    if (utf8.size() >= 2 && utf8.front() == '\'' && IsFormulaStart(utf8[1]))
         utf8.remove_prefix(1);
     return utf8;
 }

@@ -25,7 +25,7 @@ char* Put(char* out, std::string_view text)
     return std::copy(text.begin(), text.end(), out);
 }
 
-char* WriteText(char* out, const CTextRecoder& recoder, char field, std::string_view text)
+[[gnu::always_inline]] inline char* WriteText(char* out, const CTextRecoder& recoder, char field, std::string_view text)
 {
     if (text.empty())
         return out;

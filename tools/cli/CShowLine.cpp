@@ -85,8 +85,11 @@ char* CShowLine::WriteDate(char* out, const ADate& date) const
 
 char* CShowLine::WriteMoney(char* out, std::int64_t amount, std::string_view symbol, bool plain) const
 {
-    if (plain)
-        return m_money.Write(out, amount, symbol);
+    return plain ? m_money.Write(out, amount, symbol) : WriteEscapedMoney(out, amount, symbol);
+}
+
+char* CShowLine::WriteEscapedMoney(char* out, std::int64_t amount, std::string_view symbol) const
+{
     char text[CMoneyPicture::kRoom];
     const char* end = m_money.Write(text, amount, symbol);
     return m_text.Write(out, {text, static_cast<std::size_t>(end - text)});

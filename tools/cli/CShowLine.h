@@ -34,6 +34,7 @@ public:
 private:
     char* WriteDate(char* out, const ADate& date) const;
     char* WriteMoney(char* out, std::int64_t amount, std::string_view symbol, bool plain) const;
+    char* WriteEscapedMoney(char* out, std::int64_t amount, std::string_view symbol) const;
 
     const CLedgerTotal& m_total;
     CTextRecoder m_text;
