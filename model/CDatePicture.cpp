@@ -70,11 +70,6 @@ constexpr std::array<Form, 256> kTwoDigits = Numbers(2);
 constexpr std::array<Form, 111> kYearParts = YearParts();
 constexpr std::array<Form, 256> kBytes = Bytes();
 
-// The slots a date fills before the steps are taken: its month, its day,
-// and the two parts of its year, the last two digits (or the one digit of a
-// year below 10) and the digits before them that "yyyy" shows.
-enum ESlot : std::uint8_t { kNothing, kMonth, kDay, kYearEnd, kYearStart, kSlots };
-
 } // namespace
 
 CDatePicture::CDatePicture(std::string picture)
@@ -115,22 +110,4 @@ const CDatePicture& CDatePicture::Current()
         seen = std::move(intl);
     }
     return *picture;
-}
-
-char* CDatePicture::Write(char* out, const ADate& date) const
-{
-    const unsigned year = date.GetYear();
-    std::uint8_t slots[kSlots];
-    slots[kNothing] = 0;
-    slots[kMonth] = date.GetMonth();
-    slots[kDay] = date.GetDay();
-    slots[kYearEnd] = static_cast<std::uint8_t>(year < 10 ? 100 + year : year % 100);
-    slots[kYearStart] = static_cast<std::uint8_t>(year >= 1000 ? year / 100 % 100 : year >= 100 ? 100 + year / 100 : 110);
-    char* p = out;
-    for (const Step& step : m_steps) {
-        const Form& form = step.table[slots[step.slot] + step.constant];
-        std::memcpy(p, form.bytes, sizeof form.bytes);
-        p += form.size;
-    }
-    return std::min(p, out + ADate::kMaxText);
 }

@@ -27,6 +27,15 @@ char* Put(char* out, std::string_view text)
     return out + text.size();
 }
 
+// A copy of a fixed 16 bytes is a few moves; one of another size is a call.
+void CopyPadded(char* out, const char* padded, std::size_t size)
+{
+    if (size <= 16)
+        std::memcpy(out, padded, 16);
+    else
+        std::memcpy(out, padded, size);
+}
+
 } // namespace
 
 CMoneyPicture::CMoneyPicture(const CProfileSnapshot& intl)
@@ -43,6 +52,20 @@ CMoneyPicture::CMoneyPicture(const CProfileSnapshot& intl)
     m_strSeparators = m_strThousand + m_strDecimal;
     for (const Layout* layout : {&m_negative, &m_positive})
         m_strSeparators += layout->before + layout->between + layout->after;
+    m_aroundNegative = Placed(m_negative);
+    m_aroundPositive = Placed(m_positive);
+}
+
+CMoneyPicture::Around CMoneyPicture::Placed(const Layout& layout) const
+{
+    const std::string before = layout.symbolFirst ? layout.before + m_strSymbol + layout.between : layout.before;
+    const std::string after = layout.symbolFirst ? layout.after : layout.between + m_strSymbol + layout.after;
+    Around around{};
+    std::copy(before.begin(), before.end(), around.before);
+    around.beforeSize = static_cast<std::uint8_t>(before.size());
+    std::copy(after.begin(), after.end(), around.after);
+    around.afterSize = static_cast<std::uint8_t>(after.size());
+    return around;
 }
 
 // "%s" stands for the symbol and "%%s" for the number; each stands once.
@@ -78,7 +101,7 @@ const CMoneyPicture& CMoneyPicture::Current()
     return *picture;
 }
 
-char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
+[[gnu::always_inline]] inline char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
 {
     std::uint64_t whole = magnitude / 100;
     char* p = out;
@@ -121,6 +144,17 @@ char* CMoneyPicture::WriteNumber(char* out, std::uint64_t magnitude) const
         return p;
     std::memset(p, '0', m_nDigits - 2);
     return p + (m_nDigits - 2);
+}
+
+char* CMoneyPicture::Write(char* out, std::int64_t amount) const
+{
+    const bool negative = amount < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const Around& around = negative ? m_aroundNegative : m_aroundPositive;
+    CopyPadded(out, around.before, around.beforeSize);
+    char* p = WriteNumber(out + around.beforeSize, magnitude);
+    CopyPadded(p, around.after, around.afterSize);
+    return std::min(p + around.afterSize, out + AMoney::kMaxText);
 }
 
 char* CMoneyPicture::Write(char* out, std::int64_t amount, std::string_view symbol) const

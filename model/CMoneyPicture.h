@@ -38,6 +38,9 @@ public:
     // where there is room for kRoom bytes, cut at AMoney::kMaxText; returns
     // its end.
     char* Write(char* out, std::int64_t amount, std::string_view symbol) const;
+    // The same with the symbol of the settings (GetSymbol), whose place in
+    // the text was worked out with the rest.
+    char* Write(char* out, std::int64_t amount) const;
 
 private:
     // A pattern as the characters before, between and after the symbol and
@@ -49,7 +52,17 @@ private:
         bool symbolFirst = true;
     };
 
+    // The characters before and after the number with the symbol of the
+    // settings in its place, padded so that a short one is copied as 16 bytes.
+    struct Around {
+        char before[2 * kMaxSeparator];
+        std::uint8_t beforeSize = 0;
+        char after[2 * kMaxSeparator];
+        std::uint8_t afterSize = 0;
+    };
+
     static Layout Laid(const char* pattern);
+    Around Placed(const Layout& layout) const;
     char* WriteNumber(char* out, std::uint64_t magnitude) const;
 
     std::string m_strSymbol;
@@ -60,5 +73,7 @@ private:
     std::string m_strTypedDecimal;
     Layout m_negative;
     Layout m_positive;
+    Around m_aroundNegative;
+    Around m_aroundPositive;
     std::string m_strSeparators;
 };

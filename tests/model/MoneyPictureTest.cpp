@@ -52,3 +52,25 @@ TEST(MoneyPicture, NamesEveryCharacterBesidesDigitsAndSymbol)
     EXPECT_EQ(picture.GetSeparators(), "_,-  ");
     EXPECT_EQ(picture.GetTypedDecimal(), ",");
 }
+
+// The settings' own symbol is placed once for all amounts: every pattern
+// gives what placing it for each amount gives.
+TEST(MoneyPicture, TheOwnSymbolIsPlacedAsAnyOther)
+{
+    const std::int64_t amounts[] = {-123456789012, -123456789, -5, 0, 5, 99999, 123456789};
+    for (int negative = 0; negative <= 10; ++negative) {
+        for (int positive = 0; positive <= 3; ++positive) {
+            CTempHome home;
+            home.SetIntl("sCurrency=" + std::string(31, 'F') + "\niNegCurr=" + std::to_string(negative)
+                         + "\niCurrency=" + std::to_string(positive) + "\nsThousand=::");
+            const CMoneyPicture& picture = CMoneyPicture::Current();
+            for (std::int64_t amount : amounts) {
+                char own[CMoneyPicture::kRoom];
+                char given[CMoneyPicture::kRoom];
+                EXPECT_EQ(std::string(own, picture.Write(own, amount)),
+                          std::string(given, picture.Write(given, amount, picture.GetSymbol())))
+                    << negative << " " << positive << " " << amount;
+            }
+        }
+    }
+}

@@ -42,6 +42,7 @@ CShowLine::CShowLine(const CLedgerTotal& total)
     , m_bPlainDate(m_text.KeepsAll(m_date.GetSeparators()))
     , m_bPlainMoney(m_text.KeepsAll(m_money.GetSeparators()) && m_text.KeepsAll(m_money.GetSymbol()))
     , m_bPlainBalance(m_text.KeepsAll(m_money.GetSeparators()) && m_text.KeepsAll(total.GetSymbol()))
+    , m_bOwnSymbolBalance(total.GetSymbol() == m_money.GetSymbol())
 {
 }
 
@@ -55,10 +56,10 @@ void CShowLine::AppendEntry(CChunkedOutput& out, const CItem& item, bool balance
     *p++ = '\t';
     p = m_text.Write(p, item.m_strMemo);
     *p++ = '\t';
-    p = WriteMoney(p, item.GetSignedAmount(), m_money.GetSymbol(), m_bPlainMoney);
+    p = m_bPlainMoney ? m_money.Write(p, item.GetSignedAmount()) : WriteEscapedMoney(p, item.GetSignedAmount(), m_money.GetSymbol());
     if (balance) {
         *p++ = '\t';
-        p = WriteMoney(p, m_total.GetAmount(), m_total.GetSymbol(), m_bPlainBalance);
+        p = WriteTotal(p);
     }
     *p++ = '\n';
     out.Commit(p);
@@ -69,7 +70,7 @@ void CShowLine::AppendTotal(CChunkedOutput& out) const
     static constexpr std::string_view kLabel = "Total:\t";
     char* p = out.Room(kLabel.size() + kValueRoom + 1);
     p = std::copy(kLabel.begin(), kLabel.end(), p);
-    p = WriteMoney(p, m_total.GetAmount(), m_total.GetSymbol(), m_bPlainBalance);
+    p = WriteTotal(p);
     *p++ = '\n';
     out.Commit(p);
 }
@@ -83,9 +84,11 @@ char* CShowLine::WriteDate(char* out, const ADate& date) const
     return m_text.Write(out, {text, static_cast<std::size_t>(end - text)});
 }
 
-char* CShowLine::WriteMoney(char* out, std::int64_t amount, std::string_view symbol, bool plain) const
+char* CShowLine::WriteTotal(char* out) const
 {
-    return plain ? m_money.Write(out, amount, symbol) : WriteEscapedMoney(out, amount, symbol);
+    if (!m_bPlainBalance)
+        return WriteEscapedMoney(out, m_total.GetAmount(), m_total.GetSymbol());
+    return m_bOwnSymbolBalance ? m_money.Write(out, m_total.GetAmount()) : m_money.Write(out, m_total.GetAmount(), m_total.GetSymbol());
 }
 
 char* CShowLine::WriteEscapedMoney(char* out, std::int64_t amount, std::string_view symbol) const

@@ -33,7 +33,8 @@ public:
 
 private:
     char* WriteDate(char* out, const ADate& date) const;
-    char* WriteMoney(char* out, std::int64_t amount, std::string_view symbol, bool plain) const;
+    // The balance or the total, in the total's symbol.
+    char* WriteTotal(char* out) const;
     char* WriteEscapedMoney(char* out, std::int64_t amount, std::string_view symbol) const;
 
     const CLedgerTotal& m_total;
@@ -46,4 +47,7 @@ private:
     bool m_bPlainDate;
     bool m_bPlainMoney;
     bool m_bPlainBalance;
+    // Whether the total's symbol is the one the settings give, whose place
+    // the money picture has worked out.
+    bool m_bOwnSymbolBalance;
 };
