@@ -12,8 +12,9 @@
 // QIF, read in whichever order the file uses.
 class CInterchangeDate {
 public:
-    // The most either form writes: a year past 9999 has five digits.
-    static constexpr std::size_t kRoom = 11;
+    // The most either form writes: a year past 9999 has five digits, and a
+    // stored month or day that is out of range up to three.
+    static constexpr std::size_t kRoom = 13;
 
     static std::string FormatIso(const ADate& date);
     static std::string FormatQif(const ADate& date);

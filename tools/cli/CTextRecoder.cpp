@@ -46,6 +46,7 @@ void CTextRecoder::FindExceptions()
         }
         m_exceptions[n++] = kOnes * c;
     }
+    m_bTwoExceptions = n == 2;
     for (; n < kMaxExceptions; ++n)
         m_exceptions[n] = 0;
 }

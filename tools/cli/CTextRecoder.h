@@ -58,7 +58,10 @@ private:
     {
         const std::uint64_t below = (word - kOnes * 0x20) & ~word & kHighBits; // a byte under 0x20
         const std::uint64_t above = ((word + kOnes) | word) & kHighBits;        // a byte over 0x7E
-        return (below | above | HasZero(word ^ m_exceptions[0]) | HasZero(word ^ m_exceptions[1])) == 0;
+        std::uint64_t hit = below | above | HasZero(word ^ m_exceptions[0]);
+        if (m_bTwoExceptions)
+            hit |= HasZero(word ^ m_exceptions[1]);
+        return hit == 0;
     }
 
     // Copies the text when all of it is kept: whole words, the last one
@@ -129,4 +132,5 @@ private:
     static constexpr std::size_t kMaxExceptions = 2;
     std::uint64_t m_exceptions[kMaxExceptions] = {};
     bool m_bWords = true;
+    bool m_bTwoExceptions = false;
 };

@@ -1,4 +1,6 @@
+#include "model/ADate.h"
 #include "platform/core/CWindows1252.h"
+#include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CTextRecoder.h"
 
@@ -28,24 +30,28 @@ std::string Written(const CTextRecoder& recoder, const std::string& text, bool& 
 
 // Texts go a word at a time while their bytes are kept, and byte by byte
 // from the first that is not: every length around a word and every place of
-// an odd byte gives the bytes' own forms.
+// an odd byte gives the bytes' own forms, with one printable byte written
+// otherwise and with two.
 TEST(TextRecoder, WritesEveryByteInItsFormWhereverItStands)
 {
-    CTextRecoder recoder;
-    recoder.Set('\\', "\\\\");
-    recoder.Set('\n', " ");
-    recoder.Mark(',');
-    for (const char odd : {'\\', '\n', '\xE9', '\x80', '\x7F', ',', '\0'}) {
-        for (std::size_t size = 0; size <= 25; ++size) {
-            const std::string plain(size, 'a');
-            bool marked = true;
-            EXPECT_EQ(Written(recoder, plain, marked), plain);
-            EXPECT_FALSE(marked);
-            for (std::size_t at = 0; at < size; ++at) {
-                std::string text = plain;
-                text[at] = odd;
-                EXPECT_EQ(Written(recoder, text, marked), Expected(text)) << size << " " << at << " " << int(odd);
-                EXPECT_EQ(marked, odd == ',') << size << " " << at;
+    for (const bool markComma : {false, true}) {
+        CTextRecoder recoder;
+        recoder.Set('\\', "\\\\");
+        recoder.Set('\n', " ");
+        if (markComma)
+            recoder.Mark(',');
+        for (const char odd : {'\\', '\n', '\xE9', '\x80', '\x7F', ',', '\0'}) {
+            for (std::size_t size = 0; size <= 25; ++size) {
+                const std::string plain(size, 'a');
+                bool marked = true;
+                EXPECT_EQ(Written(recoder, plain, marked), plain);
+                EXPECT_FALSE(marked);
+                for (std::size_t at = 0; at < size; ++at) {
+                    std::string text = plain;
+                    text[at] = odd;
+                    EXPECT_EQ(Written(recoder, text, marked), Expected(text)) << size << " " << at << " " << int(odd);
+                    EXPECT_EQ(marked, markComma && odd == ',') << size << " " << at;
+                }
             }
         }
     }
@@ -89,4 +95,14 @@ TEST(ChunkedOutput, PassesEveryPieceOnInOrder)
         EXPECT_TRUE(out.Finish());
     }
     EXPECT_EQ(stream.str(), expected);
+}
+
+// A ledger file can hold any byte as a month or a day: its date is written
+// whole, in the room the writers set aside for one.
+TEST(InterchangeDate, WritesTheWidestStoredDateWithinItsRoom)
+{
+    const ADate widest(65535, 255, 255);
+    char text[CInterchangeDate::kRoom];
+    EXPECT_EQ(std::string(text, CInterchangeDate::WriteIso(text, widest)), "65535-255-255");
+    EXPECT_EQ(std::string(text, CInterchangeDate::WriteQif(text, widest)), "255/255/65535");
 }
