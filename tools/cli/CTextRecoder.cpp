@@ -33,7 +33,6 @@ void CTextRecoder::Mark(unsigned char c)
 
 void CTextRecoder::FindExceptions()
 {
-    // A zero byte stands for no exception: zero is unprintable anyway.
     std::size_t n = 0;
     m_bWords = true;
     for (unsigned c = 0x20; c < 0x7F; ++c) {

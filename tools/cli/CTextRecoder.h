@@ -41,7 +41,7 @@ public:
     [[gnu::always_inline]] char* Write(char* out, std::string_view text, bool& marked) const
     {
         marked = false;
-        if (m_bWords && CopyKept(out, text))
+        if (m_bWords && (m_bTwoExceptions ? CopyKept<2>(out, text) : CopyKept<1>(out, text)))
             return out + text.size();
         return WriteBytes(out, text, marked);
     }
@@ -53,14 +53,15 @@ private:
     static constexpr std::uint64_t HasZero(std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; }
 
     // Whether all eight bytes of the word are printable ASCII written as they
-    // are.
+    // are, with the first exceptions tested.
+    template <std::size_t kExceptions>
     bool Kept(std::uint64_t word) const
     {
         const std::uint64_t below = (word - kOnes * 0x20) & ~word & kHighBits; // a byte under 0x20
         const std::uint64_t above = ((word + kOnes) | word) & kHighBits;        // a byte over 0x7E
-        std::uint64_t hit = below | above | HasZero(word ^ m_exceptions[0]);
-        if (m_bTwoExceptions)
-            hit |= HasZero(word ^ m_exceptions[1]);
+        std::uint64_t hit = below | above;
+        for (std::size_t i = 0; i < kExceptions; ++i)
+            hit |= HasZero(word ^ m_exceptions[i]);
         return hit == 0;
     }
 
@@ -68,6 +69,7 @@ private:
     // overlapping the one before; a text shorter than a word as one word of
     // its first and last four bytes, or of its first, middle and last byte.
     // False, with nothing to rely on written, when a byte is not kept.
+    template <std::size_t kExceptions>
     [[gnu::always_inline]] bool CopyKept(char* out, std::string_view text) const
     {
         const char* const at = text.data();
@@ -77,14 +79,14 @@ private:
             std::size_t done = 0;
             for (; size - done >= 8; done += 8) {
                 std::memcpy(&word, at + done, 8);
-                if (!Kept(word))
+                if (!Kept<kExceptions>(word))
                     return false;
                 std::memcpy(out + done, &word, 8);
             }
             if (done == size)
                 return true;
             std::memcpy(&word, at + size - 8, 8);
-            if (!Kept(word))
+            if (!Kept<kExceptions>(word))
                 return false;
             std::memcpy(out + size - 8, &word, 8);
             return true;
@@ -94,7 +96,7 @@ private:
             std::uint32_t last;
             std::memcpy(&first, at, 4);
             std::memcpy(&last, at + size - 4, 4);
-            if (!Kept(first | std::uint64_t{last} << 32))
+            if (!Kept<kExceptions>(first | std::uint64_t{last} << 32))
                 return false;
             std::memcpy(out, &first, 4);
             std::memcpy(out + size - 4, &last, 4);
@@ -106,7 +108,7 @@ private:
         const auto b = static_cast<unsigned char>(at[size / 2]);
         const auto c = static_cast<unsigned char>(at[size - 1]);
         // The bytes past the three are the first again, which is tested anyway.
-        if (!Kept((kOnes * a & ~std::uint64_t{0xFFFFFF}) | a | std::uint64_t{b} << 8 | std::uint64_t{c} << 16))
+        if (!Kept<kExceptions>((kOnes * a & ~std::uint64_t{0xFFFFFF}) | a | std::uint64_t{b} << 8 | std::uint64_t{c} << 16))
             return false;
         out[0] = static_cast<char>(a);
         out[size / 2] = static_cast<char>(b);
@@ -132,5 +134,6 @@ private:
     static constexpr std::size_t kMaxExceptions = 2;
     std::uint64_t m_exceptions[kMaxExceptions] = {};
     bool m_bWords = true;
+    // Whether the second is one: it is tested only then.
     bool m_bTwoExceptions = false;
 };
