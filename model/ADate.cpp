@@ -1,31 +1,16 @@
 #include "model/ADate.h"
 
+#include "model/CDatePicture.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CClock.h"
-#include "platform/core/CProfileSnapshot.h"
 
-#include <optional>
+#include <algorithm>
 
 FOLVANE_IMPLEMENT_DYNCREATE(ADate, CObject, 1)
 
 namespace {
 
-// The short-date picture, read again only from another version of the
-// system profile.
-const std::string& Picture()
-{
-    thread_local std::optional<CProfileSnapshot> seen;
-    thread_local std::string picture;
-    CProfileSnapshot intl = CProfileSnapshot::System();
-    if (!seen || !seen->IsSameVersion(intl)) {
-        picture = intl.GetString("intl", "sShortDate", "m/d/yy", 255);
-        seen = std::move(intl);
-    }
-    return picture;
-}
-
-// Picture letters are ASCII; folded inline, as a date is formatted for every
-// entry shown.
+// Picture letters are ASCII.
 constexpr char Lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -38,22 +23,6 @@ std::size_t RunLength(const std::string& picture, std::size_t at)
     while (at + n < picture.size() && Lower(picture[at + n]) == lower)
         ++n;
     return n;
-}
-
-// The decimal digits of v, at least minDigits of them with leading zeros,
-// of which the last lastDigits are added to out.
-void AppendDigits(std::string& out, unsigned v, std::size_t minDigits, std::size_t lastDigits)
-{
-    char digits[10];
-    std::size_t n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    while (n < minDigits)
-        digits[n++] = '0';
-    for (std::size_t k = std::min(n, lastDigits); k > 0; --k)
-        out += digits[k - 1];
 }
 
 } // namespace
@@ -149,7 +118,7 @@ void ADate::Validate()
 
 void ADate::Parse(const char* text)
 {
-    const std::string& picture = Picture();
+    const std::string& picture = CDatePicture::Current().GetPicture();
     const char* t = text;
     std::size_t at = 0;
     while (at < picture.size()) {
@@ -183,28 +152,8 @@ std::string ADate::Format()
 {
     if (!m_strText.empty())
         return m_strText;
-    const std::string& picture = Picture();
-    std::string& out = m_strText;
-    std::size_t at = 0;
-    while (at < picture.size()) {
-        const char c = Lower(picture[at]);
-        const std::size_t run = RunLength(picture, at);
-        if (c == 'y') {
-            // A lone y shows the year as "yy" does.
-            const std::size_t take = run >= 4 ? 4 : 2;
-            AppendDigits(out, m_nYear, 1, take);
-            at += run >= 4 ? 4 : std::min<std::size_t>(run, 2);
-        } else if (c == 'm' || c == 'd') {
-            const unsigned value = c == 'm' ? m_nMonth : m_nDay;
-            AppendDigits(out, value, run >= 2 ? 2 : 1, 10);
-            at += run >= 2 ? 2 : 1;
-        } else {
-            out += picture[at];
-            ++at;
-        }
-    }
-    if (out.size() > kMaxText)
-        out.resize(kMaxText);
+    char text[CDatePicture::kRoom];
+    m_strText.assign(text, CDatePicture::Current().Write(text, *this));
     return m_strText;
 }
 

@@ -1,12 +1,10 @@
 #include "model/AMoney.h"
 
+#include "model/CMoneyPicture.h"
 #include "platform/core/CArchive.h"
-#include "platform/core/CProfileSnapshot.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
-#include <optional>
 #include <utility>
 
 FOLVANE_IMPLEMENT_DYNCREATE(AMoney, CObject, 1)
@@ -21,71 +19,10 @@ std::int32_t Saturate(std::int64_t v)
     return static_cast<std::int32_t>(std::clamp(v, kMin, kMax));
 }
 
-constexpr const char* kPositivePatterns[] = {"%s%%s", "%%s%s", "%s %%s", "%%s %s"};
-constexpr const char* kNegativePatterns[] = {
-    "(%s%%s)", "-%s%%s", "%s-%%s", "%s%%s-", "(%%s%s)", "-%%s%s",
-    "%%s-%s", "%%s%s-", "-%%s %s", "-%s %%s", "%s %%s-",
-};
-
-// Puts the symbol where "%s" stands and the number where "%%s" stands; what the
-// symbol and the number hold is never read as a directive.
-void Place(std::string& out, const char* pattern, const std::string& symbol, const std::string& number)
-{
-    for (const char* p = pattern; *p; ++p) {
-        if (std::strncmp(p, "%%s", 3) == 0) {
-            out += number;
-            p += 2;
-        } else if (std::strncmp(p, "%s", 2) == 0) {
-            out += symbol;
-            p += 1;
-        } else {
-            out += *p;
-        }
-    }
-}
-
-// The regional settings money texts are built with, worked out again only
-// for another version of the system profile: one look at the file covers a
-// whole text, and within a moment every text.
-struct MoneySettings {
-    std::string symbol;
-    bool leadingZero = true;
-    std::string thousand;
-    int digits = 2;
-    std::string decimal;
-    // The separator typed text is read with: one that is empty, or that is
-    // also the thousands separator, cannot mark the cents, so typed text is
-    // then read as with the defaults.
-    std::string typedDecimal;
-    int negativePattern = 0;
-    int positivePattern = 0;
-};
-
-const MoneySettings& Settings()
-{
-    thread_local std::optional<CProfileSnapshot> seen;
-    thread_local MoneySettings settings;
-    CProfileSnapshot intl = CProfileSnapshot::System();
-    if (seen && seen->IsSameVersion(intl))
-        return settings;
-    settings.symbol = intl.GetString("intl", "sCurrency", "$", 31);
-    settings.leadingZero = intl.GetInt("intl", "iLzero", 1) != 0;
-    settings.thousand = intl.GetString("intl", "sThousand", ",", 31);
-    // No more fraction digits than the display text can hold.
-    settings.digits = std::clamp(intl.GetInt("intl", "iCurrDigits", 2), 0, static_cast<int>(AMoney::kMaxText));
-    settings.decimal = intl.GetString("intl", "sDecimal", ".", 31);
-    settings.typedDecimal
-        = settings.decimal.empty() || settings.decimal == settings.thousand ? std::string(".") : settings.decimal;
-    settings.negativePattern = std::clamp(intl.GetInt("intl", "iNegCurr", 0), 0, 10);
-    settings.positivePattern = std::clamp(intl.GetInt("intl", "iCurrency", 0), 0, 3);
-    seen = std::move(intl);
-    return settings;
-}
-
 } // namespace
 
 AMoney::AMoney()
-    : m_strSymbol(Settings().symbol)
+    : m_strSymbol(CMoneyPicture::Current().GetSymbol())
 {
 }
 
@@ -129,7 +66,7 @@ AMoney& AMoney::operator-=(const AMoney& other)
 
 bool AMoney::Parse(const char* text)
 {
-    const std::string& separator = Settings().typedDecimal;
+    const std::string& separator = CMoneyPicture::Current().GetTypedDecimal();
     // A separator of more than one character never matches a single character.
     const bool oneCharSeparator = separator.size() == 1;
     std::int64_t whole = 0;
@@ -159,39 +96,8 @@ std::string AMoney::Format()
 
 std::string AMoney::FormatHundredths(std::int64_t amount, const std::string& symbol)
 {
-    const MoneySettings& intl = Settings();
-    const bool negative = amount < 0;
-    // Unsigned, so that the most negative count has its true magnitude.
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    const std::uint64_t whole = magnitude / 100;
-    const int cents = static_cast<int>(magnitude % 100);
-
-    // Built in one buffer, as a text is built for every entry shown.
-    std::string number;
-    if (whole == 0) {
-        if (intl.leadingZero)
-            number = "0";
-    } else {
-        const std::string digits = std::to_string(whole);
-        const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-        number.append(digits, 0, lead);
-        for (std::size_t i = lead; i < digits.size(); i += 3) {
-            number += intl.thousand;
-            number.append(digits, i, 3);
-        }
-    }
-    number += intl.decimal;
-    const char two[] = {static_cast<char>('0' + cents / 10), static_cast<char>('0' + cents % 10)};
-    const std::size_t shown = static_cast<std::size_t>(std::min(intl.digits, 2));
-    number.append(two, shown);
-    number.append(static_cast<std::size_t>(intl.digits) - shown, '0');
-
-    const char* pattern = negative ? kNegativePatterns[intl.negativePattern] : kPositivePatterns[intl.positivePattern];
-    std::string text;
-    Place(text, pattern, symbol, number);
-    if (text.size() > kMaxText)
-        text.resize(kMaxText);
-    return text;
+    char text[CMoneyPicture::kRoom];
+    return std::string(text, CMoneyPicture::Current().Write(text, amount, symbol));
 }
 
 void AMoney::Serialize(CArchive& ar)

@@ -1,6 +1,8 @@
 #include "platform/core/CWindows1252.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -13,27 +15,41 @@ constexpr char32_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
 };
 
-void AppendCodePoint(std::string& out, char32_t u)
+constexpr char32_t Unicode(unsigned char c)
 {
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
+    return c >= 0x80 && c < 0xA0 && kHigh[c - 0x80] ? kHigh[c - 0x80] : c;
 }
+
+constexpr CWindows1252::Utf8Bytes Encoded(char32_t u)
+{
+    if (u < 0x80)
+        return {{static_cast<char>(u), 0, 0, 0}, 1};
+    if (u < 0x800)
+        return {{static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F)), 0, 0}, 2};
+    return {{static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (u & 0x3F)), 0},
+            3};
+}
+
+// Every byte's UTF-8 form, worked out at compile time: a text is converted a
+// table look-up per byte.
+constexpr std::array<CWindows1252::Utf8Bytes, 256> kUtf8 = [] {
+    std::array<CWindows1252::Utf8Bytes, 256> table{};
+    for (unsigned c = 0; c < 256; ++c)
+        table[c] = Encoded(Unicode(static_cast<unsigned char>(c)));
+    return table;
+}();
 
 } // namespace
 
 char32_t CWindows1252::ToUnicode(unsigned char c)
 {
-    if (c >= 0x80 && c < 0xA0 && kHigh[c - 0x80])
-        return kHigh[c - 0x80];
-    return c;
+    return Unicode(c);
+}
+
+const CWindows1252::Utf8Bytes& CWindows1252::Utf8Of(unsigned char c)
+{
+    return kUtf8[c];
 }
 
 char CWindows1252::FromUnicode(char32_t u)
@@ -48,24 +64,17 @@ char CWindows1252::FromUnicode(char32_t u)
 
 std::string CWindows1252::ToUtf8(std::string_view text)
 {
-    std::string out;
-    AppendUtf8(out, text);
-    return out;
-}
-
-void CWindows1252::AppendUtf8(std::string& out, std::string_view text)
-{
-    out.reserve(out.size() + text.size());
-    // Runs of ASCII, nearly all of most texts, are copied whole.
-    while (!text.empty()) {
-        const auto high = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        out.append(text.begin(), high);
-        text.remove_prefix(static_cast<std::size_t>(high - text.begin()));
-        if (text.empty())
-            break;
-        AppendCodePoint(out, ToUnicode(static_cast<unsigned char>(text.front())));
-        text.remove_prefix(1);
+    // Room for the longest form first, then each byte's form copied as one
+    // word into it and the text cut to what was written.
+    std::string out(text.size() * 3 + 1, '\0');
+    char* end = out.data();
+    for (char c : text) {
+        const Utf8Bytes& utf8 = kUtf8[static_cast<unsigned char>(c)];
+        std::memcpy(end, utf8.bytes, sizeof utf8.bytes);
+        end += utf8.size;
     }
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
 }
 
 std::string CWindows1252::FromUtf8(std::string_view utf8)

@@ -2,6 +2,7 @@
 
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfileMoment.h"
+#include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CCliDateRange.h"
 #include "tools/cli/CCsvWriter.h"
 #include "tools/cli/CQifWriter.h"
@@ -24,9 +25,10 @@ int CCliExport::Run(const Request& request, std::ostream& out, std::ostream& err
     for (int i = 0; i < doc.GetItemCount(); ++i)
         if (range.Holds(doc.GetItem(i)->m_date))
             items.push_back(doc.GetItem(i));
-    const std::string text = request.m_format == EInterchangeFormat::csv ? CCsvWriter::Write(items, request.m_bFormulaGuard)
-                                                                         : CQifWriter::Write(items);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    return out.good() ? 0 : 1;
+    CChunkedOutput text(out);
+    if (request.m_format == EInterchangeFormat::csv)
+        CCsvWriter::Write(text, items, request.m_bFormulaGuard);
+    else
+        CQifWriter::Write(text, items);
+    return text.Finish() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "model/CLedgerTotal.h"
 #include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
+#include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CCliDateRange.h"
 #include "tools/cli/CShowLine.h"
 
@@ -39,18 +40,15 @@ int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
     const CCliDateRange range(request.m_strFrom, request.m_strTo);
     const std::string match = Upper(CWindows1252::FromUtf8(request.m_strMatch.value_or("")));
     CLedgerTotal total;
-    // Every line is built in one buffer, which goes out as UTF-8 at once.
-    std::string text;
+    const CShowLine line(total);
+    CChunkedOutput text(out);
     for (int i = 0; i < doc.GetItemCount(); ++i) {
-        CItem& item = *doc.GetItem(i);
+        const CItem& item = *doc.GetItem(i);
         if (!range.Holds(item.m_date) || (!match.empty() && !Matches(item, match)))
             continue;
         total.Add(item);
-        CShowLine::AppendEntry(text, item, request.m_bBalance ? &total : nullptr);
+        line.AppendEntry(text, item, request.m_bBalance);
     }
-    CShowLine::AppendTotal(text, total);
-    std::string utf8;
-    CWindows1252::AppendUtf8(utf8, text);
-    out << utf8;
-    return out.good() ? 0 : 1;
+    line.AppendTotal(text);
+    return text.Finish() ? 0 : 1;
 }

@@ -1,75 +1,103 @@
 #include "tools/cli/CCsvWriter.h"
 
 #include "model/CItem.h"
-#include "platform/core/CWindows1252.h"
+#include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
+#include "tools/cli/CTextRecoder.h"
 
-#include <algorithm>
+#include <cstring>
+#include <sstream>
 
 namespace {
 
-constexpr std::string_view kFormulaStarts = "=+-@\t\r'";
-
-void AppendField(std::string& out, std::string_view field)
+// What a spreadsheet may read a cell starting with as a formula, and "'".
+constexpr bool IsFormulaStart(char c)
 {
-    bool quote = !field.empty() && (field.front() == ' ' || field.back() == ' ');
-    for (char c : field)
-        quote = quote || c == ',' || c == '"' || c == '\r' || c == '\n';
-    if (!quote) {
-        out += field;
-        return;
+    switch (c) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+    case '\'':
+        return true;
+    default:
+        return false;
     }
-    out += '"';
-    for (char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
-// Program text as it goes into a cell: UTF-8, kept from being read as a formula.
-void AppendText(std::string& out, const std::string& text, bool guard)
+// Texts as UTF-8, their quotes doubled; the bytes that make a field need
+// quotes are marked. A field with a quote is always quoted, so doubling it
+// is right wherever it is.
+CTextRecoder Fields()
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii && (!guard || text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos))
-        AppendField(out, text);
-    else if (!guard)
-        AppendField(out, CWindows1252::ToUtf8(text));
-    else
-        AppendField(out, CCsvWriter::EscapeFormula(CWindows1252::ToUtf8(text)));
+    CTextRecoder recoder;
+    recoder.Set('"', "\"\"");
+    for (char c : {'"', ',', '\r', '\n'})
+        recoder.Mark(static_cast<unsigned char>(c));
+    return recoder;
+}
+
+// Program text as it goes into a cell, kept from being read as a formula.
+// The tests look at the Windows-1252 text: what they look for is ASCII,
+// which UTF-8 writes as it is and never writes within another character.
+[[gnu::always_inline]] inline char* WriteText(char* out, const CTextRecoder& recoder, std::string_view text, bool guard)
+{
+    char* field = out;
+    if (guard && !text.empty() && IsFormulaStart(text.front()))
+        *out++ = '\'';
+    bool marked = false;
+    out = recoder.Write(out, text, marked);
+    if (!marked && (text.empty() || (text.front() != ' ' && text.back() != ' ')))
+        return out;
+    // Rare: the field written so far moves up for the opening quote.
+    std::memmove(field + 1, field, static_cast<std::size_t>(out - field));
+    *field = '"';
+    out[1] = '"';
+    return out + 2;
 }
 
 } // namespace
 
-std::string CCsvWriter::EscapeFormula(std::string_view utf8)
-{
-    if (!utf8.empty() && kFormulaStarts.find(utf8.front()) != std::string_view::npos)
-        return "'" + std::string(utf8);
-    return std::string(utf8);
-}
-
 std::string_view CCsvWriter::UnescapeFormula(std::string_view utf8)
 {
-    if (utf8.size() >= 2 && utf8.front() == '\'' && kFormulaStarts.find(utf8[1]) != std::string_view::npos)
+    if (utf8.size() >= 2 && utf8.front() == '\'' && IsFormulaStart(utf8[1]))
         utf8.remove_prefix(1);
     return utf8;
 }
 
+void CCsvWriter::Write(CChunkedOutput& out, std::span<const CItem* const> items, bool formulaGuard)
+{
+    static const CTextRecoder recoder = Fields();
+    out.Append("Code,Date,Memo,Debit,Credit\r\n");
+    for (const CItem* item : items) {
+        // Each text can grow to its quotes and the guard's "'".
+        const std::size_t texts = item->m_strCode.size() + item->m_strMemo.size();
+        char* p = out.Room(CTextRecoder::kMaxForm * texts + 2 * 3 + CInterchangeDate::kRoom + CPlainAmount::kRoom + 6);
+        p = WriteText(p, recoder, item->m_strCode, formulaGuard);
+        *p++ = ',';
+        p = CInterchangeDate::WriteIso(p, item->m_date);
+        *p++ = ',';
+        p = WriteText(p, recoder, item->m_strMemo, formulaGuard);
+        *p++ = ',';
+        if (!item->m_bDebit)
+            *p++ = ',';
+        p = CPlainAmount::Write(p, item->m_amount.GetAmount());
+        if (item->m_bDebit)
+            *p++ = ',';
+        *p++ = '\r';
+        *p++ = '\n';
+        out.Commit(p);
+    }
+}
+
 std::string CCsvWriter::Write(std::span<const CItem* const> items, bool formulaGuard)
 {
-    std::string out = "Code,Date,Memo,Debit,Credit\r\n";
-    out.reserve(items.size() * 64);
-    for (const CItem* item : items) {
-        AppendText(out, item->m_strCode, formulaGuard);
-        out += ',';
-        out += CInterchangeDate::FormatIso(item->m_date);
-        out += ',';
-        AppendText(out, item->m_strMemo, formulaGuard);
-        out += item->m_bDebit ? "," : ",,";
-        out += CPlainAmount::Format(item->m_amount.GetAmount());
-        out += item->m_bDebit ? ",\r\n" : "\r\n";
-    }
-    return out;
+    std::ostringstream text;
+    CChunkedOutput out(text);
+    Write(out, items, formulaGuard);
+    out.Finish();
+    return std::move(text).str();
 }

@@ -1,5 +1,7 @@
 #include "tools/cli/CInterchangeDate.h"
 
+#include "model/CDecimal.h"
+
 namespace {
 
 struct Field {
@@ -43,20 +45,6 @@ bool Split(std::string_view text, Field (&fields)[3], char (&separators)[2])
     return at == text.size();
 }
 
-// The number in decimal, with leading zeros to at least width digits.
-void AppendNumber(std::string& out, unsigned value, std::size_t width)
-{
-    char digits[8];
-    std::size_t n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    out.append(width > n ? width - n : 0, '0');
-    while (n > 0)
-        out += digits[--n];
-}
-
 std::string WithoutBlanks(std::string_view text)
 {
     std::string out;
@@ -70,24 +58,32 @@ std::string WithoutBlanks(std::string_view text)
 
 std::string CInterchangeDate::FormatIso(const ADate& date)
 {
-    std::string text;
-    AppendNumber(text, date.GetYear(), 4);
-    text += '-';
-    AppendNumber(text, date.GetMonth(), 2);
-    text += '-';
-    AppendNumber(text, date.GetDay(), 2);
-    return text;
+    char text[kRoom];
+    return std::string(text, WriteIso(text, date));
 }
 
 std::string CInterchangeDate::FormatQif(const ADate& date)
 {
-    std::string text;
-    AppendNumber(text, date.GetMonth(), 2);
-    text += '/';
-    AppendNumber(text, date.GetDay(), 2);
-    text += '/';
-    AppendNumber(text, date.GetYear(), 4);
-    return text;
+    char text[kRoom];
+    return std::string(text, WriteQif(text, date));
+}
+
+char* CInterchangeDate::WriteIso(char* out, const ADate& date)
+{
+    out = CDecimal::Write(out, date.GetYear(), 4);
+    *out++ = '-';
+    out = CDecimal::Write(out, date.GetMonth(), 2);
+    *out++ = '-';
+    return CDecimal::Write(out, date.GetDay(), 2);
+}
+
+char* CInterchangeDate::WriteQif(char* out, const ADate& date)
+{
+    out = CDecimal::Write(out, date.GetMonth(), 2);
+    *out++ = '/';
+    out = CDecimal::Write(out, date.GetDay(), 2);
+    *out++ = '/';
+    return CDecimal::Write(out, date.GetYear(), 4);
 }
 
 std::optional<ADate> CInterchangeDate::Parse(std::string_view text, EDateOrder order)

@@ -12,8 +12,15 @@
 // QIF, read in whichever order the file uses.
 class CInterchangeDate {
 public:
+    // The most either form writes: a year past 9999 has five digits, and a
+    // stored month or day that is out of range up to three.
+    static constexpr std::size_t kRoom = 13;
+
     static std::string FormatIso(const ADate& date);
     static std::string FormatQif(const ADate& date);
+    // The same from out on, where there is room for kRoom bytes; they return the end.
+    static char* WriteIso(char* out, const ADate& date);
+    static char* WriteQif(char* out, const ADate& date);
 
     // Three fields of digits in the order given, with "/", "-" or "." between
     // them and blanks anywhere. Day and month take one or two digits; a year of

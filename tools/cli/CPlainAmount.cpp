@@ -1,5 +1,6 @@
 #include "tools/cli/CPlainAmount.h"
 
+#include "model/CDecimal.h"
 #include "tools/cli/CImportText.h"
 
 #include <limits>
@@ -32,15 +33,19 @@ bool WellGrouped(std::string_view integer)
 
 std::string CPlainAmount::Format(std::int64_t hundredths)
 {
+    char text[kRoom];
+    return std::string(text, Write(text, hundredths));
+}
+
+char* CPlainAmount::Write(char* out, std::int64_t hundredths)
+{
     const bool negative = hundredths < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
-    const auto cents = static_cast<unsigned>(magnitude % 100);
-    std::string text = negative ? "-" : "";
-    text += std::to_string(magnitude / 100);
-    text += '.';
-    text += static_cast<char>('0' + cents / 10);
-    text += static_cast<char>('0' + cents % 10);
-    return text;
+    if (negative)
+        *out++ = '-';
+    out = CDecimal::Write(out, magnitude / 100);
+    *out++ = '.';
+    return CDecimal::WritePair(out, static_cast<unsigned>(magnitude % 100));
 }
 
 CPlainAmount::Result CPlainAmount::Parse(std::string_view text)

@@ -21,7 +21,12 @@ public:
         const char* error = nullptr;
     };
 
+    // The most Write writes: a sign, 17 digits, the point and two decimals.
+    static constexpr std::size_t kRoom = 21;
+
     static std::string Format(std::int64_t hundredths);
+    // The same from out on, where there is room for kRoom bytes; returns the end.
+    static char* Write(char* out, std::int64_t hundredths);
     // An optional sign, digits that may be grouped in threes by commas, and up
     // to two decimals (more only when they are zeros). The value must fit the
     // range of an amount.

@@ -1,41 +1,66 @@
 #include "tools/cli/CQifWriter.h"
 
 #include "model/CItem.h"
-#include "platform/core/CWindows1252.h"
+#include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
+#include "tools/cli/CTextRecoder.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
-void AppendText(std::string& out, char field, const std::string& text)
+// Texts as UTF-8 with their line breaks blanked.
+CTextRecoder Lines()
+{
+    CTextRecoder recoder;
+    recoder.Set('\r', " ");
+    recoder.Set('\n', " ");
+    return recoder;
+}
+
+char* Put(char* out, std::string_view text)
+{
+    return std::copy(text.begin(), text.end(), out);
+}
+
+[[gnu::always_inline]] inline char* WriteText(char* out, const CTextRecoder& recoder, char field, std::string_view text)
 {
     if (text.empty())
-        return;
-    std::string line = CWindows1252::ToUtf8(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    out += field;
-    out += line;
-    out += "\r\n";
+        return out;
+    *out++ = field;
+    out = recoder.Write(out, text);
+    return Put(out, "\r\n");
 }
 
 } // namespace
 
+void CQifWriter::Write(CChunkedOutput& out, std::span<const CItem* const> items)
+{
+    static const CTextRecoder recoder = Lines();
+    out.Append("!Type:Bank\r\n");
+    for (const CItem* item : items) {
+        const std::size_t texts = item->m_strCode.size() + item->m_strMemo.size();
+        char* p = out.Room(CTextRecoder::kMaxForm * texts + CInterchangeDate::kRoom + CPlainAmount::kRoom + 16);
+        const std::int64_t amount = item->GetSignedAmount();
+        *p++ = 'D';
+        p = CInterchangeDate::WriteQif(p, item->m_date);
+        p = Put(p, "\r\nT");
+        p = item->m_bDebit && amount == 0 ? Put(p, "-0.00") : CPlainAmount::Write(p, amount);
+        p = Put(p, "\r\n");
+        p = WriteText(p, recoder, 'N', item->m_strCode);
+        p = WriteText(p, recoder, 'M', item->m_strMemo);
+        p = Put(p, "^\r\n");
+        out.Commit(p);
+    }
+}
+
 std::string CQifWriter::Write(std::span<const CItem* const> items)
 {
-    std::string out = "!Type:Bank\r\n";
-    out.reserve(items.size() * 64);
-    for (const CItem* item : items) {
-        const std::int64_t amount = item->GetSignedAmount();
-        out += 'D';
-        out += CInterchangeDate::FormatQif(item->m_date);
-        out += "\r\nT";
-        out += item->m_bDebit && amount == 0 ? "-0.00" : CPlainAmount::Format(amount);
-        out += "\r\n";
-        AppendText(out, 'N', item->m_strCode);
-        AppendText(out, 'M', item->m_strMemo);
-        out += "^\r\n";
-    }
-    return out;
+    std::ostringstream text;
+    CChunkedOutput out(text);
+    Write(out, items);
+    out.Finish();
+    return std::move(text).str();
 }

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+class CChunkedOutput;
 class CItem;
 
 // Entries in the Quicken interchange format, UTF-8 with CRLF line ends: the
@@ -12,5 +13,7 @@ class CItem;
 // quote a line break, so one in a text is written as a blank.
 class CQifWriter {
 public:
+    static void Write(CChunkedOutput& out, std::span<const CItem* const> items);
+    // The same as one text.
     static std::string Write(std::span<const CItem* const> items);
 };

@@ -1,67 +1,99 @@
 #include "tools/cli/CShowLine.h"
 
-#include "model/AMoney.h"
 #include "model/CItem.h"
 #include "model/CLedgerTotal.h"
 #include "platform/core/CWindows1252.h"
+#include "tools/cli/CChunkedOutput.h"
 
-void CShowLine::AppendEntry(std::string& out, CItem& item, const CLedgerTotal* balance)
-{
-    AppendEscaped(out, item.m_strCode);
-    out += '\t';
-    AppendEscaped(out, item.m_date.Format());
-    out += '\t';
-    AppendEscaped(out, item.m_strMemo);
-    out += '\t';
-    AppendEscaped(out, AMoney::FormatHundredths(item.GetSignedAmount(), AMoney().GetSymbol()));
-    if (balance) {
-        out += '\t';
-        AppendEscaped(out, balance->Format());
-    }
-    out += '\n';
-}
+#include <algorithm>
 
-void CShowLine::AppendTotal(std::string& out, const CLedgerTotal& total)
-{
-    out += "Total:\t";
-    AppendEscaped(out, total.Format());
-    out += '\n';
-}
+namespace {
 
-void CShowLine::AppendEscaped(std::string& out, std::string_view text)
+// Controls stay below 0xA0; so do the five bytes Windows-1252 leaves
+// undefined, which stand for C1 controls.
+CTextRecoder Escaping()
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    const auto plain = [](char c) {
+    CTextRecoder recoder;
+    for (unsigned c = 0; c < 256; ++c) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F)
-            return c != '\\';
-        // Controls stay below 0xA0; so do the five bytes Windows-1252 leaves
-        // undefined, which stand for C1 controls.
-        return CWindows1252::ToUnicode(byte) >= 0xA0;
-    };
-    // Runs that need no escape go in whole: most texts are one run.
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = at;
-        while (end < text.size() && plain(text[end]))
-            ++end;
-        out.append(text, at, end - at);
-        if (end == text.size())
-            break;
-        const char c = text[end];
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            const auto byte = static_cast<unsigned char>(c);
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
+        if ((c < 0x20 || c >= 0x7F) && CWindows1252::ToUnicode(byte) < 0xA0) {
+            const char hex[] = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+            recoder.Set(byte, {hex, sizeof hex});
         }
-        at = end + 1;
     }
+    recoder.Set('\\', "\\\\");
+    recoder.Set('\t', "\\t");
+    recoder.Set('\n', "\\n");
+    recoder.Set('\r', "\\r");
+    return recoder;
+}
+
+// A date and an amount, written or escaped.
+constexpr std::size_t kValueRoom = std::max({CDatePicture::kRoom, CMoneyPicture::kRoom, CTextRecoder::kMaxForm * 255});
+
+} // namespace
+
+CShowLine::CShowLine(const CLedgerTotal& total)
+    : m_total(total)
+    , m_text(Escaping())
+    , m_date(CDatePicture::Current())
+    , m_money(CMoneyPicture::Current())
+    , m_bPlainDate(m_text.KeepsAll(m_date.GetSeparators()))
+    , m_bPlainMoney(m_text.KeepsAll(m_money.GetSeparators()) && m_text.KeepsAll(m_money.GetSymbol()))
+    , m_bPlainBalance(m_text.KeepsAll(m_money.GetSeparators()) && m_text.KeepsAll(total.GetSymbol()))
+    , m_bOwnSymbolBalance(total.GetSymbol() == m_money.GetSymbol())
+{
+}
+
+void CShowLine::AppendEntry(CChunkedOutput& out, const CItem& item, bool balance) const
+{
+    const std::size_t texts = item.m_strCode.size() + item.m_strMemo.size();
+    char* p = out.Room(CTextRecoder::kMaxForm * texts + 3 * kValueRoom + 5);
+    p = m_text.Write(p, item.m_strCode);
+    *p++ = '\t';
+    p = WriteDate(p, item.m_date);
+    *p++ = '\t';
+    p = m_text.Write(p, item.m_strMemo);
+    *p++ = '\t';
+    p = m_bPlainMoney ? m_money.Write(p, item.GetSignedAmount()) : WriteEscapedMoney(p, item.GetSignedAmount(), m_money.GetSymbol());
+    if (balance) {
+        *p++ = '\t';
+        p = WriteTotal(p);
+    }
+    *p++ = '\n';
+    out.Commit(p);
+}
+
+void CShowLine::AppendTotal(CChunkedOutput& out) const
+{
+    static constexpr std::string_view kLabel = "Total:\t";
+    char* p = out.Room(kLabel.size() + kValueRoom + 1);
+    p = std::copy(kLabel.begin(), kLabel.end(), p);
+    p = WriteTotal(p);
+    *p++ = '\n';
+    out.Commit(p);
+}
+
+char* CShowLine::WriteDate(char* out, const ADate& date) const
+{
+    if (m_bPlainDate)
+        return m_date.Write(out, date);
+    char text[CDatePicture::kRoom];
+    const char* end = m_date.Write(text, date);
+    return m_text.Write(out, {text, static_cast<std::size_t>(end - text)});
+}
+
+char* CShowLine::WriteTotal(char* out) const
+{
+    if (!m_bPlainBalance)
+        return WriteEscapedMoney(out, m_total.GetAmount(), m_total.GetSymbol());
+    return m_bOwnSymbolBalance ? m_money.Write(out, m_total.GetAmount()) : m_money.Write(out, m_total.GetAmount(), m_total.GetSymbol());
+}
+
+char* CShowLine::WriteEscapedMoney(char* out, std::int64_t amount, std::string_view symbol) const
+{
+    char text[CMoneyPicture::kRoom];
+    const char* end = m_money.Write(text, amount, symbol);
+    return m_text.Write(out, {text, static_cast<std::size_t>(end - text)});
 }

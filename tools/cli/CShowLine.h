@@ -1,8 +1,13 @@
 #pragma once
 
-#include <string>
+#include "model/CDatePicture.h"
+#include "model/CMoneyPicture.h"
+#include "tools/cli/CTextRecoder.h"
+
+#include <cstdint>
 #include <string_view>
 
+class CChunkedOutput;
 class CItem;
 class CLedgerTotal;
 
@@ -12,11 +17,37 @@ class CLedgerTotal;
 // other control character in a text is written escaped, so that no text can
 // break a line or forge one, nor reach a terminal as a command: "\\" for a
 // backslash, "\t", "\n", "\r", and "\xHH" (two upper-case hex digits, the
-// Windows-1252 byte) for the other control codes. Text stays Windows-1252.
+// Windows-1252 byte) for the other control codes. The lines go out as UTF-8.
+//
+// The regional settings are taken when the object is made, for all its
+// lines: one command makes one within its moment.
 class CShowLine {
 public:
-    // The entry's line, with the balance after the amount when there is one.
-    static void AppendEntry(std::string& out, CItem& item, const CLedgerTotal* balance);
-    static void AppendTotal(std::string& out, const CLedgerTotal& total);
-    static void AppendEscaped(std::string& out, std::string_view text);
+    // The lines of the entries that go into total, which the balance and the
+    // total line show.
+    explicit CShowLine(const CLedgerTotal& total);
+
+    // The entry's line, with the balance after the amount when asked for.
+    void AppendEntry(CChunkedOutput& out, const CItem& item, bool balance) const;
+    void AppendTotal(CChunkedOutput& out) const;
+
+private:
+    char* WriteDate(char* out, const ADate& date) const;
+    // The balance or the total, in the total's symbol.
+    char* WriteTotal(char* out) const;
+    char* WriteEscapedMoney(char* out, std::int64_t amount, std::string_view symbol) const;
+
+    const CLedgerTotal& m_total;
+    CTextRecoder m_text;
+    CDatePicture m_date;
+    CMoneyPicture m_money;
+    // Whether a date's or an amount's own characters are all written as they
+    // are: then its text goes straight into the line, its digits needing no
+    // escape either.
+    bool m_bPlainDate;
+    bool m_bPlainMoney;
+    bool m_bPlainBalance;
+    // Whether the total's symbol is the one the settings give, whose place
+    // the money picture has worked out.
+    bool m_bOwnSymbolBalance;
 };
