@@ -2,6 +2,9 @@
 
 #include "tools/cli/CImportText.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 bool AtLineEnd(std::string_view text, std::size_t at)
@@ -27,61 +30,109 @@ constexpr const char* kTooLong = "The row is longer than 1,048,576 bytes.";
 void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
 {
     m_nCount = 0;
+    m_nBuffers = 0;
     m_nBytes = 0;
     m_nLine = line;
     m_error = nullptr;
+    const char delimiter = m_cDelimiter;
+    std::size_t end = LineEnd(text, at);
     for (;;) {
-        std::string* field = NextField();
-        if (!field) {
+        if (m_nCount == kMaxFields) {
             m_error = kTooManyFields;
             return Skip(text, at, line, false);
         }
+        if (m_nCount == m_fields.size())
+            m_fields.emplace_back();
+        std::string_view& field = m_fields[m_nCount++];
         if (at < text.size() && text[at] == '"') {
-            for (++at;; ++at) {
-                if (m_nBytes + field->size() > kMaxBytes) {
-                    m_error = kTooLong;
-                    return Skip(text, at, line, true);
-                }
-                if (at >= text.size()) {
-                    m_error = "A quoted field is not closed.";
-                    return;
-                }
-                if (text[at] == '"') {
-                    if (at + 1 < text.size() && text[at + 1] == '"') {
-                        *field += '"';
-                        ++at;
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-                if (text[at] == '\n' || (text[at] == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n')))
-                    ++line;
-                *field += text[at];
-            }
-            if (at < text.size() && text[at] != m_cDelimiter && !AtLineEnd(text, at)) {
+            ++at;
+            if (!ReadQuoted(text, at, line, field))
+                return;
+            if (at > end)
+                end = LineEnd(text, at);
+            if (at < end && text[at] != delimiter) {
                 m_error = "Text follows a closing quote.";
-                while (!AtLineEnd(text, at))
-                    ++at;
+                at = end;
             }
         } else {
-            const std::size_t start = at;
-            while (at < text.size() && text[at] != m_cDelimiter && !AtLineEnd(text, at))
-                ++at;
-            field->assign(text.substr(start, std::min(at - start, kMaxBytes + 1)));
+            const void* found = end > at ? std::memchr(text.data() + at, delimiter, end - at) : nullptr;
+            const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
+            field = text.substr(at, stop - at);
+            at = stop;
         }
-        m_nBytes += field->size();
+        m_nBytes += field.size();
         if (m_nBytes > kMaxBytes) {
             m_error = kTooLong;
             return Skip(text, at, line, false);
         }
-        if (at < text.size() && text[at] == m_cDelimiter) {
+        if (at < end) {
             ++at;
             continue;
         }
         PassLineEnd(text, at, line);
         return;
     }
+}
+
+bool CCsvRecord::ReadQuoted(std::string_view text, std::size_t& at, std::size_t& line, std::string_view& field)
+{
+    const std::size_t room = kMaxBytes - m_nBytes;
+    std::size_t length = 0;
+    std::size_t taken = at; // where the text not yet in the buffer starts
+    std::string* buffer = nullptr;
+    for (;;) {
+        const void* found = std::memchr(text.data() + at, '"', text.size() - at);
+        const std::size_t quote = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+        if (length + (quote - at) > room) {
+            m_error = kTooLong;
+            Skip(text, at, line, true);
+            return false;
+        }
+        if (LineEnd(text, at) < quote)
+            for (std::size_t i = at; i < quote; ++i)
+                if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+                    ++line;
+        length += quote - at;
+        if (!found) {
+            m_error = "A quoted field is not closed.";
+            at = text.size();
+            return false;
+        }
+        at = quote + 1;
+        if (at < text.size() && text[at] == '"') {
+            if (!buffer)
+                buffer = NextBuffer();
+            buffer->append(text.substr(taken, at - taken));
+            ++length;
+            taken = ++at;
+            continue;
+        }
+        if (!buffer) {
+            field = text.substr(taken, quote - taken);
+            return true;
+        }
+        buffer->append(text.substr(taken, quote - taken));
+        field = *buffer;
+        return true;
+    }
+}
+
+std::size_t CCsvRecord::LineEnd(std::string_view text, std::size_t at)
+{
+    if (at >= text.size())
+        return text.size();
+    const auto next = [&](char c) {
+        const void* found = std::memchr(text.data() + at, c, text.size() - at);
+        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+    };
+    const bool fresh = text.data() != m_text.data() || text.size() != m_text.size() || at < m_nScanned;
+    if (fresh || m_nNextLf < at)
+        m_nNextLf = next('\n');
+    if (fresh || m_nNextCr < at)
+        m_nNextCr = next('\r');
+    m_text = text;
+    m_nScanned = at;
+    return std::min(m_nNextLf, m_nNextCr);
 }
 
 void CCsvRecord::Skip(std::string_view text, std::size_t& at, std::size_t& line, bool quoted)
@@ -141,12 +192,11 @@ char CCsvRecord::DetectDelimiter(std::string_view text)
     return kDelimiters[best];
 }
 
-std::string* CCsvRecord::NextField()
+std::string* CCsvRecord::NextBuffer()
 {
-    if (m_nCount == kMaxFields)
-        return nullptr;
-    if (m_nCount == m_fields.size())
-        m_fields.emplace_back();
-    m_fields[m_nCount].clear();
-    return &m_fields[m_nCount++];
+    if (m_nBuffers == m_buffers.size())
+        m_buffers.emplace_back();
+    std::string* buffer = &m_buffers[m_nBuffers++];
+    buffer->clear();
+    return buffer;
 }

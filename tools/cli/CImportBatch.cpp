@@ -4,13 +4,13 @@
 #include <utility>
 
 CImportBatch::CImportBatch(std::string symbol)
-    : m_strSymbol(std::move(symbol))
+    : m_money(0, std::move(symbol))
 {
 }
 
 void CImportBatch::AddEntry(std::string code, std::string memo, const ADate& date, std::int32_t amount, bool debit)
 {
-    auto item = std::make_unique<CItem>(date, AMoney(amount, m_strSymbol));
+    auto item = std::make_unique<CItem>(date, m_money.SetAmount(amount));
     item->m_strCode = std::move(code);
     item->m_strMemo = std::move(memo);
     item->m_bDebit = debit ? 1 : 0;

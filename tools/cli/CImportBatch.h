@@ -27,7 +27,7 @@ public:
     const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
-    std::string m_strSymbol;
+    AMoney m_money; // the symbol, copied into each new entry with its amount
     std::vector<std::unique_ptr<CItem>> m_items;
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;

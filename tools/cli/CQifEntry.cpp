@@ -3,9 +3,7 @@
 #include "tools/cli/CDateOrder.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
-#include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
-
 
 namespace {
 
@@ -17,7 +15,7 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
 {
     if (m_nFirstLine == 0)
         m_nFirstLine = line;
-    std::optional<std::string>* slot = nullptr;
+    std::optional<std::string_view>* slot = nullptr;
     switch (field) {
     case 'D': slot = &m_date; break;
     case 'T': slot = &m_amount; break;
@@ -31,15 +29,17 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
         batch.AddError(line, std::string("The entry has a second ") + field + " line.");
         return false;
     }
-    *slot = std::string(value);
+    *slot = value;
     m_nLines[kFields.find(field)] = line;
+    if (field == 'D')
+        m_written = CInterchangeDate::Split(value);
     return true;
 }
 
 void CQifEntry::AddDate(CDateOrder& order) const
 {
     if (m_date)
-        order.Add(*m_date, m_nLines[0]);
+        order.Add(*m_date, m_written, m_nLines[0]);
 }
 
 void CQifEntry::Finish(EDateOrder order, CImportBatch& batch) const
@@ -48,12 +48,12 @@ void CQifEntry::Finish(EDateOrder order, CImportBatch& batch) const
         batch.AddError(m_nFirstLine, "The entry has no date (D).");
         return;
     }
-    const std::optional<ADate> date = CInterchangeDate::Parse(*m_date, order);
+    const std::optional<ADate> date = m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
     if (!date) {
         batch.AddError(m_nLines[0], CImportText::Quoted(*m_date) + " is not a date of the form " + CDateOrder::Form(order) + ".");
         return;
     }
-    const std::optional<std::string>& amountText = m_amount ? m_amount : m_otherAmount;
+    const std::optional<std::string_view>& amountText = m_amount ? m_amount : m_otherAmount;
     if (!amountText) {
         batch.AddError(m_nFirstLine, "The entry has no amount (T).");
         return;
@@ -68,13 +68,13 @@ void CQifEntry::Finish(EDateOrder order, CImportBatch& batch) const
     std::string memo;
     if (m_code && !Convert(*m_code, "Code", m_nLines[3], code, batch))
         return;
-    const std::optional<std::string>& memoText = m_memo ? m_memo : m_payee;
+    const std::optional<std::string_view>& memoText = m_memo ? m_memo : m_payee;
     if (memoText && !Convert(*memoText, "Memo", m_nLines[m_memo ? 4 : 5], memo, batch))
         return;
     batch.AddEntry(std::move(code), std::move(memo), *date, amount.amount, amount.debit);
 }
 
-bool CQifEntry::Convert(const std::string& utf8, const char* name, std::size_t line, std::string& out,
+bool CQifEntry::Convert(std::string_view utf8, const char* name, std::size_t line, std::string& out,
                         CImportBatch& batch)
 {
     if (const char* error = CImportText::ToProgramText(utf8, out)) {
