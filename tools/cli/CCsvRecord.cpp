@@ -2,7 +2,8 @@
 
 #include "tools/cli/CImportText.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,35 @@ void PassLineEnd(std::string_view text, std::size_t& at, std::size_t& line)
     ++line;
 }
 
+// The first place at or after at that holds the delimiter or a line end, or
+// the end of the text; eight bytes at a time where the machine allows.
+std::size_t FindStop(std::string_view text, std::size_t at, char delimiter)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        // The high bit of each zero byte; a byte above a zero may be marked
+        // too, so only the lowest mark counts.
+        const auto zeros = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+        const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
+        for (; at + 8 <= text.size(); at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, 8);
+            const std::uint64_t found = zeros(word ^ delimiters) | zeros(word ^ (kOnes * '\n')) | zeros(word ^ (kOnes * '\r'));
+            if (found)
+                return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    while (at < text.size() && text[at] != delimiter && text[at] != '\n' && text[at] != '\r')
+        ++at;
+    return at;
+}
+
+bool HoldsLineEnd(std::string_view text)
+{
+    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) || std::memchr(text.data(), '\r', text.size()));
+}
+
 constexpr const char* kTooManyFields = "The row has more than 1,024 fields.";
 constexpr const char* kTooLong = "The row is longer than 1,048,576 bytes.";
 
@@ -29,46 +59,55 @@ constexpr const char* kTooLong = "The row is longer than 1,048,576 bytes.";
 
 void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
 {
-    m_nCount = 0;
     m_nBuffers = 0;
-    m_nBytes = 0;
     m_nLine = line;
     m_error = nullptr;
+    // Kept in locals, which nothing written through a field can alias.
     const char delimiter = m_cDelimiter;
-    std::size_t end = LineEnd(text, at);
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    std::size_t pos = at;
+    const auto finish = [&] {
+        m_nCount = count;
+        m_nBytes = bytes;
+        at = pos;
+    };
     for (;;) {
-        if (m_nCount == kMaxFields) {
+        if (count == kMaxFields) {
             m_error = kTooManyFields;
+            finish();
             return Skip(text, at, line, false);
         }
-        if (m_nCount == m_fields.size())
+        if (count == m_fields.size())
             m_fields.emplace_back();
-        std::string_view& field = m_fields[m_nCount++];
-        if (at < text.size() && text[at] == '"') {
-            ++at;
-            if (!ReadQuoted(text, at, line, field))
+        std::string_view& field = m_fields[count++];
+        if (pos < text.size() && text[pos] == '"') {
+            m_nBytes = bytes;
+            if (!ReadQuoted(text, ++pos, line, field)) {
+                finish();
                 return;
-            if (at > end)
-                end = LineEnd(text, at);
-            if (at < end && text[at] != delimiter) {
+            }
+            if (pos < text.size() && text[pos] != delimiter && !AtLineEnd(text, pos)) {
                 m_error = "Text follows a closing quote.";
-                at = end;
+                while (!AtLineEnd(text, pos))
+                    ++pos;
             }
         } else {
-            const void* found = end > at ? std::memchr(text.data() + at, delimiter, end - at) : nullptr;
-            const std::size_t stop = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
-            field = text.substr(at, stop - at);
-            at = stop;
+            const std::size_t stop = FindStop(text, pos, delimiter);
+            field = std::string_view(text.data() + pos, stop - pos);
+            pos = stop;
         }
-        m_nBytes += field.size();
-        if (m_nBytes > kMaxBytes) {
+        bytes += field.size();
+        if (bytes > kMaxBytes) {
             m_error = kTooLong;
+            finish();
             return Skip(text, at, line, false);
         }
-        if (at < end) {
-            ++at;
+        if (pos < text.size() && text[pos] == delimiter) {
+            ++pos;
             continue;
         }
+        finish();
         PassLineEnd(text, at, line);
         return;
     }
@@ -88,7 +127,7 @@ bool CCsvRecord::ReadQuoted(std::string_view text, std::size_t& at, std::size_t&
             Skip(text, at, line, true);
             return false;
         }
-        if (LineEnd(text, at) < quote)
+        if (HoldsLineEnd(text.substr(at, quote - at)))
             for (std::size_t i = at; i < quote; ++i)
                 if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
                     ++line;
@@ -115,24 +154,6 @@ bool CCsvRecord::ReadQuoted(std::string_view text, std::size_t& at, std::size_t&
         field = *buffer;
         return true;
     }
-}
-
-std::size_t CCsvRecord::LineEnd(std::string_view text, std::size_t at)
-{
-    if (at >= text.size())
-        return text.size();
-    const auto next = [&](char c) {
-        const void* found = std::memchr(text.data() + at, c, text.size() - at);
-        return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-    };
-    const bool fresh = text.data() != m_text.data() || text.size() != m_text.size() || at < m_nScanned;
-    if (fresh || m_nNextLf < at)
-        m_nNextLf = next('\n');
-    if (fresh || m_nNextCr < at)
-        m_nNextCr = next('\r');
-    m_text = text;
-    m_nScanned = at;
-    return std::min(m_nNextLf, m_nNextCr);
 }
 
 void CCsvRecord::Skip(std::string_view text, std::size_t& at, std::size_t& line, bool quoted)

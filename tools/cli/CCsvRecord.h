@@ -42,20 +42,12 @@ private:
     // The field in quotes that starts after the opening quote at at; false,
     // with the error set, when the record is to be passed over.
     bool ReadQuoted(std::string_view text, std::size_t& at, std::size_t& line, std::string_view& field);
-    // Where the line that at stands on ends, as far as no quote hides it.
-    std::size_t LineEnd(std::string_view text, std::size_t at);
     // Passes the rest of a refused record, quoted line breaks and all.
     void Skip(std::string_view text, std::size_t& at, std::size_t& line, bool quoted);
 
     std::vector<std::string_view> m_fields;
     std::deque<std::string> m_buffers; // a deque, as its strings stay in place when it grows
     std::size_t m_nBuffers = 0;
-    // The next LF and CR at or after where the scan stands, or the end:
-    // found once, they serve every field before them.
-    std::string_view m_text;
-    std::size_t m_nScanned = 0;
-    std::size_t m_nNextLf = 0;
-    std::size_t m_nNextCr = 0;
     std::size_t m_nCount = 0;
     std::size_t m_nBytes = 0;
     std::size_t m_nLine = 0;

@@ -47,9 +47,11 @@ void CDateOrder::Add(std::string_view text, const std::optional<CInterchangeDate
     // the others need trying only for a date that fits none of them.
     const auto fitsOf = [&written](unsigned orders) {
         unsigned fits = 0;
-        for (EDateOrder order : kOrders)
-            if ((orders & Bit(order)) && CInterchangeDate::Fits(*written, order))
-                fits |= Bit(order);
+        for (; orders != 0; orders &= orders - 1) {
+            const unsigned bit = orders & (0u - orders);
+            if (CInterchangeDate::Fits(*written, static_cast<EDateOrder>(std::countr_zero(bit))))
+                fits |= bit;
+        }
         return fits;
     };
     unsigned fits = fitsOf(m_nFits);

@@ -8,7 +8,7 @@ CImportBatch::CImportBatch(std::string symbol)
 {
 }
 
-void CImportBatch::AddEntry(std::string code, std::string memo, const ADate& date, std::int32_t amount, bool debit)
+void CImportBatch::AddEntry(std::string&& code, std::string&& memo, const ADate& date, std::int32_t amount, bool debit)
 {
     auto item = std::make_unique<CItem>(date, m_money.SetAmount(amount));
     item->m_strCode = std::move(code);

@@ -15,7 +15,7 @@ public:
     // The currency symbol the new entries carry, as a typed entry would.
     explicit CImportBatch(std::string symbol);
 
-    void AddEntry(std::string code, std::string memo, const ADate& date, std::int32_t amount, bool debit);
+    void AddEntry(std::string&& code, std::string&& memo, const ADate& date, std::int32_t amount, bool debit);
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
     // A reason for a place that is no line ("Transaction 3"), kept in order

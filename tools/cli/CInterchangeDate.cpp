@@ -38,15 +38,14 @@ std::optional<CInterchangeDate::Written> SplitTen(std::string_view text)
 {
     if (text.size() != 10)
         return std::nullopt;
-    unsigned v[10];
-    unsigned others = 0; // a bit for each place that holds no digit
-    for (unsigned i = 0; i < 10; ++i) {
-        v[i] = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-        others |= static_cast<unsigned>(v[i] > 9) << i;
-    }
-    const auto two = [&](unsigned at) { return v[at] * 10 + v[at + 1]; };
+    const auto v = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'}; };
+    // Each place tested without a branch: the forms differ only in a few.
+    const auto digit = [&](std::size_t i) { return v(i) <= 9; };
+    const auto separator = [&](std::size_t i) { return !digit(i) && !IsBlank(text[i]); };
+    const auto two = [&](std::size_t i) { return v(i) * 10 + v(i + 1); };
     CInterchangeDate::Written written;
-    if (others == (1u << 4 | 1u << 7) && !IsBlank(text[4]) && !IsBlank(text[7])) {
+    if ((digit(0) & digit(1) & digit(2) & digit(3) & digit(5) & digit(6) & digit(8) & digit(9)) && separator(4)
+        && separator(7)) {
         written.m_values[0] = two(0) * 100 + two(2);
         written.m_values[1] = two(5);
         written.m_values[2] = two(8);
@@ -56,7 +55,8 @@ std::optional<CInterchangeDate::Written> SplitTen(std::string_view text)
         written.m_separators[1] = text[7];
         return written;
     }
-    if (others == (1u << 2 | 1u << 5) && !IsBlank(text[2]) && !IsBlank(text[5])) {
+    if ((digit(0) & digit(1) & digit(3) & digit(4) & digit(6) & digit(7) & digit(8) & digit(9)) && separator(2)
+        && separator(5)) {
         written.m_values[0] = two(0);
         written.m_values[1] = two(3);
         written.m_values[2] = two(6) * 100 + two(8);

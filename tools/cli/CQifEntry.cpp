@@ -5,24 +5,19 @@
 #include "tools/cli/CImportText.h"
 #include "tools/cli/CPlainAmount.h"
 
-namespace {
-
-constexpr std::string_view kFields = "DTUNMP";
-
-} // namespace
-
 bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImportBatch& batch)
 {
     if (m_nFirstLine == 0)
         m_nFirstLine = line;
     std::optional<std::string_view>* slot = nullptr;
+    std::size_t index = 0; // of the field in m_nLines
     switch (field) {
-    case 'D': slot = &m_date; break;
-    case 'T': slot = &m_amount; break;
-    case 'U': slot = &m_otherAmount; break;
-    case 'N': slot = &m_code; break;
-    case 'M': slot = &m_memo; break;
-    case 'P': slot = &m_payee; break;
+    case 'D': slot = &m_date, index = 0; break;
+    case 'T': slot = &m_amount, index = 1; break;
+    case 'U': slot = &m_otherAmount, index = 2; break;
+    case 'N': slot = &m_code, index = 3; break;
+    case 'M': slot = &m_memo, index = 4; break;
+    case 'P': slot = &m_payee, index = 5; break;
     default: return true;
     }
     if (*slot) {
@@ -30,7 +25,7 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
         return false;
     }
     *slot = value;
-    m_nLines[kFields.find(field)] = line;
+    m_nLines[index] = line;
     if (field == 'D')
         m_written = CInterchangeDate::Split(value);
     return true;
