@@ -1,5 +1,6 @@
 #include "tools/cli/CCsvReader.h"
 
+#include "model/CLedgerDoc.h"
 #include "tools/cli/CCsvColumns.h"
 #include "tools/cli/CCsvRecord.h"
 #include "tools/cli/CCsvWriter.h"
@@ -184,11 +185,13 @@ void Finish(Row& row, std::string_view text, const CCsvColumns& columns, EDateOr
     batch.AddEntry(std::move(row.m_strCode), std::move(row.m_strMemo), *date, row.m_nAmount, row.m_bDebit);
 }
 
-// Room for the rows, nearly always one a line.
-std::size_t LineCount(std::string_view text)
+// Room for the rows, nearly always one a line, but never for more than a
+// ledger holds: a file of blank lines is no reason to claim memory.
+std::size_t RowsToReserve(std::string_view text)
 {
+    constexpr auto kMost = static_cast<std::size_t>(CLedgerDoc::kMaxItems) + 1;
     std::size_t count = 1;
-    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
+    for (const char* at = text.data(); count < kMost && (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
         ++count;
     return count;
 }
@@ -279,7 +282,7 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     // One pass reads the rows but for their dates, and the dates for the
     // order they are written in; the rows are finished once it is known.
     std::vector<Row> rows;
-    rows.reserve(LineCount(text.substr(body.m_nAt)));
+    rows.reserve(RowsToReserve(text.substr(body.m_nAt)));
     CDateOrder witness(options.m_dates);
     for (Body at = body; at.m_nAt < text.size();) {
         const std::size_t start = at.m_nAt;

@@ -73,7 +73,7 @@ const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
     if (ascii == utf8.size()) {
         if (utf8.size() > kMaxLength)
             return "is longer than 65,535 characters";
-        out.assign(utf8);
+        out = std::string(utf8);
         return nullptr;
     }
     std::string converted;
