@@ -24,22 +24,26 @@ void PassLineEnd(std::string_view text, std::size_t& at, std::size_t& line)
 }
 
 // The first place at or after at that holds the delimiter or a line end, or
-// the end of the text; eight bytes at a time where the machine allows.
+// the end of the text; sixteen bytes at a time, compared in the compiler's
+// vectors (SSE2 on x86-64), whose lanes each come out all ones or all zeros.
 std::size_t FindStop(std::string_view text, std::size_t at, char delimiter)
 {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101u;
-        constexpr std::uint64_t kHighs = 0x8080808080808080u;
-        // The high bit of each zero byte; a byte above a zero may be marked
-        // too, so only the lowest mark counts.
-        const auto zeros = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-        const std::uint64_t delimiters = kOnes * static_cast<unsigned char>(delimiter);
-        for (; at + 8 <= text.size(); at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + at, 8);
-            const std::uint64_t found = zeros(word ^ delimiters) | zeros(word ^ (kOnes * '\n')) | zeros(word ^ (kOnes * '\r'));
-            if (found)
-                return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    const Bytes delimiters = Bytes{} + static_cast<unsigned char>(delimiter);
+    const Bytes feeds = Bytes{} + static_cast<unsigned char>('\n');
+    const Bytes returns = Bytes{} + static_cast<unsigned char>('\r');
+    for (; at + 16 <= text.size(); at += 16) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + at, 16);
+        const auto marks = (bytes == delimiters) | (bytes == feeds) | (bytes == returns);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &marks, 16);
+        if (halves[0] | halves[1]) {
+            const bool low = halves[0] != 0;
+            const std::uint64_t half = low ? halves[0] : halves[1];
+            // The byte first in memory is the lowest of a little-endian word.
+            const int before = std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half);
+            return at + (low ? 0 : 8) + static_cast<std::size_t>(before) / 8;
         }
     }
     while (at < text.size() && text[at] != delimiter && text[at] != '\n' && text[at] != '\r')

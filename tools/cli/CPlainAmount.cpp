@@ -9,11 +9,6 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 std::string CPlainAmount::Format(std::int64_t hundredths)
@@ -50,29 +45,26 @@ CPlainAmount::SignedResult CPlainAmount::ParseSigned(std::string_view text)
 CPlainAmount::Result CPlainAmount::Parse(std::string_view text, std::int64_t max)
 {
     constexpr Result kNoAmount = {0, false, "is not an amount"};
-    Result result;
     text = CImportText::Trim(text);
-    std::size_t at = 0;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        result.negative = text.front() == '-';
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
         ++at;
-    }
-    // One pass: a fault of form outranks one of decimals, which outranks one of size.
+    // One pass: a fault of form outranks one of decimals, which outranks one
+    // of size. The whole part stops growing once past max, which it then stays.
     std::int64_t whole = 0;
-    bool tooLarge = false;
-    std::size_t digits = 0; // of the integer part
+    std::size_t digits = 0; // of the whole part
     std::size_t group = 0;  // digits since the last comma
     bool grouped = false;
-    for (; at < text.size() && text[at] != '.'; ++at) {
-        const char c = text[at];
-        if (IsDigit(c)) {
+    for (; at != end && *at != '.'; ++at) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+        if (digit <= 9) {
             ++digits;
             ++group;
-            whole = whole * 10 + (c - '0');
-            tooLarge = tooLarge || whole > max;
-            if (tooLarge)
-                whole = max + 1;
-        } else if (c == ',') {
+            if (whole <= max)
+                whole = whole * 10 + digit;
+        } else if (*at == ',') {
             // Commas stand between groups of exactly three digits, the first of one to three.
             if (grouped ? group != 3 : group == 0 || group > 3)
                 return kNoAmount;
@@ -87,28 +79,28 @@ CPlainAmount::Result CPlainAmount::Parse(std::string_view text, std::int64_t max
     std::int64_t cents = 0;
     std::size_t decimals = 0;
     bool tooPrecise = false;
-    if (at < text.size())
-        for (++at; at < text.size(); ++at) {
-            const char c = text[at];
-            if (!IsDigit(c))
+    if (at != end)
+        for (++at; at != end; ++at) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+            if (digit > 9)
                 return kNoAmount;
             if (decimals < 2)
-                cents = cents * 10 + (c - '0');
+                cents = cents * 10 + digit;
             else
-                tooPrecise = tooPrecise || c != '0';
+                tooPrecise = tooPrecise || digit != 0;
             ++decimals;
         }
     if (digits + decimals == 0)
         return kNoAmount;
     if (tooPrecise)
         return {0, false, "has more than two decimals"};
-    if (tooLarge)
+    if (whole > max)
         return {0, false, "is too large for an amount"};
     for (; decimals < 2; ++decimals)
         cents *= 10;
     const std::int64_t magnitude = whole * 100 + cents;
-    result.hundredths = result.negative ? -magnitude : magnitude;
-    if (result.hundredths < kMin || result.hundredths > max)
+    const std::int64_t hundredths = negative ? -magnitude : magnitude;
+    if (hundredths < kMin || hundredths > max)
         return {0, false, "is too large for an amount"};
-    return result;
+    return {hundredths, negative, nullptr};
 }
