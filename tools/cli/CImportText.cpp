@@ -73,7 +73,11 @@ const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
     if (ascii == utf8.size()) {
         if (utf8.size() > kMaxLength)
             return "is longer than 65,535 characters";
-        out = std::string(utf8);
+        // Into the room out has, or into a string made to the size.
+        if (utf8.size() <= out.capacity())
+            out.assign(utf8);
+        else
+            out = std::string(utf8);
         return nullptr;
     }
     std::string converted;
