@@ -17,6 +17,16 @@ void CImportBatch::AddEntry(std::string&& code, std::string&& memo, const ADate&
     m_items.push_back(std::move(item));
 }
 
+std::unique_ptr<CItem> CImportBatch::NewEntry() const
+{
+    return std::make_unique<CItem>(ADate(0, 1, 1), m_money); // dated by the reader before AddEntry
+}
+
+void CImportBatch::AddEntry(std::unique_ptr<CItem> item)
+{
+    m_items.push_back(std::move(item));
+}
+
 void CImportBatch::AddError(std::size_t line, const std::string& reason)
 {
     AddError("Line " + std::to_string(line), line, reason);

@@ -16,6 +16,11 @@ public:
     explicit CImportBatch(std::string symbol);
 
     void AddEntry(std::string&& code, std::string&& memo, const ADate& date, std::int32_t amount, bool debit);
+    // An entry of the batch's currency that is not yet in it, for a reader
+    // that learns the date only after the other fields; AddEntry takes it
+    // once they are all set.
+    std::unique_ptr<CItem> NewEntry() const;
+    void AddEntry(std::unique_ptr<CItem> item);
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
     // A reason for a place that is no line ("Transaction 3"), kept in order
