@@ -21,11 +21,11 @@ void TakeFirst(std::size_t& slot, std::size_t column)
 
 } // namespace
 
-std::optional<CCsvColumns> CCsvColumns::FromHeader(std::span<const std::string> names, std::size_t line,
+std::optional<CCsvColumns> CCsvColumns::FromHeader(std::span<const std::string_view> names, std::size_t line,
                                                    CImportBatch& batch)
 {
     CCsvColumns columns;
-    for (const std::string& name : names)
+    for (std::string_view name : names)
         columns.m_names.emplace_back(CImportText::Trim(name));
     while (!columns.m_names.empty() && columns.m_names.back().empty())
         columns.m_names.pop_back();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CImportBatch;
@@ -20,7 +21,7 @@ public:
 
     // Nothing, with the reason given to the batch, when the header names no
     // date or no amount column.
-    static std::optional<CCsvColumns> FromHeader(std::span<const std::string> names, std::size_t line,
+    static std::optional<CCsvColumns> FromHeader(std::span<const std::string_view> names, std::size_t line,
                                                  CImportBatch& batch);
 
     std::size_t Count() const { return m_nCount; }

@@ -1,5 +1,6 @@
 #include "tools/cli/CCsvReader.h"
 
+#include "model/CLedgerDoc.h"
 #include "tools/cli/CCsvColumns.h"
 #include "tools/cli/CCsvRecord.h"
 #include "tools/cli/CCsvWriter.h"
@@ -10,6 +11,7 @@
 #include "tools/cli/CPlainAmount.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -23,22 +25,29 @@ struct Body {
     std::size_t m_nHeaderLine = 1;
 };
 
-bool TakeText(std::string_view field, const char* name, bool own, std::size_t line, std::string& out,
-              CImportBatch& batch)
+// A row as the first pass reads it: its entry made but for the date, which
+// waits for the order the whole file's dates are written in. Each entry is
+// made as its texts are, so that the two lie together in memory as they
+// would for entries made one by one, and are as cheap to free.
+struct Row {
+    std::size_t m_nAt = 0; // where its record starts
+    std::size_t m_nLine = 0;
+    std::string m_strError; // said as it stands; after the date's own when m_bAfterDate
+    bool m_bAfterDate = false;
+    std::unique_ptr<CItem> m_item;
+    std::optional<CInterchangeDate::Written> m_date;
+};
+
+const char* TakeText(std::string_view field, bool own, std::string& out)
 {
-    if (const char* error = CImportText::ToProgramText(own ? CCsvWriter::UnescapeFormula(field) : field, out)) {
-        batch.AddError(line, std::string(name) + " " + error + ".");
-        return false;
-    }
-    return true;
+    return CImportText::ToProgramText(own ? CCsvWriter::UnescapeFormula(field) : field, out);
 }
 
 // The memo columns joined, each text once.
-bool TakeMemo(std::span<const std::string> f, const CCsvColumns& columns, std::size_t line, std::string& memo,
-              CImportBatch& batch)
+const char* TakeMemo(std::span<const std::string_view> f, const CCsvColumns& columns, std::string& memo)
 {
     if (columns.Memo().size() == 1)
-        return TakeText(f[columns.Memo().front()], "Memo", columns.IsOwn(), line, memo, batch);
+        return TakeText(f[columns.Memo().front()], columns.IsOwn(), memo);
     std::string joined;
     for (std::size_t column : columns.Memo()) {
         const std::string_view text = CImportText::Trim(f[column]);
@@ -48,69 +57,77 @@ bool TakeMemo(std::span<const std::string> f, const CCsvColumns& columns, std::s
             joined += " - ";
         joined += text;
     }
-    return TakeText(joined, "Memo", columns.IsOwn(), line, memo, batch);
+    return TakeText(joined, columns.IsOwn(), memo);
 }
 
 // Files written with ";" or tabs between fields mostly come from regions
 // that write "1.234,50": there a comma after the last point is the decimal
 // separator and the points group thousands. "1,005" is then refused for its
 // three decimals rather than read as a thousand and five.
-std::string DecimalComma(std::string_view text, char delimiter)
+std::string_view DecimalComma(std::string_view text, char delimiter, std::string& scratch)
 {
+    if (delimiter == ',')
+        return text;
     const std::size_t comma = text.rfind(',');
     const std::size_t point = text.rfind('.');
-    if (delimiter == ',' || comma == std::string_view::npos || (point != std::string_view::npos && point > comma))
-        return std::string(text);
-    std::string out;
+    if (comma == std::string_view::npos || (point != std::string_view::npos && point > comma))
+        return text;
+    scratch.clear();
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] != '.')
-            out += i == comma ? '.' : text[i];
-    return out;
+            scratch += i == comma ? '.' : text[i];
+    return scratch;
+}
+
+CPlainAmount::Result ParseAmount(std::string_view text, char delimiter)
+{
+    std::string scratch;
+    return CPlainAmount::Parse(DecimalComma(text, delimiter, scratch));
 }
 
 bool IsZero(std::string_view text, char delimiter)
 {
-    const CPlainAmount::Result amount = CPlainAmount::Parse(DecimalComma(text, delimiter));
+    const CPlainAmount::Result amount = ParseAmount(text, delimiter);
     return !amount.error && amount.hundredths == 0;
 }
 
-void ReadRow(CCsvRecord& record, const CCsvColumns& columns, EDateOrder order, char delimiter, CImportBatch& batch)
+// The code and the memo of a row of the width the header gives.
+void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, Row& row)
 {
-    const std::size_t line = record.Line();
     if (!record.HasColumns(columns.Count())) {
-        batch.AddError(line, "The row has " + std::to_string(record.Fields().size()) + " fields where "
-                                 + std::to_string(columns.Count()) + " are expected.");
+        row.m_strError = "The row has " + std::to_string(record.Fields().size()) + " fields where "
+            + std::to_string(columns.Count()) + " are expected.";
         return;
     }
-    const std::span<const std::string> f = record.Fields();
-    std::string code;
-    std::string memo;
-    if (columns.Code() != CCsvColumns::kNone && !TakeText(f[columns.Code()], "Code", columns.IsOwn(), line, code, batch))
-        return;
-    if (!TakeMemo(f, columns, line, memo, batch))
-        return;
-    const std::string& dateText = f[columns.Date()];
-    const std::optional<ADate> date = CInterchangeDate::Parse(dateText, order);
-    if (!date) {
-        batch.AddError(line, "Date " + CImportText::Quoted(dateText) + " is not a date of the form "
-                                 + CDateOrder::Form(order) + ".");
-        return;
-    }
-
-    if (columns.Amount() != CCsvColumns::kNone) {
-        const std::string& text = f[columns.Amount()];
-        if (CImportText::Trim(text).empty()) {
-            batch.AddError(line, "The row has no amount in " + columns.Name(columns.Amount()) + ".");
+    const std::span<const std::string_view> f = record.Fields();
+    if (columns.Code() != CCsvColumns::kNone)
+        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), row.m_item->m_strCode)) {
+            row.m_strError = std::string("Code ") + error + ".";
             return;
         }
-        const CPlainAmount::Result amount = CPlainAmount::Parse(DecimalComma(text, delimiter));
+    if (const char* error = TakeMemo(f, columns, row.m_item->m_strMemo))
+        row.m_strError = std::string("Memo ") + error + ".";
+}
+
+// The amount of a row whose texts are read.
+void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns, char delimiter, Row& row)
+{
+    row.m_bAfterDate = true;
+    if (columns.Amount() != CCsvColumns::kNone) {
+        const std::string_view text = f[columns.Amount()];
+        if (CImportText::Trim(text).empty()) {
+            row.m_strError = "The row has no amount in " + columns.Name(columns.Amount()) + ".";
+            return;
+        }
+        const CPlainAmount::Result amount = ParseAmount(text, delimiter);
         const std::int64_t magnitude = amount.negative ? -amount.hundredths : amount.hundredths;
         if (amount.error || magnitude > std::numeric_limits<std::int32_t>::max()) {
-            batch.AddError(line, columns.Name(columns.Amount()) + " " + CImportText::Quoted(text) + " "
-                                     + (amount.error ? amount.error : "is too large for an amount") + ".");
+            row.m_strError = columns.Name(columns.Amount()) + " " + CImportText::Quoted(text) + " "
+                + (amount.error ? amount.error : "is too large for an amount") + ".";
             return;
         }
-        batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(magnitude), amount.negative);
+        row.m_item->m_amount.SetAmount(static_cast<std::int32_t>(magnitude));
+        row.m_item->m_bDebit = amount.negative ? 1 : 0;
         return;
     }
 
@@ -124,18 +141,59 @@ void ReadRow(CCsvRecord& record, const CCsvColumns& columns, EDateOrder order, c
             hasDebit = false;
     }
     if (hasDebit == hasCredit) {
-        batch.AddError(line, hasDebit ? "The row has amounts in both Debit and Credit."
-                                      : "The row has no amount in Debit or Credit.");
+        row.m_strError = hasDebit ? "The row has amounts in both Debit and Credit."
+                                  : "The row has no amount in Debit or Credit.";
         return;
     }
     const std::size_t column = hasDebit ? columns.Debit() : columns.Credit();
-    const std::string& text = f[column];
-    const CPlainAmount::Result amount = CPlainAmount::Parse(DecimalComma(text, delimiter));
+    const std::string_view text = f[column];
+    const CPlainAmount::Result amount = ParseAmount(text, delimiter);
     if (amount.error) {
-        batch.AddError(line, columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".");
+        row.m_strError = columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".";
         return;
     }
-    batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(amount.hundredths), hasDebit);
+    row.m_item->m_amount.SetAmount(static_cast<std::int32_t>(amount.hundredths));
+    row.m_item->m_bDebit = hasDebit ? 1 : 0;
+}
+
+// The row into the batch, or why it cannot be taken, now that the order of
+// the dates is known.
+void Finish(Row& row, std::string_view text, const CCsvColumns& columns, EDateOrder order, char delimiter,
+            CImportBatch& batch)
+{
+    if (!row.m_strError.empty() && !row.m_bAfterDate) {
+        batch.AddError(row.m_nLine, row.m_strError);
+        return;
+    }
+    const std::optional<ADate> date = row.m_date ? CInterchangeDate::Parse(*row.m_date, order) : std::nullopt;
+    if (!date) {
+        // Read again for the date as written, which the first pass keeps no copy of.
+        CCsvRecord record;
+        record.SetDelimiter(delimiter);
+        std::size_t at = row.m_nAt;
+        std::size_t line = row.m_nLine;
+        record.Read(text, at, line);
+        batch.AddError(row.m_nLine, "Date " + CImportText::Quoted(record.Fields()[columns.Date()])
+                                        + " is not a date of the form " + CDateOrder::Form(order) + ".");
+        return;
+    }
+    if (!row.m_strError.empty()) {
+        batch.AddError(row.m_nLine, row.m_strError);
+        return;
+    }
+    row.m_item->m_date = *date;
+    batch.AddEntry(std::move(row.m_item));
+}
+
+// Room for the rows, nearly always one a line, but never for more than a
+// ledger holds: a file of blank lines is no reason to claim memory.
+std::size_t RowsToReserve(std::string_view text)
+{
+    constexpr auto kMost = static_cast<std::size_t>(CLedgerDoc::kMaxItems) + 1;
+    std::size_t count = 1;
+    for (const char* at = text.data(); count < kMost && (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
+        ++count;
+    return count;
 }
 
 // A file with an account column may hold several accounts' entries, which
@@ -221,22 +279,41 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
             || CImportText::SameName(CImportText::Trim(row.Fields()[column]), *account);
     };
 
-    // The dates first, for the order they are written in.
+    // One pass reads the rows but for their dates, and the dates for the
+    // order they are written in; the rows are finished once it is known.
+    std::vector<Row> rows;
+    rows.reserve(RowsToReserve(text.substr(body.m_nAt)));
     CDateOrder witness(options.m_dates);
     for (Body at = body; at.m_nAt < text.size();) {
+        const std::size_t start = at.m_nAt;
         record.Read(text, at.m_nAt, at.m_nLine);
-        if (!record.Error() && record.Fields().size() > columns->Date() && chosen(record))
-            witness.Add(record.Fields()[columns->Date()], record.Line());
+        if (record.Error()) {
+            Row& row = rows.emplace_back();
+            row.m_nLine = record.Line();
+            row.m_strError = record.Error();
+            continue;
+        }
+        const bool isChosen = chosen(record);
+        std::optional<CInterchangeDate::Written> date;
+        if (isChosen && record.Fields().size() > columns->Date()) {
+            date = CInterchangeDate::Split(record.Fields()[columns->Date()]);
+            witness.Add(record.Fields()[columns->Date()], date, record.Line());
+        }
+        if (record.IsBlank() || !isChosen)
+            continue;
+        Row& row = rows.emplace_back();
+        row.m_nAt = start;
+        row.m_nLine = record.Line();
+        row.m_item = batch.NewEntry();
+        TakeTexts(record, *columns, row);
+        if (!row.m_strError.empty())
+            continue;
+        row.m_date = date;
+        TakeAmount(record.Fields(), *columns, delimiter, row);
     }
     const std::optional<EDateOrder> order = witness.Decide(batch);
     if (!order)
         return;
-
-    for (Body at = body; at.m_nAt < text.size();) {
-        record.Read(text, at.m_nAt, at.m_nLine);
-        if (record.Error())
-            batch.AddError(record.Line(), record.Error());
-        else if (!record.IsBlank() && chosen(record))
-            ReadRow(record, *columns, *order, delimiter, batch);
-    }
+    for (Row& row : rows)
+        Finish(row, text, *columns, *order, delimiter, batch);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// One record of a CSV text, cut into its fields. The same record is filled row after
-// row, so that its field buffers, once grown, cost no allocation.
+// One record of a CSV text, cut into its fields. A field is a view into the
+// text, or, when it doubles quotes, into a buffer of the record, which is
+// filled row after row so that its buffers, once grown, cost no allocation.
+// The fields hold until the next Read.
 //
 // What one record may cost is bounded: a row of more fields or bytes than any
 // ledger entry needs is refused and passed over, whatever its length.
@@ -27,7 +30,7 @@ public:
     // Cuts the record that starts at at; line counts the line ends passed.
     void Read(std::string_view text, std::size_t& at, std::size_t& line);
 
-    std::span<const std::string> Fields() const { return {m_fields.data(), m_nCount}; }
+    std::span<const std::string_view> Fields() const { return {m_fields.data(), m_nCount}; }
     std::size_t Line() const { return m_nLine; }
     const char* Error() const { return m_error; }
     bool IsBlank() const;
@@ -35,11 +38,16 @@ public:
     bool HasColumns(std::size_t count);
 
 private:
-    std::string* NextField();
+    std::string* NextBuffer();
+    // The field in quotes that starts after the opening quote at at; false,
+    // with the error set, when the record is to be passed over.
+    bool ReadQuoted(std::string_view text, std::size_t& at, std::size_t& line, std::string_view& field);
     // Passes the rest of a refused record, quoted line breaks and all.
     void Skip(std::string_view text, std::size_t& at, std::size_t& line, bool quoted);
 
-    std::vector<std::string> m_fields;
+    std::vector<std::string_view> m_fields;
+    std::deque<std::string> m_buffers; // a deque, as its strings stay in place when it grows
+    std::size_t m_nBuffers = 0;
     std::size_t m_nCount = 0;
     std::size_t m_nBytes = 0;
     std::size_t m_nLine = 0;

@@ -3,7 +3,6 @@
 #include "platform/core/CProfile.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
-#include "tools/cli/CInterchangeDate.h"
 
 #include <bit>
 #include <cctype>
@@ -40,17 +39,19 @@ CDateOrder::CDateOrder(std::optional<EDateOrder> chosen)
 {
 }
 
-void CDateOrder::Add(std::string_view text, std::size_t line)
+void CDateOrder::Add(std::string_view text, const std::optional<CInterchangeDate::Written>& written, std::size_t line)
 {
-    if (m_chosen || !m_strConflict.empty())
+    if (m_chosen || !m_strConflict.empty() || !written)
         return;
     // The orders still open first: once the first dates have narrowed them,
     // the others need trying only for a date that fits none of them.
-    const auto fitsOf = [text](unsigned orders) {
+    const auto fitsOf = [&written](unsigned orders) {
         unsigned fits = 0;
-        for (EDateOrder order : kOrders)
-            if ((orders & Bit(order)) && CInterchangeDate::Parse(text, order))
-                fits |= Bit(order);
+        for (; orders != 0; orders &= orders - 1) {
+            const unsigned bit = orders & (0u - orders);
+            if (CInterchangeDate::Fits(*written, static_cast<EDateOrder>(std::countr_zero(bit))))
+                fits |= bit;
+        }
         return fits;
     };
     unsigned fits = fitsOf(m_nFits);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/EDateOrder.h"
 
 #include <cstddef>
@@ -19,7 +20,9 @@ class CDateOrder {
 public:
     explicit CDateOrder(std::optional<EDateOrder> chosen);
 
-    void Add(std::string_view text, std::size_t line);
+    // A date of the file, as written and as split (nothing when it is no
+    // date in any order).
+    void Add(std::string_view text, const std::optional<CInterchangeDate::Written>& written, std::size_t line);
     // The order to read every date in; nothing, with the reason given to the
     // batch, when the dates leave no single one.
     std::optional<EDateOrder> Decide(CImportBatch& batch) const;

@@ -4,12 +4,13 @@
 #include "tools/cli/CImportBatch.h"
 
 #include <map>
-#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace {
 
-using Key = std::tuple<std::uint32_t, std::int64_t, std::string, std::string>;
+// Views into the entries, which outlive the filter's work.
+using Key = std::tuple<std::uint32_t, std::int64_t, std::string_view, std::string_view>;
 
 Key KeyOf(const CItem& item)
 {

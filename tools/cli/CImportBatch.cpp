@@ -4,16 +4,26 @@
 #include <utility>
 
 CImportBatch::CImportBatch(std::string symbol)
-    : m_strSymbol(std::move(symbol))
+    : m_money(0, std::move(symbol))
 {
 }
 
-void CImportBatch::AddEntry(std::string code, std::string memo, const ADate& date, std::int32_t amount, bool debit)
+void CImportBatch::AddEntry(std::string&& code, std::string&& memo, const ADate& date, std::int32_t amount, bool debit)
 {
-    auto item = std::make_unique<CItem>(date, AMoney(amount, m_strSymbol));
+    auto item = std::make_unique<CItem>(date, m_money.SetAmount(amount));
     item->m_strCode = std::move(code);
     item->m_strMemo = std::move(memo);
     item->m_bDebit = debit ? 1 : 0;
+    m_items.push_back(std::move(item));
+}
+
+std::unique_ptr<CItem> CImportBatch::NewEntry() const
+{
+    return std::make_unique<CItem>(ADate(0, 1, 1), m_money); // dated by the reader before AddEntry
+}
+
+void CImportBatch::AddEntry(std::unique_ptr<CItem> item)
+{
     m_items.push_back(std::move(item));
 }
 

@@ -3,6 +3,65 @@
 #include "platform/core/CWindows1252.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr char32_t kBad = 0xFFFFFFFF;
+
+// How many bytes the text starts with below 0x80, eight at a time.
+std::size_t AsciiPrefix(std::string_view text)
+{
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if (word & 0x8080808080808080u)
+            break;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
+}
+
+// The character whose sequence starts at at, which then passes it; kBad for
+// a sequence that is no UTF-8: malformed, cut short, overlong, a surrogate or
+// past Unicode.
+char32_t Decode(std::string_view text, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t extra = 0;
+    char32_t u = lead;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        u = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        u = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        u = lead & 0x07;
+    } else if (lead >= 0x80) {
+        return kBad;
+    }
+    if (text.size() - at <= extra)
+        return kBad;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto cont = static_cast<unsigned char>(text[at + k]);
+        if ((cont & 0xC0) != 0x80)
+            return kBad;
+        u = (u << 6) | (cont & 0x3F);
+    }
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (u < kLeast[extra] || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF)
+        return kBad;
+    at += extra + 1;
+    return u;
+}
+
+} // namespace
 
 const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
 {
@@ -10,47 +69,40 @@ const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
     // before it costs a copy.
     if (utf8.size() > 4 * kMaxLength)
         return "is longer than 65,535 characters";
-    if (!IsUtf8(utf8))
-        return "is not UTF-8 text";
-    out = CWindows1252::FromUtf8(utf8);
-    if (out.size() > kMaxLength)
+    const std::size_t ascii = AsciiPrefix(utf8);
+    if (ascii == utf8.size()) {
+        if (utf8.size() > kMaxLength)
+            return "is longer than 65,535 characters";
+        // Into the room out has, or into a string made to the size.
+        if (utf8.size() <= out.capacity())
+            out.assign(utf8);
+        else
+            out = std::string(utf8);
+        return nullptr;
+    }
+    std::string converted;
+    converted.reserve(utf8.size());
+    converted.append(utf8.substr(0, ascii));
+    for (std::size_t i = ascii; i < utf8.size();) {
+        const char32_t u = Decode(utf8, i);
+        if (u == kBad)
+            return "is not UTF-8 text";
+        converted += CWindows1252::FromUnicode(u);
+        const std::size_t run = AsciiPrefix(utf8.substr(i));
+        converted.append(utf8.substr(i, run));
+        i += run;
+    }
+    if (converted.size() > kMaxLength)
         return "is longer than 65,535 characters";
+    out = std::move(converted);
     return nullptr;
 }
 
 bool CImportText::IsUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        char32_t u = lead;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            u = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            u = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            u = lead & 0x07;
-        } else if (lead >= 0x80) {
+    for (std::size_t i = AsciiPrefix(text); i < text.size(); i += AsciiPrefix(text.substr(i)))
+        if (Decode(text, i) == kBad)
             return false;
-        }
-        if (text.size() - i <= extra)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + k]);
-            if ((cont & 0xC0) != 0x80)
-                return false;
-            u = (u << 6) | (cont & 0x3F);
-        }
-        // Overlong forms, surrogates and values past Unicode are not UTF-8.
-        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (u < kLeast[extra] || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF)
-            return false;
-        i += extra + 1;
-    }
     return true;
 }
 
@@ -58,15 +110,6 @@ bool CImportText::SameName(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return CWindows1252::ToUpper(x) == CWindows1252::ToUpper(y); });
-}
-
-std::string_view CImportText::Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 std::string CImportText::Quoted(std::string_view utf8)

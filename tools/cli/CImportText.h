@@ -14,7 +14,14 @@ public:
     // field's name. A character the ledger cannot hold becomes "?", as when typed.
     static const char* ToProgramText(std::string_view utf8, std::string& out);
     static bool IsUtf8(std::string_view text);
-    static std::string_view Trim(std::string_view text);
+    static std::string_view Trim(std::string_view text)
+    {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+            text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+            text.remove_suffix(1);
+        return text;
+    }
     // Names in headers are matched without regard to case.
     static bool SameName(std::string_view a, std::string_view b);
     // For messages: the text in quotes, shortened when long, controls shown as "?".

@@ -4,54 +4,71 @@
 
 namespace {
 
-struct Field {
-    unsigned value = 0;
-    std::size_t digits = 0;
-};
-
-// Reads a run of at most five digits; more are no date field.
-Field ReadDigits(std::string_view text, std::size_t& at)
+// The year, month and day packed as year << 16 | month << 8 | day; 0, which
+// no date packs to, when the fields are no date of the calendar in the order.
+std::uint32_t Resolve(const CInterchangeDate::Written& written, EDateOrder order)
 {
-    Field field;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9' && field.digits <= 5) {
-        field.value = field.value * 10 + static_cast<unsigned>(text[at] - '0');
-        ++field.digits;
-        ++at;
-    }
-    return field;
-}
-
-std::optional<ADate> Checked(unsigned year, unsigned month, unsigned day)
-{
+    // Where the year, the month and the day stand in each order.
+    static constexpr int kPlaces[3][3] = {{2, 0, 1}, {2, 1, 0}, {0, 1, 2}};
+    const int (&place)[3] = kPlaces[static_cast<int>(order)];
+    const bool yearLast = place[0] == 2;
+    const auto between = [](char c) { return c == '/' || c == '-' || c == '.'; };
+    const char second = written.m_separators[1];
+    if (!between(written.m_separators[0]) || (!between(second) && !(yearLast && second == '\'')))
+        return 0;
+    const unsigned yearDigits = written.m_digits[place[0]];
+    if (written.m_digits[place[1]] > 2 || written.m_digits[place[2]] > 2 || yearDigits == 3)
+        return 0;
+    unsigned year = written.m_values[place[0]];
+    if (yearDigits <= 2)
+        year += (yearLast && second == '\'') || year < 50 ? 2000 : 1900;
+    const unsigned month = written.m_values[place[1]];
+    const unsigned day = written.m_values[place[2]];
     if (year > 0xFFFF || month < 1 || month > 12 || day < 1 || day > static_cast<unsigned>(ADate::DaysInMonth(year, month)))
+        return 0;
+    return year << 16 | month << 8 | day;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The forms the writers write, 1994-03-01 and 03/01/1994, read as the
+// general loop would read them but without it: nothing for any other text.
+std::optional<CInterchangeDate::Written> SplitTen(std::string_view text)
+{
+    if (text.size() != 10)
         return std::nullopt;
-    return ADate(static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day));
-}
-
-// Three fields of digits and the two characters between them, nothing more.
-bool Split(std::string_view text, Field (&fields)[3], char (&separators)[2])
-{
-    std::size_t at = 0;
-    for (int i = 0; i < 3; ++i) {
-        fields[i] = ReadDigits(text, at);
-        if (fields[i].digits == 0 || fields[i].digits > 5)
-            return false;
-        if (i < 2) {
-            if (at >= text.size())
-                return false;
-            separators[i] = text[at++];
-        }
+    const auto v = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'}; };
+    // Each place tested without a branch: the forms differ only in a few.
+    const auto digit = [&](std::size_t i) { return v(i) <= 9; };
+    const auto separator = [&](std::size_t i) { return !digit(i) && !IsBlank(text[i]); };
+    const auto two = [&](std::size_t i) { return v(i) * 10 + v(i + 1); };
+    CInterchangeDate::Written written;
+    if ((digit(0) & digit(1) & digit(2) & digit(3) & digit(5) & digit(6) & digit(8) & digit(9)) && separator(4)
+        && separator(7)) {
+        written.m_values[0] = two(0) * 100 + two(2);
+        written.m_values[1] = two(5);
+        written.m_values[2] = two(8);
+        written.m_digits[0] = 4;
+        written.m_digits[1] = written.m_digits[2] = 2;
+        written.m_separators[0] = text[4];
+        written.m_separators[1] = text[7];
+        return written;
     }
-    return at == text.size();
-}
-
-std::string WithoutBlanks(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '\t')
-            out += c;
-    return out;
+    if ((digit(0) & digit(1) & digit(3) & digit(4) & digit(6) & digit(7) & digit(8) & digit(9)) && separator(2)
+        && separator(5)) {
+        written.m_values[0] = two(0);
+        written.m_values[1] = two(3);
+        written.m_values[2] = two(6) * 100 + two(8);
+        written.m_digits[0] = written.m_digits[1] = 2;
+        written.m_digits[2] = 4;
+        written.m_separators[0] = text[2];
+        written.m_separators[1] = text[5];
+        return written;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -88,25 +105,52 @@ char* CInterchangeDate::WriteQif(char* out, const ADate& date)
 
 std::optional<ADate> CInterchangeDate::Parse(std::string_view text, EDateOrder order)
 {
-    Field fields[3];
-    char separators[2];
-    if (!Split(WithoutBlanks(text), fields, separators))
+    const std::optional<Written> written = Split(text);
+    return written ? Parse(*written, order) : std::nullopt;
+}
+
+std::optional<CInterchangeDate::Written> CInterchangeDate::Split(std::string_view text)
+{
+    if (const std::optional<Written> written = SplitTen(text))
+        return written;
+    Written written;
+    std::size_t at = 0;
+    for (int i = 0; i < 3; ++i) {
+        // Blanks count for nothing, also between the digits of a field.
+        unsigned value = 0;
+        std::size_t digits = 0;
+        for (; at < text.size(); ++at) {
+            const unsigned digit = static_cast<unsigned char>(text[at]) - unsigned{'0'};
+            if (digit <= 9) {
+                value = value * 10 + digit;
+                ++digits;
+            } else if (!IsBlank(text[at])) {
+                break;
+            }
+        }
+        if (digits == 0 || digits > 5)
+            return std::nullopt;
+        written.m_values[i] = value;
+        written.m_digits[i] = static_cast<std::uint8_t>(digits);
+        if (i < 2) {
+            if (at >= text.size())
+                return std::nullopt;
+            written.m_separators[i] = text[at++];
+        }
+    }
+    return at == text.size() ? std::optional<Written>(written) : std::nullopt;
+}
+
+std::optional<ADate> CInterchangeDate::Parse(const Written& written, EDateOrder order)
+{
+    const std::uint32_t packed = Resolve(written, order);
+    if (packed == 0)
         return std::nullopt;
-    // Where the year, the month and the day stand in each order.
-    static constexpr int kPlaces[3][3] = {{2, 0, 1}, {2, 1, 0}, {0, 1, 2}};
-    const int (&place)[3] = kPlaces[static_cast<int>(order)];
-    const bool yearLast = place[0] == 2;
-    const std::string_view between = "/-.";
-    if (between.find(separators[0]) == std::string_view::npos
-        || (between.find(separators[1]) == std::string_view::npos && !(yearLast && separators[1] == '\'')))
-        return std::nullopt;
-    const Field& year = fields[place[0]];
-    const Field& month = fields[place[1]];
-    const Field& day = fields[place[2]];
-    if (month.digits > 2 || day.digits > 2 || year.digits == 3)
-        return std::nullopt;
-    unsigned fullYear = year.value;
-    if (year.digits <= 2)
-        fullYear += (yearLast && separators[1] == '\'') || fullYear < 50 ? 2000 : 1900;
-    return Checked(fullYear, month.value, day.value);
+    return ADate(static_cast<std::uint16_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
+                 static_cast<std::uint8_t>(packed));
+}
+
+bool CInterchangeDate::Fits(const Written& written, EDateOrder order)
+{
+    return Resolve(written, order) != 0;
 }

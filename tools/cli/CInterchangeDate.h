@@ -3,6 +3,7 @@
 #include "model/ADate.h"
 #include "tools/cli/EDateOrder.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,4 +29,18 @@ public:
     // or 1950-1999, as typed dates are. A date that is not in the calendar is
     // refused, never clamped.
     static std::optional<ADate> Parse(std::string_view text, EDateOrder order);
+
+    // A text's three fields and the two characters between them, blanks left
+    // out: what it says before an order gives each field its place, so that
+    // one reading serves every order tried.
+    struct Written {
+        unsigned m_values[3] = {};
+        std::uint8_t m_digits[3] = {};
+        char m_separators[2] = {};
+    };
+    // Nothing when the text is no three fields of one to five digits.
+    static std::optional<Written> Split(std::string_view text);
+    static std::optional<ADate> Parse(const Written& written, EDateOrder order);
+    // Whether Parse gives a date, without making it.
+    static bool Fits(const Written& written, EDateOrder order);
 };

@@ -10,25 +10,6 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Commas, when there are any, stand between groups of exactly three digits.
-bool WellGrouped(std::string_view integer)
-{
-    if (integer.find(',') == std::string_view::npos)
-        return true;
-    std::size_t first = integer.find(',');
-    if (first == 0 || first > 3)
-        return false;
-    for (std::size_t at = first; at < integer.size(); at += 4)
-        if (integer[at] != ',' || integer.size() - at < 4 || integer.substr(at + 1, 3).find(',') != std::string_view::npos)
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::string CPlainAmount::Format(std::int64_t hundredths)
@@ -68,45 +49,63 @@ CPlainAmount::SignedResult CPlainAmount::ParseSigned(std::string_view text)
 
 CPlainAmount::Result CPlainAmount::Parse(std::string_view text, std::int64_t max)
 {
-    Result result;
+    constexpr Result kNoAmount = {0, false, "is not an amount"};
     text = CImportText::Trim(text);
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        result.negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const std::size_t point = text.find('.');
-    const std::string_view integer = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    bool anyDigit = false;
-    for (char c : integer) {
-        if (!IsDigit(c) && c != ',')
-            return {0, false, "is not an amount"};
-        anyDigit = anyDigit || IsDigit(c);
-    }
-    for (char c : fraction) {
-        if (!IsDigit(c))
-            return {0, false, "is not an amount"};
-        anyDigit = true;
-    }
-    if (!anyDigit || !WellGrouped(integer))
-        return {0, false, "is not an amount"};
-    if (fraction.size() > 2 && fraction.substr(2).find_first_not_of('0') != std::string_view::npos)
-        return {0, false, "has more than two decimals"};
-
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
+        ++at;
+    // One pass: a fault of form outranks one of decimals, which outranks one
+    // of size. The whole part stops growing once past max, which it then stays.
     std::int64_t whole = 0;
-    for (char c : integer) {
-        if (c == ',')
-            continue;
-        whole = whole * 10 + (c - '0');
-        if (whole > max)
-            return {0, false, "is too large for an amount"};
+    std::size_t digits = 0; // of the whole part
+    std::size_t group = 0;  // digits since the last comma
+    bool grouped = false;
+    for (; at != end && *at != '.'; ++at) {
+        const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+        if (digit <= 9) {
+            ++digits;
+            ++group;
+            if (whole <= max)
+                whole = whole * 10 + digit;
+        } else if (*at == ',') {
+            // Commas stand between groups of exactly three digits, the first of one to three.
+            if (grouped ? group != 3 : group == 0 || group > 3)
+                return kNoAmount;
+            grouped = true;
+            group = 0;
+        } else {
+            return kNoAmount;
+        }
     }
+    if (grouped && group != 3)
+        return kNoAmount;
     std::int64_t cents = 0;
-    for (std::size_t i = 0; i < 2; ++i)
-        cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-    const std::int64_t magnitude = whole * 100 + cents;
-    result.hundredths = result.negative ? -magnitude : magnitude;
-    if (result.hundredths < kMin || result.hundredths > max)
+    std::size_t decimals = 0;
+    bool tooPrecise = false;
+    if (at != end)
+        for (++at; at != end; ++at) {
+            const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - unsigned{'0'};
+            if (digit > 9)
+                return kNoAmount;
+            if (decimals < 2)
+                cents = cents * 10 + digit;
+            else
+                tooPrecise = tooPrecise || digit != 0;
+            ++decimals;
+        }
+    if (digits + decimals == 0)
+        return kNoAmount;
+    if (tooPrecise)
+        return {0, false, "has more than two decimals"};
+    if (whole > max)
         return {0, false, "is too large for an amount"};
-    return result;
+    for (; decimals < 2; ++decimals)
+        cents *= 10;
+    const std::int64_t magnitude = whole * 100 + cents;
+    const std::int64_t hundredths = negative ? -magnitude : magnitude;
+    if (hundredths < kMin || hundredths > max)
+        return {0, false, "is too large for an amount"};
+    return {hundredths, negative, nullptr};
 }

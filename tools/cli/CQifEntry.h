@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/EDateOrder.h"
 
 #include <cstddef>
@@ -10,7 +11,8 @@
 class CDateOrder;
 class CImportBatch;
 
-// The fields of one QIF entry as they are met, before they are checked together.
+// The fields of one QIF entry as they are met, before they are checked
+// together: views into the file's text, which outlives the entry.
 class CQifEntry {
 public:
     bool IsEmpty() const { return m_nFirstLine == 0; }
@@ -25,15 +27,16 @@ public:
     void Finish(EDateOrder order, CImportBatch& batch) const;
 
 private:
-    static bool Convert(const std::string& utf8, const char* name, std::size_t line, std::string& out,
+    static bool Convert(std::string_view utf8, const char* name, std::size_t line, std::string& out,
                         CImportBatch& batch);
 
     std::size_t m_nFirstLine = 0;
     std::size_t m_nLines[6] = {}; // where each of D, T, U, N, M and P stood
-    std::optional<std::string> m_date;
-    std::optional<std::string> m_amount;
-    std::optional<std::string> m_otherAmount;
-    std::optional<std::string> m_code;
-    std::optional<std::string> m_memo;
-    std::optional<std::string> m_payee;
+    std::optional<std::string_view> m_date;
+    std::optional<CInterchangeDate::Written> m_written; // m_date split, for each order tried
+    std::optional<std::string_view> m_amount;
+    std::optional<std::string_view> m_otherAmount;
+    std::optional<std::string_view> m_code;
+    std::optional<std::string_view> m_memo;
+    std::optional<std::string_view> m_payee;
 };

@@ -175,11 +175,11 @@ void CQifFile::OnField(std::string_view line)
 
 std::size_t CQifFile::AccountIndex()
 {
-    const std::string name = m_strAccount.value_or("");
+    const std::string_view name = m_strAccount ? std::string_view(*m_strAccount) : std::string_view();
     for (std::size_t i = 0; i < m_accounts.size(); ++i)
         if (m_accounts[i].m_strName == name)
             return i;
-    m_accounts.push_back({name, m_nSectionLine, 0});
+    m_accounts.push_back({std::string(name), m_nSectionLine, 0});
     return m_accounts.size() - 1;
 }
 

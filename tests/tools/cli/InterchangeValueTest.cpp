@@ -3,6 +3,8 @@
 #include "tools/cli/CPlainAmount.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 TEST(PlainAmount, FormatsExactHundredths)
 {
@@ -90,6 +92,25 @@ TEST(InterchangeDate, ReadsEachOrderAndIsStrictAboutTheCalendar)
     };
     for (const auto& [text, order] : bad)
         EXPECT_FALSE(CInterchangeDate::Parse(text, order)) << text;
+}
+
+// Texts of ten characters are read without the general loop when they have
+// the writers' shapes; blanks and other shapes still read by the general rules.
+TEST(InterchangeDate, TenCharacterTextsReadAsAnyOther)
+{
+    constexpr EDateOrder mdy = EDateOrder::mdy;
+    constexpr EDateOrder dmy = EDateOrder::dmy;
+    constexpr EDateOrder ymd = EDateOrder::ymd;
+    const std::tuple<const char*, EDateOrder, std::optional<ADate>> cases[] = {
+        {"1994-03-01", ymd, ADate(1994, 3, 1)}, {"03/01/1994", mdy, ADate(1994, 3, 1)},
+        {"03/01/1994", dmy, ADate(1994, 1, 3)}, {"03/01'1994", mdy, ADate(1994, 3, 1)},
+        {"1994-03-1 ", ymd, ADate(1994, 3, 1)}, {"12/2 /1994", mdy, ADate(1994, 12, 2)},
+        {"1994 03-01", ymd, std::nullopt},      {"1994-03-01", mdy, std::nullopt},
+        {"1994.03'01", ymd, std::nullopt},      {"0a/01/1994", mdy, std::nullopt},
+        {"1994-02-29", ymd, std::nullopt},      {"1994x03x01", ymd, std::nullopt},
+    };
+    for (const auto& [text, order, date] : cases)
+        EXPECT_EQ(CInterchangeDate::Parse(text, order), date) << text;
 }
 
 TEST(ImportText, ChecksUtf8AndTheStoredLength)
