@@ -8,25 +8,6 @@
 
 FOLVANE_IMPLEMENT_DYNCREATE(ADate, CObject, 1)
 
-namespace {
-
-// Picture letters are ASCII.
-constexpr char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::size_t RunLength(const std::string& picture, std::size_t at)
-{
-    const char lower = Lower(picture[at]);
-    std::size_t n = 0;
-    while (at + n < picture.size() && Lower(picture[at + n]) == lower)
-        ++n;
-    return n;
-}
-
-} // namespace
-
 ADate::ADate()
 {
     SetToday();
@@ -122,7 +103,7 @@ void ADate::Parse(const char* text)
     const char* t = text;
     std::size_t at = 0;
     while (at < picture.size()) {
-        const char c = Lower(picture[at]);
+        const char c = CDatePicture::LetterOf(picture[at]);
         if (c != 'y' && c != 'm' && c != 'd') {
             ++at;
             continue;
@@ -143,7 +124,7 @@ void ADate::Parse(const char* text)
             m_nMonth = static_cast<std::uint8_t>(number);
         else
             m_nDay = static_cast<std::uint8_t>(number);
-        at += RunLength(picture, at);
+        at += CDatePicture::RunLength(picture, at);
     }
     Validate();
 }

@@ -11,20 +11,6 @@ namespace {
 
 using Form = CDatePicture::Form;
 
-constexpr char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::size_t RunLength(const std::string& picture, std::size_t at)
-{
-    const char lower = Lower(picture[at]);
-    std::size_t n = 0;
-    while (at + n < picture.size() && Lower(picture[at + n]) == lower)
-        ++n;
-    return n;
-}
-
 constexpr Form Decimal(unsigned value, unsigned width)
 {
     Form form{};
@@ -71,6 +57,15 @@ constexpr std::array<Form, 256> kBytes = Bytes();
 
 } // namespace
 
+std::size_t CDatePicture::RunLength(const std::string& picture, std::size_t at)
+{
+    const char letter = LetterOf(picture[at]);
+    std::size_t n = 0;
+    while (at + n < picture.size() && LetterOf(picture[at + n]) == letter)
+        ++n;
+    return n;
+}
+
 CDatePicture::CDatePicture(std::string picture)
     : m_strPicture(std::move(picture))
 {
@@ -79,7 +74,7 @@ CDatePicture::CDatePicture(std::string picture)
     const std::string& p = m_strPicture;
     std::size_t at = 0;
     while (at < p.size()) {
-        const char c = Lower(p[at]);
+        const char c = LetterOf(p[at]);
         const std::size_t run = RunLength(p, at);
         if (c == 'y') {
             // A lone y shows the year as "yy" does; "yyy" is "yy" and then "y".

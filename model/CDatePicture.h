@@ -30,6 +30,12 @@ public:
     // (CProfileMoment), as the moment first saw them.
     static const CDatePicture& Current();
 
+    // A picture's letter in lower case: picture letters are ASCII.
+    static constexpr char LetterOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    // How many times the letter at at stands there in a row, letter case
+    // aside.
+    static std::size_t RunLength(const std::string& picture, std::size_t at);
+
     const std::string& GetPicture() const { return m_strPicture; }
     // The characters the picture shows between the fields, in order.
     const std::string& GetSeparators() const { return m_strSeparators; }
