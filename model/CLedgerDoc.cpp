@@ -202,13 +202,15 @@ void CLedgerDoc::Serialize(CArchive& ar)
         return;
     }
 
-    // The records are put in date order before entries are made of them,
-    // which leaves nothing for Recalculate's passes; the views are told about
-    // everything below anyway.
-    const std::vector<CLedgerRecord> records = CLedgerFile::Read(ar);
-    m_items.reserve(records.size());
-    for (const CLedgerRecord& record : records)
-        m_items.push_back(std::make_unique<CItem>(record));
+    // Read as CLedgerFile::Read reads, each record straight into its entry. A
+    // file out of date order is put in order in one stable sort, which leaves
+    // nothing for Recalculate's passes; the views are told about everything
+    // below anyway.
+    const int count = CLedgerFile::ReadCount(ar);
+    m_items.reserve(CLedgerFile::RoomFor(count, ar));
+    for (int i = 0; i < count; ++i)
+        m_items.push_back(std::make_unique<CItem>(CLedgerRecord::Read(ar)));
+    SortByDate(m_items);
     RecalculateTotal();
     SetModifiedFlag(false);
     UpdateAllViews(0);

@@ -18,7 +18,7 @@ constexpr std::size_t kLeastRecord = 12;
 
 } // namespace
 
-std::vector<CLedgerRecord> CLedgerFile::Read(CArchive& ar)
+int CLedgerFile::ReadCount(CArchive& ar)
 {
     char signature[sizeof kSignature] = {};
     if (ar.Read(signature, sizeof signature) != sizeof signature || std::memcmp(signature, kSignature, sizeof kSignature) != 0)
@@ -27,11 +27,19 @@ std::vector<CLedgerRecord> CLedgerFile::Read(CArchive& ar)
     if (ar.RemainingBytes() < sizeof count)
         throw CArchiveException(CArchiveException::badFormat);
     ar >> count;
+    return std::max<int>(count, 0);
+}
+
+std::size_t CLedgerFile::RoomFor(int count, const CArchive& ar)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(count), ar.RemainingBytes() / kLeastRecord);
+}
+
+std::vector<CLedgerRecord> CLedgerFile::Read(CArchive& ar)
+{
+    const int count = ReadCount(ar);
     std::vector<CLedgerRecord> records;
-    // Room is made for no more records than the file can hold, whatever its
-    // count claims.
-    if (count > 0)
-        records.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), ar.RemainingBytes() / kLeastRecord));
+    records.reserve(RoomFor(count, ar));
     for (int i = 0; i < count; ++i)
         records.push_back(CLedgerRecord::Read(ar));
     CStableDateSort::Sort(records, [](const CLedgerRecord& record) { return record.GetDateOrder(); });

@@ -3,6 +3,7 @@
 #include "model/CLedgerRecord.h"
 #include "platform/core/CDocument.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -24,6 +25,14 @@ public:
     // CArchiveException when the bytes are no ledger or are cut short, and
     // std::bad_alloc when memory runs out.
     static std::vector<CLedgerRecord> Read(CArchive& ar);
+    // The parts of Read for a reader that makes its own list of the records,
+    // which it reads in turn with CLedgerRecord::Read and puts in date order
+    // with CStableDateSort. ReadCount checks the signature and reads how many
+    // records follow, none for a negative count; RoomFor is as many as the
+    // bytes left can hold, at most count, which is all the room a list needs
+    // made ahead whatever the count claims.
+    static int ReadCount(CArchive& ar);
+    static std::size_t RoomFor(int count, const CArchive& ar);
 
     // Reads the file at path. It is only read: no stamp is taken, nothing is
     // locked and no temporary of an earlier save is swept away, which a ledger
