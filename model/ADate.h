@@ -39,6 +39,13 @@ public:
     std::uint32_t GetPacked() const;
     void SetPacked(std::uint32_t packed);
 
+    // A date as one number that orders as dates do: year, month, day.
+    static constexpr std::uint32_t Order(std::uint16_t year, std::uint8_t month, std::uint8_t day)
+    {
+        return (std::uint32_t{year} << 16) | (std::uint32_t{month} << 8) | day;
+    }
+    std::uint32_t GetOrder() const { return Order(m_nYear, m_nMonth, m_nDay); }
+
     bool operator==(const ADate& other) const { return GetOrder() == other.GetOrder(); }
     bool operator<(const ADate& other) const { return GetOrder() < other.GetOrder(); }
     bool operator<=(const ADate& other) const { return GetOrder() <= other.GetOrder(); }
@@ -49,8 +56,6 @@ public:
     static int DaysInMonth(unsigned year, unsigned month);
 
 private:
-    std::uint32_t GetOrder() const { return (std::uint32_t{m_nYear} << 16) | (std::uint32_t{m_nMonth} << 8) | m_nDay; }
-
     std::uint16_t m_nYear = 0;
     std::uint8_t m_nMonth = 1;
     std::uint8_t m_nDay = 1;

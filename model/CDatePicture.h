@@ -43,13 +43,14 @@ public:
     // The date's text from out on, where there is room for kRoom bytes, cut
     // at ADate::kMaxText; returns its end. Inline: a listing writes a date
     // per line.
-    char* Write(char* out, const ADate& date) const
+    char* Write(char* out, const ADate& date) const { return Write(out, date.GetYear(), date.GetMonth(), date.GetDay()); }
+    // The same from a date's fields.
+    char* Write(char* out, unsigned year, std::uint8_t month, std::uint8_t day) const
     {
-        const unsigned year = date.GetYear();
         std::uint8_t slots[kSlots];
         slots[kNothing] = 0;
-        slots[kMonth] = date.GetMonth();
-        slots[kDay] = date.GetDay();
+        slots[kMonth] = month;
+        slots[kDay] = day;
         slots[kYearEnd] = static_cast<std::uint8_t>(year < 10 ? 100 + year : year % 100);
         slots[kYearStart] = static_cast<std::uint8_t>(year >= 1000 ? year / 100 % 100 : year >= 100 ? 100 + year / 100 : 110);
         char* p = out;

@@ -1,5 +1,6 @@
 #include "model/CItem.h"
 
+#include "model/CLedgerRecord.h"
 #include "platform/core/CArchive.h"
 
 #include <new>
@@ -34,38 +35,6 @@ void AddBlock()
         s_pFree = new (block->m_slots[i]) FreeSlot{s_pFree};
 }
 
-// The stored forms ADate and AMoney read, made in place rather than read over
-// a blank.
-ADate ReadDate(CArchive& ar)
-{
-    std::uint8_t day = 0;
-    std::uint8_t month = 0;
-    std::uint16_t year = 0;
-    ar >> day >> month >> year;
-    return ADate(year, month, day);
-}
-
-AMoney ReadAmount(CArchive& ar)
-{
-    const std::string_view symbol = ar.ReadString();
-    // An amount cut short keeps the bytes that are there; the flag then finds
-    // the end.
-    std::uint8_t bytes[4] = {};
-    ar.Read(bytes, sizeof bytes);
-    const auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0])
-                                                  | (static_cast<std::uint32_t>(bytes[1]) << 8)
-                                                  | (static_cast<std::uint32_t>(bytes[2]) << 16)
-                                                  | (static_cast<std::uint32_t>(bytes[3]) << 24));
-    return AMoney(amount, std::string(symbol));
-}
-
-std::uint8_t ReadFlag(CArchive& ar)
-{
-    std::uint8_t flag = 0;
-    ar >> flag;
-    return flag ? 1 : 0;
-}
-
 } // namespace
 
 void* CItem::operator new(std::size_t size)
@@ -97,11 +66,16 @@ CItem::CItem(const ADate& date, const AMoney& amount)
 }
 
 CItem::CItem(CArchive& ar)
-    : m_strCode(ar.ReadString())
-    , m_strMemo(ar.ReadString())
-    , m_date(ReadDate(ar))
-    , m_amount(ReadAmount(ar))
-    , m_bDebit(ReadFlag(ar))
+    : CItem(CLedgerRecord::Read(ar))
+{
+}
+
+CItem::CItem(const CLedgerRecord& record)
+    : m_strCode(record.GetCode())
+    , m_strMemo(record.GetMemo())
+    , m_date(record.GetYear(), record.GetMonth(), record.GetDay())
+    , m_amount(record.GetAmount(), std::string(record.GetSymbol()))
+    , m_bDebit(record.IsDebit() ? 1 : 0)
 {
 }
 
@@ -119,11 +93,7 @@ void CItem::Serialize(CArchive& ar)
     m_strMemo = ar.ReadString();
     m_date.Serialize(ar);
     m_amount.Serialize(ar);
-    m_bDebit = ReadFlag(ar);
-}
-
-std::int64_t CItem::GetSignedAmount() const
-{
-    const std::int64_t amount = m_amount.GetAmount();
-    return m_bDebit ? -amount : amount;
+    std::uint8_t flag = 0;
+    ar >> flag;
+    m_bDebit = flag ? 1 : 0;
 }

@@ -2,10 +2,13 @@
 
 #include "model/ADate.h"
 #include "model/AMoney.h"
+#include "model/CEntryView.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+class CLedgerRecord;
 
 // One line of the ledger. A new entry is a debit of 0 dated today.
 class CItem : public CObject {
@@ -18,6 +21,7 @@ public:
     // go straight into place, and none of the defaults of a new entry is read
     // from the settings.
     explicit CItem(CArchive& ar);
+    explicit CItem(const CLedgerRecord& record);
     CItem(const CItem&) = delete;
     CItem& operator=(const CItem&) = delete;
 
@@ -29,10 +33,12 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // What the entry adds to a total: a credit its amount, a debit the
-    // amount negated. Wider than an amount, as a debit of the most negative
-    // amount adds one past the largest.
-    std::int64_t GetSignedAmount() const;
+    // What the entry adds to a total (see CEntryView).
+    std::int64_t GetSignedAmount() const { return CEntryView::SignedAmount(m_amount.GetAmount(), m_bDebit != 0); }
+    CEntryView GetView() const
+    {
+        return {m_strCode, m_strMemo, m_date.GetYear(), m_date.GetMonth(), m_date.GetDay(), m_amount.GetAmount(), m_bDebit != 0};
+    }
 
     std::string m_strCode;
     std::string m_strMemo;

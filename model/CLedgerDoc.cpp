@@ -1,58 +1,21 @@
 #include "model/CLedgerDoc.h"
 
+#include "model/CLedgerFile.h"
+#include "model/CStableDateSort.h"
 #include "platform/core/CArchive.h"
-#include "platform/core/CArchiveException.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 FOLVANE_IMPLEMENT_DYNCREATE(CLedgerDoc, CDocument, -1)
 
 namespace {
 
-constexpr char kSignature[4] = {'F', 'O', 'L', 'V'};
-
 using Items = std::vector<std::unique_ptr<CItem>>;
 
-std::uint64_t DateKey(const CItem& item)
-{
-    const ADate& date = item.m_date;
-    return (std::uint64_t{date.GetYear()} << 16) | (std::uint64_t{date.GetMonth()} << 8) | date.GetDay();
-}
-
-// Stable, as the order of a ledger's entries on one date is the user's: each
-// key carries the entry's place, so no two keys are equal. A list already in
-// date order, or strictly against it as a file written newest first is, costs
-// one pass.
 void SortByDate(Items& items)
 {
-    const std::size_t n = items.size();
-    if (n < 2)
-        return;
-    bool ascending = true;
-    bool descending = true;
-    std::uint64_t before = DateKey(*items[0]);
-    for (std::size_t i = 1; i < n && (ascending || descending); ++i) {
-        const std::uint64_t after = DateKey(*items[i]);
-        ascending = ascending && before <= after;
-        descending = descending && before > after;
-        before = after;
-    }
-    if (ascending)
-        return;
-    if (descending) {
-        std::reverse(items.begin(), items.end());
-        return;
-    }
-    std::vector<std::uint64_t> keys(n);
-    for (std::size_t i = 0; i < n; ++i)
-        keys[i] = (DateKey(*items[i]) << 32) | i;
-    std::sort(keys.begin(), keys.end());
-    Items sorted(n);
-    for (std::size_t i = 0; i < n; ++i)
-        sorted[i] = std::move(items[keys[i] & 0xFFFFFFFF]);
-    items.swap(sorted);
+    CStableDateSort::Sort(items, [](const std::unique_ptr<CItem>& item) { return item->m_date.GetOrder(); });
 }
 
 } // namespace
@@ -228,33 +191,25 @@ void CLedgerDoc::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         // The buffer is sized once: a record holds three texts of at most
         // three length bytes each and nine bytes of numbers.
-        std::size_t size = sizeof kSignature + 2;
+        std::size_t size = sizeof CLedgerFile::kSignature + 2;
         for (const auto& item : m_items)
             size += item->m_strCode.size() + item->m_strMemo.size() + item->m_amount.GetSymbol().size() + 18;
         ar.Reserve(size);
-        ar.Write(kSignature, sizeof kSignature);
+        ar.Write(CLedgerFile::kSignature, sizeof CLedgerFile::kSignature);
         ar << static_cast<std::int16_t>(m_items.size());
         for (const auto& item : m_items)
             item->Serialize(ar);
         return;
     }
 
-    char signature[4] = {};
-    if (ar.Read(signature, sizeof signature) != sizeof signature || std::memcmp(signature, kSignature, 4) != 0)
-        throw CArchiveException(CArchiveException::badFormat);
-    std::int16_t count = 0;
-    if (ar.RemainingBytes() < sizeof count)
-        throw CArchiveException(CArchiveException::badFormat);
-    ar >> count;
-    // Each record takes at least 12 bytes: room is made for no more records
-    // than the file can hold, whatever its count claims.
-    if (count > 0)
-        m_items.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), ar.RemainingBytes() / 12));
-    for (int i = 0; i < count; ++i)
-        m_items.push_back(std::make_unique<CItem>(ar));
-    // A file out of date order is put in order in one stable sort, which leaves
+    // Read as CLedgerFile::Read reads, each record straight into its entry. A
+    // file out of date order is put in order in one stable sort, which leaves
     // nothing for Recalculate's passes; the views are told about everything
     // below anyway.
+    const int count = CLedgerFile::ReadCount(ar);
+    m_items.reserve(CLedgerFile::RoomFor(count, ar));
+    for (int i = 0; i < count; ++i)
+        m_items.push_back(std::make_unique<CItem>(CLedgerRecord::Read(ar)));
     SortByDate(m_items);
     RecalculateTotal();
     SetModifiedFlag(false);

@@ -10,7 +10,7 @@ CLedgerTotal::CLedgerTotal()
 
 void CLedgerTotal::Add(const CItem& item)
 {
-    m_llAmount += item.GetSignedAmount();
+    Add(item.GetSignedAmount());
 }
 
 std::string CLedgerTotal::Format() const

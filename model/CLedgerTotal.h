@@ -14,6 +14,8 @@ public:
     CLedgerTotal();
 
     void Clear() { m_llAmount = 0; }
+    // An entry's signed amount (CEntryView::SignedAmount).
+    void Add(std::int64_t signedAmount) { m_llAmount += signedAmount; }
     void Add(const CItem& item);
     std::int64_t GetAmount() const { return m_llAmount; }
     const std::string& GetSymbol() const { return m_strSymbol; }

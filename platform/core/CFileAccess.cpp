@@ -78,19 +78,27 @@ EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<s
         return FileErrorFromErrno(errno);
     if (EFileError kind = KindOf(st); kind != EFileError::none)
         return kind;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t buffer[65536];
+    // Read straight into place, with a byte to spare so that the end of a file
+    // of the size it had is seen without more room; one that grew meanwhile
+    // is read on to its end.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t size = 0;
     for (;;) {
-        ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+        ssize_t n = ::read(fd.Get(), bytes.data() + size, bytes.size() - size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return FileErrorFromErrno(errno);
+            const int error = errno;
+            bytes.resize(size);
+            return FileErrorFromErrno(error);
         }
         if (n == 0)
             break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        size += static_cast<std::size_t>(n);
     }
+    bytes.resize(size);
     if (stamp)
         *stamp = CFileStamp::Of(st, bytes);
     return EFileError::none;

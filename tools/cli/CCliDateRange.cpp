@@ -5,9 +5,9 @@
 CCliDateRange::CCliDateRange(const std::optional<std::string>& from, const std::optional<std::string>& to)
 {
     if (from)
-        m_from = Typed(from);
+        m_nFrom = Typed(from).GetOrder();
     if (to)
-        m_to = Typed(to);
+        m_nTo = Typed(to).GetOrder();
 }
 
 ADate CCliDateRange::Typed(const std::optional<std::string>& typed)

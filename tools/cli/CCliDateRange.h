@@ -2,6 +2,7 @@
 
 #include "model/ADate.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,12 +14,14 @@ class CCliDateRange {
 public:
     CCliDateRange(const std::optional<std::string>& from, const std::optional<std::string>& to);
 
-    bool Holds(const ADate& date) const { return (!m_from || date >= *m_from) && (!m_to || date <= *m_to); }
+    // Whether a date, as ADate::Order gives it, is within the range.
+    bool Holds(std::uint32_t order) const { return order >= m_nFrom && order <= m_nTo; }
 
     // A date field as the Print dialog fills it: today, then what was typed (UTF-8).
     static ADate Typed(const std::optional<std::string>& typed);
 
 private:
-    std::optional<ADate> m_from;
-    std::optional<ADate> m_to;
+    // An open end holds every date there is.
+    std::uint32_t m_nFrom = 0;
+    std::uint32_t m_nTo = UINT32_MAX;
 };

@@ -1,6 +1,6 @@
 #include "tools/cli/CCliShow.h"
 
-#include "model/CLedgerDoc.h"
+#include "model/CLedgerFile.h"
 #include "model/CLedgerTotal.h"
 #include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -19,11 +20,23 @@ std::string Upper(std::string text)
     return text;
 }
 
-// Whether the code or the memo holds the text, letter case aside; upper is
-// the text in capitals.
-bool Matches(const CItem& item, const std::string& upper)
+// Whether the text holds upper, letter case aside; upper is in capitals.
+bool Holds(std::string_view text, std::string_view upper)
 {
-    return Upper(item.m_strCode).find(upper) != std::string::npos || Upper(item.m_strMemo).find(upper) != std::string::npos;
+    for (std::size_t at = 0; at + upper.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < upper.size() && CWindows1252::ToUpper(text[at + i]) == upper[i])
+            ++i;
+        if (i == upper.size())
+            return true;
+    }
+    return false;
+}
+
+// Whether the code or the memo holds the text, letter case aside.
+bool Matches(const CEntryView& entry, std::string_view upper)
+{
+    return Holds(entry.m_code, upper) || Holds(entry.m_memo, upper);
 }
 
 } // namespace
@@ -31,8 +44,8 @@ bool Matches(const CItem& item, const std::string& upper)
 int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
 {
     const CProfileMoment moment;
-    CLedgerDoc doc;
-    CDocument::Outcome outcome = doc.OnOpenDocument(request.m_file);
+    CLedgerFile file;
+    const CDocument::Outcome outcome = file.Open(request.m_file);
     if (!outcome.ok) {
         err << outcome.message << '\n';
         return 1;
@@ -42,12 +55,12 @@ int CCliShow::Run(const Request& request, std::ostream& out, std::ostream& err)
     CLedgerTotal total;
     const CShowLine line(total);
     CChunkedOutput text(out);
-    for (int i = 0; i < doc.GetItemCount(); ++i) {
-        const CItem& item = *doc.GetItem(i);
-        if (!range.Holds(item.m_date) || (!match.empty() && !Matches(item, match)))
+    for (const CLedgerRecord& record : file.GetRecords()) {
+        const CEntryView entry = record.GetView();
+        if (!range.Holds(entry.GetDateOrder()) || (!match.empty() && !Matches(entry, match)))
             continue;
-        total.Add(item);
-        line.AppendEntry(text, item, request.m_bBalance);
+        total.Add(entry.GetSignedAmount());
+        line.AppendEntry(text, entry, request.m_bBalance);
     }
     line.AppendTotal(text);
     return text.Finish() ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "tools/cli/CCsvWriter.h"
 
 #include "model/CItem.h"
+#include "model/CLedgerRecord.h"
 #include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
@@ -59,6 +60,38 @@ CTextRecoder Fields()
     return out + 2;
 }
 
+// Made once, at the first table written.
+const CTextRecoder& Recoder()
+{
+    static const CTextRecoder recoder = Fields();
+    return recoder;
+}
+
+constexpr std::string_view kHeader = "Code,Date,Memo,Debit,Credit\r\n";
+
+// One entry's row: both tables of entries are written through here.
+[[gnu::always_inline]] inline void WriteRow(CChunkedOutput& out, const CTextRecoder& recoder, const CEntryView& entry,
+                                            bool formulaGuard)
+{
+    // Each text can grow to its quotes and the guard's "'".
+    const std::size_t texts = entry.m_code.size() + entry.m_memo.size();
+    char* p = out.Room(CTextRecoder::kMaxForm * texts + 2 * 3 + CInterchangeDate::kRoom + CPlainAmount::kRoom + 6);
+    p = WriteText(p, recoder, entry.m_code, formulaGuard);
+    *p++ = ',';
+    p = CInterchangeDate::WriteIso(p, entry.m_nYear, entry.m_nMonth, entry.m_nDay);
+    *p++ = ',';
+    p = WriteText(p, recoder, entry.m_memo, formulaGuard);
+    *p++ = ',';
+    if (!entry.m_bDebit)
+        *p++ = ',';
+    p = CPlainAmount::Write(p, entry.m_lAmount);
+    if (entry.m_bDebit)
+        *p++ = ',';
+    *p++ = '\r';
+    *p++ = '\n';
+    out.Commit(p);
+}
+
 } // namespace
 
 std::string_view CCsvWriter::UnescapeFormula(std::string_view utf8)
@@ -70,27 +103,18 @@ std::string_view CCsvWriter::UnescapeFormula(std::string_view utf8)
 
 void CCsvWriter::Write(CChunkedOutput& out, std::span<const CItem* const> items, bool formulaGuard)
 {
-    static const CTextRecoder recoder = Fields();
-    out.Append("Code,Date,Memo,Debit,Credit\r\n");
-    for (const CItem* item : items) {
-        // Each text can grow to its quotes and the guard's "'".
-        const std::size_t texts = item->m_strCode.size() + item->m_strMemo.size();
-        char* p = out.Room(CTextRecoder::kMaxForm * texts + 2 * 3 + CInterchangeDate::kRoom + CPlainAmount::kRoom + 6);
-        p = WriteText(p, recoder, item->m_strCode, formulaGuard);
-        *p++ = ',';
-        p = CInterchangeDate::WriteIso(p, item->m_date);
-        *p++ = ',';
-        p = WriteText(p, recoder, item->m_strMemo, formulaGuard);
-        *p++ = ',';
-        if (!item->m_bDebit)
-            *p++ = ',';
-        p = CPlainAmount::Write(p, item->m_amount.GetAmount());
-        if (item->m_bDebit)
-            *p++ = ',';
-        *p++ = '\r';
-        *p++ = '\n';
-        out.Commit(p);
-    }
+    const CTextRecoder& recoder = Recoder();
+    out.Append(kHeader);
+    for (const CItem* item : items)
+        WriteRow(out, recoder, item->GetView(), formulaGuard);
+}
+
+void CCsvWriter::Write(CChunkedOutput& out, std::span<const CLedgerRecord> records, bool formulaGuard)
+{
+    const CTextRecoder& recoder = Recoder();
+    out.Append(kHeader);
+    for (const CLedgerRecord& record : records)
+        WriteRow(out, recoder, record.GetView(), formulaGuard);
 }
 
 std::string CCsvWriter::Write(std::span<const CItem* const> items, bool formulaGuard)

@@ -6,6 +6,7 @@
 
 class CChunkedOutput;
 class CItem;
+class CLedgerRecord;
 
 // Entries as RFC 4180 CSV in UTF-8: the header Code,Date,Memo,Debit,Credit,
 // then one row per entry with its ISO date and its amount, as a plain decimal,
@@ -18,6 +19,7 @@ public:
     // the formula guard the texts are written as they are, for finance
     // programs that would keep the guard's "'" as part of the text.
     static void Write(CChunkedOutput& out, std::span<const CItem* const> items, bool formulaGuard = true);
+    static void Write(CChunkedOutput& out, std::span<const CLedgerRecord> records, bool formulaGuard = true);
     // The same as one text.
     static std::string Write(std::span<const CItem* const> items, bool formulaGuard = true);
 

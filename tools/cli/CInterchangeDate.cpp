@@ -87,20 +87,30 @@ std::string CInterchangeDate::FormatQif(const ADate& date)
 
 char* CInterchangeDate::WriteIso(char* out, const ADate& date)
 {
-    out = CDecimal::Write(out, date.GetYear(), 4);
-    *out++ = '-';
-    out = CDecimal::Write(out, date.GetMonth(), 2);
-    *out++ = '-';
-    return CDecimal::Write(out, date.GetDay(), 2);
+    return WriteIso(out, date.GetYear(), date.GetMonth(), date.GetDay());
 }
 
 char* CInterchangeDate::WriteQif(char* out, const ADate& date)
 {
-    out = CDecimal::Write(out, date.GetMonth(), 2);
+    return WriteQif(out, date.GetYear(), date.GetMonth(), date.GetDay());
+}
+
+char* CInterchangeDate::WriteIso(char* out, unsigned year, unsigned month, unsigned day)
+{
+    out = CDecimal::Write(out, year, 4);
+    *out++ = '-';
+    out = CDecimal::Write(out, month, 2);
+    *out++ = '-';
+    return CDecimal::Write(out, day, 2);
+}
+
+char* CInterchangeDate::WriteQif(char* out, unsigned year, unsigned month, unsigned day)
+{
+    out = CDecimal::Write(out, month, 2);
     *out++ = '/';
-    out = CDecimal::Write(out, date.GetDay(), 2);
+    out = CDecimal::Write(out, day, 2);
     *out++ = '/';
-    return CDecimal::Write(out, date.GetYear(), 4);
+    return CDecimal::Write(out, year, 4);
 }
 
 std::optional<ADate> CInterchangeDate::Parse(std::string_view text, EDateOrder order)

@@ -22,6 +22,9 @@ public:
     // The same from out on, where there is room for kRoom bytes; they return the end.
     static char* WriteIso(char* out, const ADate& date);
     static char* WriteQif(char* out, const ADate& date);
+    // The same from a date's fields.
+    static char* WriteIso(char* out, unsigned year, unsigned month, unsigned day);
+    static char* WriteQif(char* out, unsigned year, unsigned month, unsigned day);
 
     // Three fields of digits in the order given, with "/", "-" or "." between
     // them and blanks anywhere. Day and month take one or two digits; a year of

@@ -1,6 +1,7 @@
 #include "tools/cli/CQifWriter.h"
 
 #include "model/CItem.h"
+#include "model/CLedgerRecord.h"
 #include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/CPlainAmount.h"
@@ -34,26 +35,48 @@ char* Put(char* out, std::string_view text)
     return Put(out, "\r\n");
 }
 
+// Made once, at the first list written.
+const CTextRecoder& Recoder()
+{
+    static const CTextRecoder recoder = Lines();
+    return recoder;
+}
+
+constexpr std::string_view kHeader = "!Type:Bank\r\n";
+
+// One entry's lines: both lists of entries are written through here.
+[[gnu::always_inline]] inline void WriteEntry(CChunkedOutput& out, const CTextRecoder& recoder, const CEntryView& entry)
+{
+    const std::size_t texts = entry.m_code.size() + entry.m_memo.size();
+    char* p = out.Room(CTextRecoder::kMaxForm * texts + CInterchangeDate::kRoom + CPlainAmount::kRoom + 16);
+    const std::int64_t amount = entry.GetSignedAmount();
+    *p++ = 'D';
+    p = CInterchangeDate::WriteQif(p, entry.m_nYear, entry.m_nMonth, entry.m_nDay);
+    p = Put(p, "\r\nT");
+    p = entry.m_bDebit && amount == 0 ? Put(p, "-0.00") : CPlainAmount::Write(p, amount);
+    p = Put(p, "\r\n");
+    p = WriteText(p, recoder, 'N', entry.m_code);
+    p = WriteText(p, recoder, 'M', entry.m_memo);
+    p = Put(p, "^\r\n");
+    out.Commit(p);
+}
+
 } // namespace
 
 void CQifWriter::Write(CChunkedOutput& out, std::span<const CItem* const> items)
 {
-    static const CTextRecoder recoder = Lines();
-    out.Append("!Type:Bank\r\n");
-    for (const CItem* item : items) {
-        const std::size_t texts = item->m_strCode.size() + item->m_strMemo.size();
-        char* p = out.Room(CTextRecoder::kMaxForm * texts + CInterchangeDate::kRoom + CPlainAmount::kRoom + 16);
-        const std::int64_t amount = item->GetSignedAmount();
-        *p++ = 'D';
-        p = CInterchangeDate::WriteQif(p, item->m_date);
-        p = Put(p, "\r\nT");
-        p = item->m_bDebit && amount == 0 ? Put(p, "-0.00") : CPlainAmount::Write(p, amount);
-        p = Put(p, "\r\n");
-        p = WriteText(p, recoder, 'N', item->m_strCode);
-        p = WriteText(p, recoder, 'M', item->m_strMemo);
-        p = Put(p, "^\r\n");
-        out.Commit(p);
-    }
+    const CTextRecoder& recoder = Recoder();
+    out.Append(kHeader);
+    for (const CItem* item : items)
+        WriteEntry(out, recoder, item->GetView());
+}
+
+void CQifWriter::Write(CChunkedOutput& out, std::span<const CLedgerRecord> records)
+{
+    const CTextRecoder& recoder = Recoder();
+    out.Append(kHeader);
+    for (const CLedgerRecord& record : records)
+        WriteEntry(out, recoder, record.GetView());
 }
 
 std::string CQifWriter::Write(std::span<const CItem* const> items)

@@ -5,6 +5,7 @@
 
 class CChunkedOutput;
 class CItem;
+class CLedgerRecord;
 
 // Entries in the Quicken interchange format, UTF-8 with CRLF line ends: the
 // header !Type:Bank, then per entry D with the date as MM/DD/YYYY, T with the
@@ -14,6 +15,7 @@ class CItem;
 class CQifWriter {
 public:
     static void Write(CChunkedOutput& out, std::span<const CItem* const> items);
+    static void Write(CChunkedOutput& out, std::span<const CLedgerRecord> records);
     // The same as one text.
     static std::string Write(std::span<const CItem* const> items);
 };

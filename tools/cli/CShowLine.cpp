@@ -1,6 +1,6 @@
 #include "tools/cli/CShowLine.h"
 
-#include "model/CItem.h"
+#include "model/CEntryView.h"
 #include "model/CLedgerTotal.h"
 #include "platform/core/CWindows1252.h"
 #include "tools/cli/CChunkedOutput.h"
@@ -46,17 +46,18 @@ CShowLine::CShowLine(const CLedgerTotal& total)
 {
 }
 
-void CShowLine::AppendEntry(CChunkedOutput& out, const CItem& item, bool balance) const
+void CShowLine::AppendEntry(CChunkedOutput& out, const CEntryView& entry, bool balance) const
 {
-    const std::size_t texts = item.m_strCode.size() + item.m_strMemo.size();
+    const std::size_t texts = entry.m_code.size() + entry.m_memo.size();
     char* p = out.Room(CTextRecoder::kMaxForm * texts + 3 * kValueRoom + 5);
-    p = m_text.Write(p, item.m_strCode);
+    p = m_text.Write(p, entry.m_code);
     *p++ = '\t';
-    p = WriteDate(p, item.m_date);
+    p = WriteDate(p, entry);
     *p++ = '\t';
-    p = m_text.Write(p, item.m_strMemo);
+    p = m_text.Write(p, entry.m_memo);
     *p++ = '\t';
-    p = m_bPlainMoney ? m_money.Write(p, item.GetSignedAmount()) : WriteEscapedMoney(p, item.GetSignedAmount(), m_money.GetSymbol());
+    const std::int64_t amount = entry.GetSignedAmount();
+    p = m_bPlainMoney ? m_money.Write(p, amount) : WriteEscapedMoney(p, amount, m_money.GetSymbol());
     if (balance) {
         *p++ = '\t';
         p = WriteTotal(p);
@@ -75,12 +76,12 @@ void CShowLine::AppendTotal(CChunkedOutput& out) const
     out.Commit(p);
 }
 
-char* CShowLine::WriteDate(char* out, const ADate& date) const
+char* CShowLine::WriteDate(char* out, const CEntryView& entry) const
 {
     if (m_bPlainDate)
-        return m_date.Write(out, date);
+        return m_date.Write(out, entry.m_nYear, entry.m_nMonth, entry.m_nDay);
     char text[CDatePicture::kRoom];
-    const char* end = m_date.Write(text, date);
+    const char* end = m_date.Write(text, entry.m_nYear, entry.m_nMonth, entry.m_nDay);
     return m_text.Write(out, {text, static_cast<std::size_t>(end - text)});
 }
 

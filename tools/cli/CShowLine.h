@@ -8,8 +8,8 @@
 #include <string_view>
 
 class CChunkedOutput;
-class CItem;
 class CLedgerTotal;
+struct CEntryView;
 
 // The lines of `folvane-cli show`: one per entry (code, date, memo and the
 // signed amount, separated by tabs, and the running balance when asked for)
@@ -28,11 +28,11 @@ public:
     explicit CShowLine(const CLedgerTotal& total);
 
     // The entry's line, with the balance after the amount when asked for.
-    void AppendEntry(CChunkedOutput& out, const CItem& item, bool balance) const;
+    void AppendEntry(CChunkedOutput& out, const CEntryView& entry, bool balance) const;
     void AppendTotal(CChunkedOutput& out) const;
 
 private:
-    char* WriteDate(char* out, const ADate& date) const;
+    char* WriteDate(char* out, const CEntryView& entry) const;
     // The balance or the total, in the total's symbol.
     char* WriteTotal(char* out) const;
     char* WriteEscapedMoney(char* out, std::int64_t amount, std::string_view symbol) const;

@@ -1,0 +1,63 @@
+#include "model/CLedgerFile.h"
+
+#include "model/CStableDateSort.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CArchiveException.h"
+#include "platform/core/CFileAccess.h"
+#include "platform/core/CFileMessages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The least a record takes: three texts of one length byte and nine bytes of
+// numbers.
+constexpr std::size_t kLeastRecord = 12;
+
+} // namespace
+
+int CLedgerFile::ReadCount(CArchive& ar)
+{
+    char signature[sizeof kSignature] = {};
+    if (ar.Read(signature, sizeof signature) != sizeof signature || std::memcmp(signature, kSignature, sizeof kSignature) != 0)
+        throw CArchiveException(CArchiveException::badFormat);
+    std::int16_t count = 0;
+    if (ar.RemainingBytes() < sizeof count)
+        throw CArchiveException(CArchiveException::badFormat);
+    ar >> count;
+    return std::max<int>(count, 0);
+}
+
+std::size_t CLedgerFile::RoomFor(int count, const CArchive& ar)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(count), ar.RemainingBytes() / kLeastRecord);
+}
+
+std::vector<CLedgerRecord> CLedgerFile::Read(CArchive& ar)
+{
+    const int count = ReadCount(ar);
+    std::vector<CLedgerRecord> records;
+    records.reserve(RoomFor(count, ar));
+    for (int i = 0; i < count; ++i)
+        records.push_back(CLedgerRecord::Read(ar));
+    CStableDateSort::Sort(records, [](const CLedgerRecord& record) { return record.GetDateOrder(); });
+    return records;
+}
+
+CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path)
+{
+    m_records.clear();
+    if (EFileError error = CFileAccess::ReadAll(path, m_bytes); error != EFileError::none)
+        return {false, CFileMessages::ForLoad(error, path)};
+    try {
+        CArchive ar{std::span<const std::uint8_t>(m_bytes)};
+        m_records = Read(ar);
+    } catch (const CArchiveException&) {
+        return {false, CFileMessages::kUnexpectedFormat};
+    } catch (const std::bad_alloc&) {
+        return {false, CFileMessages::kFailedToOpen};
+    }
+    return {};
+}

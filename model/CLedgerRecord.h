@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/CEntryView.h"
+#include "platform/core/CArchive.h"
+
+#include <cstdint>
+#include <string_view>
+
+// One entry as a ledger file stores it, read in place: its texts stay among
+// the loaded bytes and are valid as long as they are. A ledger of them costs
+// an eighth of the room its entries would: the record keeps where its code
+// starts and each text's length, and finds the memo and the symbol from
+// there, as they follow the code in the file.
+class CLedgerRecord {
+public:
+    // Reads one record as an entry is read from a ledger file: a record cut
+    // short raises CArchiveException::endOfFile, except within its amount,
+    // whose bytes there are are kept, as the flag after it then finds the end.
+    // Inline: a ledger reads thousands in a row.
+    static CLedgerRecord Read(CArchive& ar);
+
+    std::string_view GetCode() const { return {m_pCode, m_nCode}; }
+    std::string_view GetMemo() const { return {MemoStart(), m_nMemo}; }
+    std::string_view GetSymbol() const { return {SymbolStart(), m_nSymbol}; }
+    std::uint16_t GetYear() const { return m_nYear; }
+    std::uint8_t GetMonth() const { return m_nMonth; }
+    std::uint8_t GetDay() const { return m_nDay; }
+    std::uint32_t GetDateOrder() const { return ADate::Order(m_nYear, m_nMonth, m_nDay); }
+    std::int32_t GetAmount() const { return m_lAmount; }
+    bool IsDebit() const { return (m_nFlags & kDebit) != 0; }
+
+    CEntryView GetView() const
+    {
+        return {GetCode(), GetMemo(), m_nYear, m_nMonth, m_nDay, m_lAmount, IsDebit()};
+    }
+
+private:
+    // A text's length comes in one byte, or in three when it is 255 or more
+    // or was stored so.
+    enum : std::uint8_t { kLongMemo = 1, kLongSymbol = 2, kDebit = 4 };
+    // The four bytes of the date lie between the memo and the symbol's length.
+    static constexpr std::size_t kDateBytes = 4;
+
+    const char* MemoStart() const { return m_pCode + m_nCode + ((m_nFlags & kLongMemo) ? 3 : 1); }
+    const char* SymbolStart() const
+    {
+        return MemoStart() + m_nMemo + kDateBytes + ((m_nFlags & kLongSymbol) ? 3 : 1);
+    }
+
+    const char* m_pCode = nullptr;
+    std::uint16_t m_nCode = 0;
+    std::uint16_t m_nMemo = 0;
+    std::uint16_t m_nSymbol = 0;
+    std::uint8_t m_nFlags = 0;
+    std::uint8_t m_nMonth = 1;
+    std::uint16_t m_nYear = 0;
+    std::uint8_t m_nDay = 1;
+    std::int32_t m_lAmount = 0;
+};
+
+inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)
+{
+    CLedgerRecord record;
+    const std::string_view code = ar.ReadString();
+    const std::string_view memo = ar.ReadString();
+    ar >> record.m_nDay >> record.m_nMonth >> record.m_nYear;
+    const std::string_view symbol = ar.ReadString();
+    std::uint8_t bytes[4] = {};
+    ar.Read(bytes, sizeof bytes);
+    std::uint8_t flag = 0;
+    ar >> flag;
+
+    record.m_pCode = code.data();
+    record.m_nCode = static_cast<std::uint16_t>(code.size());
+    record.m_nMemo = static_cast<std::uint16_t>(memo.size());
+    record.m_nSymbol = static_cast<std::uint16_t>(symbol.size());
+    record.m_lAmount = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0])
+                                                 | (static_cast<std::uint32_t>(bytes[1]) << 8)
+                                                 | (static_cast<std::uint32_t>(bytes[2]) << 16)
+                                                 | (static_cast<std::uint32_t>(bytes[3]) << 24));
+    record.m_nFlags = static_cast<std::uint8_t>((memo.data() - (code.data() + code.size()) == 3 ? kLongMemo : 0)
+                                                | (symbol.data() - (memo.data() + memo.size()) == kDateBytes + 3 ? kLongSymbol : 0)
+                                                | (flag ? kDebit : 0));
+    return record;
+}
