@@ -42,8 +42,8 @@ std::optional<CInterchangeDate::Written> SplitTen(std::string_view text)
         return std::nullopt;
     const auto v = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'}; };
     // Each place tested without a branch: the forms differ only in a few.
-    const auto digit = [&](std::size_t i) { return v(i) <= 9; };
-    const auto separator = [&](std::size_t i) { return !digit(i) && !IsBlank(text[i]); };
+    const auto digit = [&](std::size_t i) { return unsigned{v(i) <= 9}; };
+    const auto separator = [&](std::size_t i) { return digit(i) == 0 && !IsBlank(text[i]); };
     const auto two = [&](std::size_t i) { return v(i) * 10 + v(i + 1); };
     CInterchangeDate::Written written;
     if ((digit(0) & digit(1) & digit(2) & digit(3) & digit(5) & digit(6) & digit(8) & digit(9)) && separator(4)
