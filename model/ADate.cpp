@@ -154,9 +154,16 @@ void ADate::SetPacked(std::uint32_t packed)
 void ADate::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << m_nDay << m_nMonth << m_nYear;
+        Store(ar.Extend(kStoredSize));
         return;
     }
     ar >> m_nDay >> m_nMonth >> m_nYear;
     m_strText.clear();
+}
+
+std::uint8_t* ADate::Store(std::uint8_t* p) const
+{
+    *p++ = m_nDay;
+    *p++ = m_nMonth;
+    return CArchive::PutValue(p, m_nYear);
 }

@@ -82,11 +82,13 @@ CItem::CItem(const CLedgerRecord& record)
 void CItem::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar.WriteString(m_strCode);
-        ar.WriteString(m_strMemo);
-        m_date.Serialize(ar);
-        m_amount.Serialize(ar);
-        ar << m_bDebit;
+        // One piece per record: a ledger stores thousands.
+        std::uint8_t* p = ar.Extend(CArchive::StoredSize(m_strCode) + CArchive::StoredSize(m_strMemo)
+                                    + ADate::kStoredSize + m_amount.StoredSize() + sizeof m_bDebit);
+        p = CArchive::PutString(p, m_strCode);
+        p = CArchive::PutString(p, m_strMemo);
+        p = m_amount.Store(m_date.Store(p));
+        *p = m_bDebit;
         return;
     }
     m_strCode = ar.ReadString();

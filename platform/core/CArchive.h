@@ -33,18 +33,10 @@ public:
     CArchive& operator>>(std::int32_t& v) { return Get(v); }
     CArchive& operator>>(std::uint32_t& v) { return Get(v); }
 
-    // A file form is written a few bytes at a time, into room Reserve made
-    // ahead: numbers go byte by byte inline, which costs far less than an
-    // insert each.
     void Write(const void* p, std::size_t n)
     {
-        const auto* bytes = static_cast<const std::uint8_t*>(p);
-        if (n > 8) {
-            m_out->insert(m_out->end(), bytes, bytes + n);
-            return;
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            m_out->push_back(bytes[i]);
+        if (n)
+            std::memcpy(Extend(n), p, n);
     }
     // Makes room for n more stored bytes at once.
     void Reserve(std::size_t n);
@@ -66,18 +58,9 @@ public:
     }
 
     // The stored text form: a length byte below 255, else 0xFF and a 16-bit
-    // length; then the characters without a terminator.
-    void WriteString(const std::string& s)
-    {
-        // Longer texts cannot be stored; callers keep them within 65,535 bytes.
-        const std::size_t length = s.size() < 0xFFFF ? s.size() : 0xFFFF;
-        if (length < 0xFF) {
-            m_out->push_back(static_cast<std::uint8_t>(length));
-        } else {
-            *this << static_cast<std::uint8_t>(0xFF) << static_cast<std::uint16_t>(length);
-        }
-        Write(s.data(), length);
-    }
+    // length; then the characters without a terminator. Longer texts
+    // cannot be stored: callers keep them within 65,535 bytes.
+    void WriteString(std::string_view s) { PutString(Extend(StoredSize(s)), s); }
     // The text in place among the loaded bytes, valid as long as they are.
     std::string_view ReadString()
     {
@@ -101,14 +84,48 @@ public:
 
     std::size_t RemainingBytes() const { return m_in.size() - m_pos; }
 
-private:
-    // Little-endian, inline: a file form stores a few numbers per record.
+    // A stored record is best written as one piece: Extend makes room for its
+    // n bytes at the end and returns where they start, and the Put functions
+    // fill it, each returning where it stopped.
+    std::uint8_t* Extend(std::size_t n)
+    {
+        const std::size_t at = m_out->size();
+        m_out->resize(at + n);
+        return m_out->data() + at;
+    }
+    static std::size_t StoredSize(std::string_view s)
+    {
+        const std::size_t length = StoredLength(s);
+        return (length < 0xFF ? 1 : 3) + length;
+    }
+    static std::uint8_t* PutString(std::uint8_t* p, std::string_view s)
+    {
+        const std::size_t length = StoredLength(s);
+        if (length < 0xFF) {
+            *p++ = static_cast<std::uint8_t>(length);
+        } else {
+            *p++ = 0xFF;
+            p = PutValue(p, static_cast<std::uint16_t>(length));
+        }
+        if (length)
+            std::memcpy(p, s.data(), length);
+        return p + length;
+    }
     template <typename T>
-    CArchive& Put(T v)
+    static std::uint8_t* PutValue(std::uint8_t* p, T v)
     {
         const auto u = static_cast<std::make_unsigned_t<T>>(v);
         for (std::size_t i = 0; i < sizeof(T); ++i)
-            m_out->push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+            *p++ = static_cast<std::uint8_t>(u >> (8 * i));
+        return p;
+    }
+
+private:
+    static std::size_t StoredLength(std::string_view s) { return s.size() < 0xFFFF ? s.size() : 0xFFFF; }
+    template <typename T>
+    CArchive& Put(T v)
+    {
+        PutValue(Extend(sizeof(T)), v);
         return *this;
     }
     template <typename T>
