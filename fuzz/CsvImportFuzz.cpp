@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzCheck(error.starts_with("Line "), "every reason names its line");
     if (!batch.IsGood())
         return 0;
-    const std::string text = WriteAllWith<CCsvWriter>(batch.Items());
+    const std::string text = WriteAllWith<CCsvWriter>(batch.Entries());
     CImportBatch again("$");
     CCsvReader::Read(text, again);
-    FuzzCheck(again.IsGood() && again.Items().size() == batch.Items().size(), "written entries read back");
-    for (std::size_t i = 0; i < batch.Items().size(); ++i) {
-        const CItem& a = *batch.Items()[i];
-        const CItem& b = *again.Items()[i];
-        FuzzCheck(a.m_strCode == b.m_strCode && a.m_strMemo == b.m_strMemo && a.m_date == b.m_date
-                      && a.m_amount.GetAmount() == b.m_amount.GetAmount() && a.m_bDebit == b.m_bDebit,
+    FuzzCheck(again.IsGood() && again.Entries().size() == batch.Entries().size(), "written entries read back");
+    for (std::size_t i = 0; i < batch.Entries().size(); ++i) {
+        const CLedgerRecord& a = batch.Entries()[i];
+        const CLedgerRecord& b = again.Entries()[i];
+        FuzzCheck(a.GetCode() == b.GetCode() && a.GetMemo() == b.GetMemo() && a.GetDateOrder() == b.GetDateOrder()
+                      && a.GetAmount() == b.GetAmount() && a.IsDebit() == b.IsDebit(),
                   "an entry reads back exactly");
     }
     return 0;

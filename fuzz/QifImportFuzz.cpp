@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // QIF cannot hold a line break in a text, so the first writing may change
     // one; from then on the text is stable.
-    const std::string text = WriteAllWith<CQifWriter>(batch.Items());
+    const std::string text = WriteAllWith<CQifWriter>(batch.Entries());
     CImportBatch again("$");
     CQifReader::Read(text, again);
-    FuzzCheck(again.IsGood() && again.Items().size() == batch.Items().size(), "written entries read back");
-    FuzzCheck(WriteAllWith<CQifWriter>(again.Items()) == text, "written entries read back to the same text");
+    FuzzCheck(again.IsGood() && again.Entries().size() == batch.Entries().size(), "written entries read back");
+    FuzzCheck(WriteAllWith<CQifWriter>(again.Entries()) == text, "written entries read back to the same text");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/CArchiveException.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CSaveTemporary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,9 +49,21 @@ std::vector<CLedgerRecord> CLedgerFile::Read(CArchive& ar)
 
 CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path)
 {
+    return Open(path, false);
+}
+
+CDocument::Outcome CLedgerFile::OpenForSave(const std::filesystem::path& path)
+{
+    return Open(path, true);
+}
+
+CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool sweep)
+{
     m_records.clear();
     if (EFileError error = CFileAccess::ReadAll(path, m_bytes); error != EFileError::none)
         return {false, CFileMessages::ForLoad(error, path)};
+    if (sweep)
+        CSaveTemporary::RemoveStale(path);
     try {
         CArchive ar{std::span<const std::uint8_t>(m_bytes)};
         m_records = Read(ar);
@@ -59,5 +72,30 @@ CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path)
     } catch (const std::bad_alloc&) {
         return {false, CFileMessages::kFailedToOpen};
     }
+    return {};
+}
+
+void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out)
+{
+    // Sized once, as a ledger document sizes its save: three texts of at most
+    // three length bytes each and nine bytes of numbers a record.
+    std::size_t size = sizeof kSignature + 2;
+    for (const CLedgerRecord& record : records)
+        size += record.GetCode().size() + record.GetMemo().size() + record.GetSymbol().size() + 18;
+    CArchive ar(out);
+    ar.Reserve(size);
+    ar.Write(kSignature, sizeof kSignature);
+    ar << static_cast<std::int16_t>(records.size());
+    for (const CLedgerRecord& record : records)
+        record.Write(ar);
+}
+
+CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records)
+{
+    std::vector<std::uint8_t> bytes;
+    Write(records, bytes);
+    const auto result = CFileAccess::WriteAtomically(path, bytes);
+    if (result.error != EFileError::none)
+        return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     return {};
 }

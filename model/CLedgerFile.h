@@ -11,10 +11,11 @@
 
 class CArchive;
 
-// A ledger file read for reading only: its bytes and its records in date
-// order, without the entries a ledger document makes of them. Every file a
-// ledger opens it takes, with the same records; every file a ledger refuses
-// it refuses, with the same message.
+// A ledger file read as records: its bytes and its records in date order,
+// without the entries a ledger document makes of them. Every file a ledger
+// opens it takes, with the same records; every file a ledger refuses it
+// refuses, with the same message. Records are saved in the bytes a ledger
+// document of the same entries saves.
 class CLedgerFile {
 public:
     // What a ledger file starts with, before the count of its records.
@@ -38,9 +39,20 @@ public:
     // locked and no temporary of an earlier save is swept away, which a ledger
     // that will be saved needs and a listing does not.
     CDocument::Outcome Open(const std::filesystem::path& path);
+    // Reads the file as Open does, for records that will be saved over it:
+    // once the file is read, the temporaries a killed save of it left are
+    // swept away, as a ledger document's open does.
+    CDocument::Outcome OpenForSave(const std::filesystem::path& path);
+    // The records in the ledger file form, in their order.
+    static void Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out);
+    // Writes the records over the file at path as a ledger document's save
+    // does, with its messages.
+    static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records);
     std::span<const CLedgerRecord> GetRecords() const { return m_records; }
 
 private:
+    CDocument::Outcome Open(const std::filesystem::path& path, bool sweep);
+
     std::vector<std::uint8_t> m_bytes;
     std::vector<CLedgerRecord> m_records;
 };

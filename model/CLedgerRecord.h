@@ -18,6 +18,13 @@ public:
     // whose bytes there are are kept, as the flag after it then finds the end.
     // Inline: a ledger reads thousands in a row.
     static CLedgerRecord Read(CArchive& ar);
+    // Writes an entry's fields in the stored form, as a ledger document
+    // stores its entries: each text in the short form when it fits, and the
+    // debit flag as 1 or 0.
+    static void Write(CArchive& ar, const CEntryView& entry, std::string_view symbol);
+    // The record written anew from its fields, so that a text read in the
+    // long form, or a flag of 2, is written as the document would write it.
+    void Write(CArchive& ar) const { Write(ar, GetView(), GetSymbol()); }
 
     std::string_view GetCode() const { return {m_pCode, m_nCode}; }
     std::string_view GetMemo() const { return {MemoStart(), m_nMemo}; }
@@ -57,6 +64,15 @@ private:
     std::uint8_t m_nDay = 1;
     std::int32_t m_lAmount = 0;
 };
+
+inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::string_view symbol)
+{
+    ar.WriteString(entry.m_code);
+    ar.WriteString(entry.m_memo);
+    ar << entry.m_nDay << entry.m_nMonth << entry.m_nYear;
+    ar.WriteString(symbol);
+    ar << entry.m_lAmount << static_cast<std::uint8_t>(entry.m_bDebit ? 1 : 0);
+}
 
 inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)
 {

@@ -1,7 +1,8 @@
 #include "tools/cli/CCliImport.h"
 
 #include "model/CLedgerDoc.h"
-#include "platform/core/CArchive.h"
+#include "model/CLedgerFile.h"
+#include "model/CStableDateSort.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
 #include "platform/core/CProfileMoment.h"
@@ -11,7 +12,8 @@
 #include "tools/cli/COfxReader.h"
 #include "tools/cli/CQifReader.h"
 
-#include <memory>
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 
 namespace {
@@ -29,19 +31,20 @@ void Report(const std::vector<std::string>& errors, const std::filesystem::path&
 
 } // namespace
 
-std::unique_ptr<CLedgerDoc> CCliImport::Merge(CLedgerDoc& ledger, CImportBatch& batch)
+std::optional<std::vector<CLedgerRecord>> CCliImport::Merge(std::span<const CLedgerRecord> ledger,
+                                                             std::span<const CLedgerRecord> entries)
 {
-    const std::size_t count = static_cast<std::size_t>(ledger.GetItemCount()) + batch.Items().size();
-    if (count > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
-        return nullptr;
-    // Filed all at once, each entry lands exactly where Add would file it.
-    std::vector<std::unique_ptr<CItem>> entries = ledger.ReleaseItems();
-    auto merged = std::make_unique<CLedgerDoc>();
-    merged->AddItems(entries);
-    entries.reserve(batch.Items().size());
-    for (auto& item : batch.Items())
-        entries.push_back(std::move(item));
-    merged->AddItems(entries);
+    if (ledger.size() + entries.size() > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
+        return std::nullopt;
+    // The entries in date order by themselves, merged in after the ledger's
+    // on each date: where filing them one by one would put each.
+    const auto orderOf = [](const CLedgerRecord& record) { return record.GetDateOrder(); };
+    std::vector<CLedgerRecord> incoming(entries.begin(), entries.end());
+    CStableDateSort::Sort(incoming, orderOf);
+    std::vector<CLedgerRecord> merged;
+    merged.reserve(ledger.size() + incoming.size());
+    std::merge(ledger.begin(), ledger.end(), incoming.begin(), incoming.end(), std::back_inserter(merged),
+               [&](const CLedgerRecord& a, const CLedgerRecord& b) { return orderOf(a) < orderOf(b); });
     return merged;
 }
 
@@ -56,11 +59,11 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         return 1;
     }
 
-    CLedgerDoc ledger;
+    CLedgerFile ledger;
     std::error_code ec;
     const bool exists = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
     if (exists) {
-        CDocument::Outcome outcome = ledger.OnOpenDocument(file);
+        CDocument::Outcome outcome = ledger.OpenForSave(file);
         if (!outcome.ok) {
             err << outcome.message << '\n';
             return 1;
@@ -80,28 +83,29 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     }
     std::string passedOver;
     if (request.m_bSkipDuplicates) {
-        const std::size_t duplicates = CDuplicateFilter::Remove(ledger, batch);
+        const std::size_t duplicates = CDuplicateFilter::Remove(ledger.GetRecords(), batch);
         passedOver = " and passed over " + std::to_string(duplicates) + " the ledger already held";
     }
 
-    if (exists && batch.Items().empty()) {
-        out << "Imported 0 entries" << passedOver << "; the ledger holds " << ledger.GetItemCount() << ".\n";
+    const std::span<const CLedgerRecord> held = ledger.GetRecords();
+    const std::size_t added = batch.Entries().size();
+    if (exists && added == 0) {
+        out << "Imported 0 entries" << passedOver << "; the ledger holds " << held.size() << ".\n";
         return 0;
     }
-    std::unique_ptr<CLedgerDoc> merged = Merge(ledger, batch);
+    const std::optional<std::vector<CLedgerRecord>> merged = Merge(held, batch.Entries());
     if (!merged) {
-        err << "The ledger holds " << ledger.GetItemCount() << " entries and " << input.string() << " adds "
-            << batch.Items().size() << ", but a ledger can hold at most 32,767.\n";
+        err << "The ledger holds " << held.size() << " entries and " << input.string() << " adds " << added
+            << ", but a ledger can hold at most 32,767.\n";
         Report({}, file, err);
         return 1;
     }
-    CDocument::Outcome outcome = merged->OnSaveDocument(file);
+    CDocument::Outcome outcome = CLedgerFile::Save(file, *merged);
     if (!outcome.ok) {
         err << outcome.message << '\n';
         return 1;
     }
-    out << "Imported " << batch.Items().size() << (batch.Items().size() == 1 ? " entry" : " entries") << passedOver
-        << "; the ledger holds "
-        << merged->GetItemCount() << ".\n";
+    out << "Imported " << added << (added == 1 ? " entry" : " entries") << passedOver << "; the ledger holds "
+        << merged->size() << ".\n";
     return 0;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "model/CLedgerRecord.h"
 #include "tools/cli/CImportOptions.h"
 #include "tools/cli/EInterchangeFormat.h"
 
 #include <filesystem>
 #include <iosfwd>
-#include <memory>
-
-class CImportBatch;
-class CLedgerDoc;
+#include <optional>
+#include <span>
+#include <vector>
 
 // `folvane-cli import FILE --csv|--qif|--ofx IN`: adds the entries of IN to
 // the ledger FILE, which is made when it does not exist. All or nothing: when
@@ -26,10 +26,10 @@ public:
 
     static int Run(const Request& request, std::ostream& out, std::ostream& err);
 
-    // The ledger with the batch's entries filed in as Add does it: each after
-    // the entries of its date that are already there, in the order of the file.
-    // The entries move into it: the ledger is left empty and the batch keeps
-    // only their count. Null, and nothing moved, when the ledger would hold
-    // more than it can.
-    static std::unique_ptr<CLedgerDoc> Merge(CLedgerDoc& ledger, CImportBatch& batch);
+    // The ledger's records, in date order, with the entries filed in as a
+    // ledger document's AddItems files them: each after the entries of its
+    // date that are already there, in the order of the file. Nothing when
+    // the ledger would hold more than it can.
+    static std::optional<std::vector<CLedgerRecord>> Merge(std::span<const CLedgerRecord> ledger,
+                                                           std::span<const CLedgerRecord> entries);
 };

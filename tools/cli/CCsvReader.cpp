@@ -25,16 +25,17 @@ struct Body {
     std::size_t m_nHeaderLine = 1;
 };
 
-// A row as the first pass reads it: its entry made but for the date, which
-// waits for the order the whole file's dates are written in. Each entry is
-// made as its texts are, so that the two lie together in memory as they
-// would for entries made one by one, and are as cheap to free.
+// A row as the first pass reads it: its entry's fields but for the date,
+// which waits for the order the whole file's dates are written in.
 struct Row {
     std::size_t m_nAt = 0; // where its record starts
     std::size_t m_nLine = 0;
     std::string m_strError; // said as it stands; after the date's own when m_bAfterDate
     bool m_bAfterDate = false;
-    std::unique_ptr<CItem> m_item;
+    bool m_bDebit = false;
+    std::int32_t m_lAmount = 0;
+    std::string m_strCode;
+    std::string m_strMemo;
     std::optional<CInterchangeDate::Written> m_date;
 };
 
@@ -101,11 +102,11 @@ void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, Row& row)
     }
     const std::span<const std::string_view> f = record.Fields();
     if (columns.Code() != CCsvColumns::kNone)
-        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), row.m_item->m_strCode)) {
+        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), row.m_strCode)) {
             row.m_strError = std::string("Code ") + error + ".";
             return;
         }
-    if (const char* error = TakeMemo(f, columns, row.m_item->m_strMemo))
+    if (const char* error = TakeMemo(f, columns, row.m_strMemo))
         row.m_strError = std::string("Memo ") + error + ".";
 }
 
@@ -126,8 +127,8 @@ void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns,
                 + (amount.error ? amount.error : "is too large for an amount") + ".";
             return;
         }
-        row.m_item->m_amount.SetAmount(static_cast<std::int32_t>(magnitude));
-        row.m_item->m_bDebit = amount.negative ? 1 : 0;
+        row.m_lAmount = static_cast<std::int32_t>(magnitude);
+        row.m_bDebit = amount.negative;
         return;
     }
 
@@ -152,8 +153,8 @@ void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns,
         row.m_strError = columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".";
         return;
     }
-    row.m_item->m_amount.SetAmount(static_cast<std::int32_t>(amount.hundredths));
-    row.m_item->m_bDebit = hasDebit ? 1 : 0;
+    row.m_lAmount = static_cast<std::int32_t>(amount.hundredths);
+    row.m_bDebit = hasDebit;
 }
 
 // The row into the batch, or why it cannot be taken, now that the order of
@@ -181,8 +182,7 @@ void Finish(Row& row, std::string_view text, const CCsvColumns& columns, EDateOr
         batch.AddError(row.m_nLine, row.m_strError);
         return;
     }
-    row.m_item->m_date = *date;
-    batch.AddEntry(std::move(row.m_item));
+    batch.AddEntry(row.m_strCode, row.m_strMemo, *date, row.m_lAmount, row.m_bDebit);
 }
 
 // Room for the rows, nearly always one a line, but never for more than a
@@ -304,7 +304,6 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         Row& row = rows.emplace_back();
         row.m_nAt = start;
         row.m_nLine = record.Line();
-        row.m_item = batch.NewEntry();
         TakeTexts(record, *columns, row);
         if (!row.m_strError.empty())
             continue;

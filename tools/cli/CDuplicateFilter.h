@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/CLedgerRecord.h"
+
 #include <cstddef>
+#include <span>
 
 class CImportBatch;
-class CLedgerDoc;
 
 // --skip-duplicates: an incoming entry is passed over when the ledger already
 // holds one with the same date, signed amount, code and memo. Each entry of
@@ -13,5 +15,5 @@ class CLedgerDoc;
 class CDuplicateFilter {
 public:
     // Takes the duplicates out of the batch and says how many they were.
-    static std::size_t Remove(const CLedgerDoc& ledger, CImportBatch& batch);
+    static std::size_t Remove(std::span<const CLedgerRecord> ledger, CImportBatch& batch);
 };

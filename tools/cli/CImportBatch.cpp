@@ -1,30 +1,35 @@
 #include "tools/cli/CImportBatch.h"
 
-#include <algorithm>
+#include "platform/core/CArchive.h"
+
 #include <utility>
 
+namespace {
+
+// Large enough that a ledger's worth of entries takes a few blocks.
+constexpr std::size_t kBlock = 256 * 1024;
+
+} // namespace
+
 CImportBatch::CImportBatch(std::string symbol)
-    : m_money(0, std::move(symbol))
+    : m_strSymbol(std::move(symbol))
 {
 }
 
-void CImportBatch::AddEntry(std::string&& code, std::string&& memo, const ADate& date, std::int32_t amount, bool debit)
+void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount,
+                            bool debit)
 {
-    auto item = std::make_unique<CItem>(date, m_money.SetAmount(amount));
-    item->m_strCode = std::move(code);
-    item->m_strMemo = std::move(memo);
-    item->m_bDebit = debit ? 1 : 0;
-    m_items.push_back(std::move(item));
-}
-
-std::unique_ptr<CItem> CImportBatch::NewEntry() const
-{
-    return std::make_unique<CItem>(ADate(0, 1, 1), m_money); // dated by the reader before AddEntry
-}
-
-void CImportBatch::AddEntry(std::unique_ptr<CItem> item)
-{
-    m_items.push_back(std::move(item));
+    // The most a record can take: three texts of three length bytes at most
+    // and nine bytes of numbers.
+    const std::size_t most = code.size() + memo.size() + m_strSymbol.size() + 18;
+    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < most)
+        m_blocks.emplace_back().reserve(std::max(kBlock, most));
+    std::vector<std::uint8_t>& block = m_blocks.back();
+    const std::size_t start = block.size();
+    CArchive out(block);
+    CLedgerRecord::Write(out, {code, memo, date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit}, m_strSymbol);
+    CArchive in(std::span<const std::uint8_t>(block).subspan(start));
+    m_entries.push_back(CLedgerRecord::Read(in));
 }
 
 void CImportBatch::AddError(std::size_t line, const std::string& reason)

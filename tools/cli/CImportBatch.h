@@ -1,26 +1,28 @@
 #pragma once
 
-#include "model/CItem.h"
+#include "model/ADate.h"
+#include "model/CLedgerRecord.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a reader made of an interchange file: the entries in file order, or the
-// reasons, line by line, why the file cannot be taken.
+// reasons, line by line, why the file cannot be taken. Each entry is kept in
+// the form a ledger file stores it, as a record of the batch's own bytes,
+// which is all an import reads of it before it is saved.
 class CImportBatch {
 public:
     // The currency symbol the new entries carry, as a typed entry would.
     explicit CImportBatch(std::string symbol);
+    CImportBatch(CImportBatch&&) = default;
+    CImportBatch& operator=(CImportBatch&&) = default;
 
-    void AddEntry(std::string&& code, std::string&& memo, const ADate& date, std::int32_t amount, bool debit);
-    // An entry of the batch's currency that is not yet in it, for a reader
-    // that learns the date only after the other fields; AddEntry takes it
-    // once they are all set.
-    std::unique_ptr<CItem> NewEntry() const;
-    void AddEntry(std::unique_ptr<CItem> item);
+    void AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount, bool debit);
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
     // A reason for a place that is no line ("Transaction 3"), kept in order
@@ -28,12 +30,23 @@ public:
     void AddError(const std::string& place, std::size_t order, const std::string& reason);
 
     bool IsGood() const { return m_errors.empty(); }
-    std::vector<std::unique_ptr<CItem>>& Items() { return m_items; }
+    // The entries in file order; their texts live as long as the batch.
+    std::span<const CLedgerRecord> Entries() const { return m_entries; }
+    // Takes out the entries pass says to, keeping the others in order, and
+    // says how many went.
+    template <typename Pass>
+    std::size_t Remove(Pass pass)
+    {
+        return std::erase_if(m_entries, pass);
+    }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
-    AMoney m_money; // the symbol, copied into each new entry with its amount
-    std::vector<std::unique_ptr<CItem>> m_items;
+    std::string m_strSymbol;
+    // The stored entries fill blocks that are never moved, so that a record
+    // views its bytes from the moment it is added.
+    std::vector<std::vector<std::uint8_t>> m_blocks;
+    std::vector<CLedgerRecord> m_entries;
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;
 };

@@ -181,7 +181,7 @@ public:
             return;
         }
         const auto amount = static_cast<std::int64_t>(rounded);
-        m_batch.AddEntry(std::move(code), std::move(memo), *date, static_cast<std::int32_t>(amount < 0 ? -amount : amount),
+        m_batch.AddEntry(code, memo, *date, static_cast<std::int32_t>(amount < 0 ? -amount : amount),
                          std::signbit(rounded));
     }
 

@@ -66,7 +66,7 @@ void CQifEntry::Finish(EDateOrder order, CImportBatch& batch) const
     const std::optional<std::string_view>& memoText = m_memo ? m_memo : m_payee;
     if (memoText && !Convert(*memoText, "Memo", m_nLines[m_memo ? 4 : 5], memo, batch))
         return;
-    batch.AddEntry(std::move(code), std::move(memo), *date, amount.amount, amount.debit);
+    batch.AddEntry(code, memo, *date, amount.amount, amount.debit);
 }
 
 bool CQifEntry::Convert(std::string_view utf8, const char* name, std::size_t line, std::string& out,

@@ -18,6 +18,11 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CCsvWriter>(items);
 }
 
+std::string WriteAll(std::span<const CLedgerRecord> records)
+{
+    return WriteAllWith<CCsvWriter>(records);
+}
+
 CImportBatch ReadCsv(std::string_view text, const CImportOptions& options = {})
 {
     return ReadWith<CCsvReader>(text, options);
@@ -83,17 +88,17 @@ TEST(CsvReader, RoundTripsWhatTheWriterWrites)
     const std::string text = WriteAll(items);
     CImportBatch batch = ReadCsv(text);
     ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
-    ASSERT_EQ(batch.Items().size(), items.size());
+    ASSERT_EQ(batch.Entries().size(), items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CItem& a = *items[i];
-        const CItem& b = *batch.Items()[i];
-        EXPECT_EQ(a.m_strCode, b.m_strCode);
-        EXPECT_EQ(a.m_strMemo, b.m_strMemo);
-        EXPECT_EQ(a.m_date, b.m_date);
-        EXPECT_EQ(a.m_amount.GetAmount(), b.m_amount.GetAmount());
-        EXPECT_EQ(a.m_bDebit, b.m_bDebit);
+        const CLedgerRecord& b = batch.Entries()[i];
+        EXPECT_EQ(a.m_strCode, b.GetCode());
+        EXPECT_EQ(a.m_strMemo, b.GetMemo());
+        EXPECT_EQ(a.m_date, ADate(b.GetYear(), b.GetMonth(), b.GetDay()));
+        EXPECT_EQ(a.m_amount.GetAmount(), b.GetAmount());
+        EXPECT_EQ(a.m_bDebit != 0, b.IsDebit());
     }
-    EXPECT_EQ(WriteAll(batch.Items()), text);
+    EXPECT_EQ(WriteAll(batch.Entries()), text);
 }
 
 TEST(CsvReader, TakesTheVariantsSpreadsheetsWrite)
@@ -110,12 +115,12 @@ TEST(CsvReader, TakesTheVariantsSpreadsheetsWrite)
         CImportBatch batch = ReadCsv(text);
         ASSERT_TRUE(batch.IsGood()) << text << batch.Errors()[0];
         std::string got;
-        for (const auto& item : batch.Items())
-            got += item->m_strCode + "|" + item->m_strMemo + "|" + std::to_string(item->m_amount.GetAmount()) + "|"
-                + std::to_string(item->m_bDebit);
+        for (const CLedgerRecord& entry : batch.Entries())
+            got += std::string(entry.GetCode()) + "|" + std::string(entry.GetMemo()) + "|"
+                + std::to_string(entry.GetAmount()) + "|" + std::to_string(entry.IsDebit() ? 1 : 0);
         EXPECT_EQ(got, expected) << text;
-        for (const auto& item : batch.Items())
-            EXPECT_EQ(item->m_date, ADate(1994, 3, 1));
+        for (const CLedgerRecord& entry : batch.Entries())
+            EXPECT_EQ(ADate(entry.GetYear(), entry.GetMonth(), entry.GetDay()), ADate(1994, 3, 1));
     }
 }
 
@@ -180,7 +185,7 @@ TEST(CsvReader, RowsPastTheBoundsAreRefusedAndPassedOver)
         const std::size_t breaks = std::count(c.row.begin(), c.row.end(), '\n');
         if (c.error.empty()) {
             EXPECT_TRUE(batch.Errors().empty()) << c.what;
-            EXPECT_EQ(batch.Items().size(), 2u) << c.what;
+            EXPECT_EQ(batch.Entries().size(), 2u) << c.what;
             continue;
         }
         EXPECT_EQ(batch.Errors(), std::vector<std::string>{c.error}) << c.what;
@@ -309,5 +314,5 @@ TEST(CsvReader, TakesOneAccountOfSeveralWhenItIsChosen)
     EXPECT_EQ(ReadCsv("Date,Amount\n2025-01-05,1\n", options).Errors(),
               std::vector<std::string>{"Line 1: The header names no account column (Account), which --account chooses by."});
     CImportBatch one = ReadCsv("Date,Account,Amount\n2025-01-05,Checking,1\n2025-01-06,Checking,2\n");
-    EXPECT_EQ(one.Items().size(), 2u);
+    EXPECT_EQ(one.Entries().size(), 2u);
 }

@@ -29,12 +29,12 @@ CImportBatch ReadWith(std::string_view text, const CImportOptions& options = {})
 }
 
 // The entries of a batch as "code|memo|Y-M-D|amount|D or C;" each.
-inline std::string Describe(CImportBatch& batch)
+inline std::string Describe(const CImportBatch& batch)
 {
     std::string out;
-    for (const auto& item : batch.Items())
-        out += item->m_strCode + "|" + item->m_strMemo + "|" + std::to_string(item->m_date.GetYear()) + "-"
-            + std::to_string(item->m_date.GetMonth()) + "-" + std::to_string(item->m_date.GetDay()) + "|"
-            + std::to_string(item->m_amount.GetAmount()) + "|" + (item->m_bDebit ? "D" : "C") + ";";
+    for (const CLedgerRecord& entry : batch.Entries())
+        out += std::string(entry.GetCode()) + "|" + std::string(entry.GetMemo()) + "|" + std::to_string(entry.GetYear())
+            + "-" + std::to_string(entry.GetMonth()) + "-" + std::to_string(entry.GetDay()) + "|"
+            + std::to_string(entry.GetAmount()) + "|" + (entry.IsDebit() ? "D" : "C") + ";";
     return out;
 }

@@ -14,6 +14,11 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CQifWriter>(items);
 }
 
+std::string WriteAll(std::span<const CLedgerRecord> records)
+{
+    return WriteAllWith<CQifWriter>(records);
+}
+
 CImportBatch ReadQif(std::string_view text, const CImportOptions& options = {})
 {
     return ReadWith<CQifReader>(text, options);
@@ -44,7 +49,7 @@ TEST(QifReader, RoundTripsWhatTheWriterWrites)
     CImportBatch batch = ReadQif(text);
     ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
     EXPECT_EQ(Describe(batch), "101|Rent|1994-3-1|45000|D;| Caf\xE9 \x80|2049-12-25|2147483647|C;^7|!|1-1-1|0|D;x||2000-2-29|0|C;");
-    EXPECT_EQ(WriteAll(batch.Items()), text);
+    EXPECT_EQ(WriteAll(batch.Entries()), text);
 }
 
 // Every amount an entry can hold comes back with the same signed value, the
@@ -73,7 +78,7 @@ TEST(QifReader, TakesBackEveryAmountTheWriterWrites)
         CImportBatch batch = ReadQif(text);
         ASSERT_TRUE(batch.IsGood()) << c.written << ": " << batch.Errors()[0];
         EXPECT_EQ(Describe(batch), std::string("||1994-3-1|") + c.read + ";") << c.written;
-        EXPECT_EQ(batch.Items()[0]->GetSignedAmount(), items[0]->GetSignedAmount()) << c.written;
+        EXPECT_EQ(batch.Entries()[0].GetView().GetSignedAmount(), items[0]->GetSignedAmount()) << c.written;
     }
 }
 
@@ -234,9 +239,9 @@ TEST(QifReader, ReadsTheDatesInTheOrderTheFileProves)
         std::string got;
         for (const std::string& error : batch.Errors())
             got += error;
-        for (const auto& item : batch.Items())
-            got += (got.empty() ? "" : " ") + std::to_string(item->m_date.GetYear()) + "-"
-                + std::to_string(item->m_date.GetMonth()) + "-" + std::to_string(item->m_date.GetDay());
+        for (const CLedgerRecord& entry : batch.Entries())
+            got += (got.empty() ? "" : " ") + std::to_string(entry.GetYear()) + "-" + std::to_string(entry.GetMonth())
+                + "-" + std::to_string(entry.GetDay());
         EXPECT_EQ(got, c.expected) << c.name;
     }
 }
