@@ -30,13 +30,42 @@ struct Body {
 struct Row {
     std::size_t m_nAt = 0; // where its record starts
     std::size_t m_nLine = 0;
-    std::string m_strError; // said as it stands; after the date's own when m_bAfterDate
-    bool m_bAfterDate = false;
-    bool m_bDebit = false;
+    std::size_t m_nError = 0; // 1 + where its reason is among the rows' reasons, 0 for none
+    std::size_t m_nText = 0;  // where its code is among the rows' texts, its memo right after
+    std::size_t m_nCode = 0;
+    std::size_t m_nMemo = 0;
     std::int32_t m_lAmount = 0;
-    std::string m_strCode;
-    std::string m_strMemo;
+    bool m_bAfterDate = false; // its reason comes after the date's own
+    bool m_bDebit = false;
     std::optional<CInterchangeDate::Written> m_date;
+};
+
+// The first pass's rows, with their texts and reasons kept aside, each kind
+// in one place: a file's rows then cost a few large blocks, not a few small
+// ones each.
+struct Rows {
+    std::vector<Row> m_rows;
+    std::string m_texts;
+    std::vector<std::string> m_reasons;
+    std::string m_scratch; // a text on its way into m_texts
+
+    void Refuse(Row& row, std::string reason)
+    {
+        m_reasons.push_back(std::move(reason));
+        row.m_nError = m_reasons.size();
+    }
+    const std::string& Reason(const Row& row) const { return m_reasons[row.m_nError - 1]; }
+    // The text just taken into m_scratch, added to the row's texts.
+    std::size_t Keep()
+    {
+        m_texts += m_scratch;
+        return m_scratch.size();
+    }
+    std::string_view Code(const Row& row) const { return std::string_view(m_texts).substr(row.m_nText, row.m_nCode); }
+    std::string_view Memo(const Row& row) const
+    {
+        return std::string_view(m_texts).substr(row.m_nText + row.m_nCode, row.m_nMemo);
+    }
 };
 
 const char* TakeText(std::string_view field, bool own, std::string& out)
@@ -93,38 +122,44 @@ bool IsZero(std::string_view text, char delimiter)
 }
 
 // The code and the memo of a row of the width the header gives.
-void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, Row& row)
+void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, Row& row, Rows& rows)
 {
     if (!record.HasColumns(columns.Count())) {
-        row.m_strError = "The row has " + std::to_string(record.Fields().size()) + " fields where "
-            + std::to_string(columns.Count()) + " are expected.";
+        rows.Refuse(row, "The row has " + std::to_string(record.Fields().size()) + " fields where "
+                             + std::to_string(columns.Count()) + " are expected.");
         return;
     }
     const std::span<const std::string_view> f = record.Fields();
-    if (columns.Code() != CCsvColumns::kNone)
-        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), row.m_strCode)) {
-            row.m_strError = std::string("Code ") + error + ".";
+    row.m_nText = rows.m_texts.size();
+    if (columns.Code() != CCsvColumns::kNone) {
+        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), rows.m_scratch)) {
+            rows.Refuse(row, std::string("Code ") + error + ".");
             return;
         }
-    if (const char* error = TakeMemo(f, columns, row.m_strMemo))
-        row.m_strError = std::string("Memo ") + error + ".";
+        row.m_nCode = rows.Keep();
+    }
+    if (const char* error = TakeMemo(f, columns, rows.m_scratch)) {
+        rows.Refuse(row, std::string("Memo ") + error + ".");
+        return;
+    }
+    row.m_nMemo = rows.Keep();
 }
 
 // The amount of a row whose texts are read.
-void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns, char delimiter, Row& row)
+void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns, char delimiter, Row& row, Rows& rows)
 {
     row.m_bAfterDate = true;
     if (columns.Amount() != CCsvColumns::kNone) {
         const std::string_view text = f[columns.Amount()];
         if (CImportText::Trim(text).empty()) {
-            row.m_strError = "The row has no amount in " + columns.Name(columns.Amount()) + ".";
+            rows.Refuse(row, "The row has no amount in " + columns.Name(columns.Amount()) + ".");
             return;
         }
         const CPlainAmount::Result amount = ParseAmount(text, delimiter);
         const std::int64_t magnitude = amount.negative ? -amount.hundredths : amount.hundredths;
         if (amount.error || magnitude > std::numeric_limits<std::int32_t>::max()) {
-            row.m_strError = columns.Name(columns.Amount()) + " " + CImportText::Quoted(text) + " "
-                + (amount.error ? amount.error : "is too large for an amount") + ".";
+            rows.Refuse(row, columns.Name(columns.Amount()) + " " + CImportText::Quoted(text) + " "
+                                 + (amount.error ? amount.error : "is too large for an amount") + ".");
             return;
         }
         row.m_lAmount = static_cast<std::int32_t>(magnitude);
@@ -142,15 +177,15 @@ void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns,
             hasDebit = false;
     }
     if (hasDebit == hasCredit) {
-        row.m_strError = hasDebit ? "The row has amounts in both Debit and Credit."
-                                  : "The row has no amount in Debit or Credit.";
+        rows.Refuse(row, hasDebit ? "The row has amounts in both Debit and Credit."
+                                  : "The row has no amount in Debit or Credit.");
         return;
     }
     const std::size_t column = hasDebit ? columns.Debit() : columns.Credit();
     const std::string_view text = f[column];
     const CPlainAmount::Result amount = ParseAmount(text, delimiter);
     if (amount.error) {
-        row.m_strError = columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".";
+        rows.Refuse(row, columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".");
         return;
     }
     row.m_lAmount = static_cast<std::int32_t>(amount.hundredths);
@@ -159,11 +194,11 @@ void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns,
 
 // The row into the batch, or why it cannot be taken, now that the order of
 // the dates is known.
-void Finish(Row& row, std::string_view text, const CCsvColumns& columns, EDateOrder order, char delimiter,
-            CImportBatch& batch)
+void Finish(const Row& row, const Rows& rows, std::string_view text, const CCsvColumns& columns, EDateOrder order,
+            char delimiter, CImportBatch& batch)
 {
-    if (!row.m_strError.empty() && !row.m_bAfterDate) {
-        batch.AddError(row.m_nLine, row.m_strError);
+    if (row.m_nError && !row.m_bAfterDate) {
+        batch.AddError(row.m_nLine, rows.Reason(row));
         return;
     }
     const std::optional<ADate> date = row.m_date ? CInterchangeDate::Parse(*row.m_date, order) : std::nullopt;
@@ -178,11 +213,11 @@ void Finish(Row& row, std::string_view text, const CCsvColumns& columns, EDateOr
                                         + " is not a date of the form " + CDateOrder::Form(order) + ".");
         return;
     }
-    if (!row.m_strError.empty()) {
-        batch.AddError(row.m_nLine, row.m_strError);
+    if (row.m_nError) {
+        batch.AddError(row.m_nLine, rows.Reason(row));
         return;
     }
-    batch.AddEntry(row.m_strCode, row.m_strMemo, *date, row.m_lAmount, row.m_bDebit);
+    batch.AddEntry(rows.Code(row), rows.Memo(row), *date, row.m_lAmount, row.m_bDebit);
 }
 
 // Room for the rows, nearly always one a line, but never for more than a
@@ -281,16 +316,16 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
 
     // One pass reads the rows but for their dates, and the dates for the
     // order they are written in; the rows are finished once it is known.
-    std::vector<Row> rows;
-    rows.reserve(RowsToReserve(text.substr(body.m_nAt)));
+    Rows rows;
+    rows.m_rows.reserve(RowsToReserve(text.substr(body.m_nAt)));
     CDateOrder witness(options.m_dates);
     for (Body at = body; at.m_nAt < text.size();) {
         const std::size_t start = at.m_nAt;
         record.Read(text, at.m_nAt, at.m_nLine);
         if (record.Error()) {
-            Row& row = rows.emplace_back();
+            Row& row = rows.m_rows.emplace_back();
             row.m_nLine = record.Line();
-            row.m_strError = record.Error();
+            rows.Refuse(row, record.Error());
             continue;
         }
         const bool isChosen = chosen(record);
@@ -301,18 +336,19 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         }
         if (record.IsBlank() || !isChosen)
             continue;
-        Row& row = rows.emplace_back();
+        Row& row = rows.m_rows.emplace_back();
         row.m_nAt = start;
         row.m_nLine = record.Line();
-        TakeTexts(record, *columns, row);
-        if (!row.m_strError.empty())
+        TakeTexts(record, *columns, row, rows);
+        if (row.m_nError)
             continue;
         row.m_date = date;
-        TakeAmount(record.Fields(), *columns, delimiter, row);
+        TakeAmount(record.Fields(), *columns, delimiter, row, rows);
     }
     const std::optional<EDateOrder> order = witness.Decide(batch);
     if (!order)
         return;
-    for (Row& row : rows)
-        Finish(row, text, *columns, *order, delimiter, batch);
+    batch.Reserve(rows.m_rows.size());
+    for (const Row& row : rows.m_rows)
+        Finish(row, rows, text, *columns, *order, delimiter, batch);
 }

@@ -22,6 +22,8 @@ public:
     CImportBatch(CImportBatch&&) = default;
     CImportBatch& operator=(CImportBatch&&) = default;
 
+    // Room for as many entries more, for a reader that knows how many come.
+    void Reserve(std::size_t entries) { m_entries.reserve(m_entries.size() + entries); }
     void AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount, bool debit);
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
