@@ -41,6 +41,8 @@ std::optional<std::vector<CLedgerRecord>> CCliImport::Merge(std::span<const CLed
     const auto orderOf = [](const CLedgerRecord& record) { return record.GetDateOrder(); };
     std::vector<CLedgerRecord> incoming(entries.begin(), entries.end());
     CStableDateSort::Sort(incoming, orderOf);
+    if (ledger.empty())
+        return incoming;
     std::vector<CLedgerRecord> merged;
     merged.reserve(ledger.size() + incoming.size());
     std::merge(ledger.begin(), ledger.end(), incoming.begin(), incoming.end(), std::back_inserter(merged),

@@ -318,6 +318,9 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     // order they are written in; the rows are finished once it is known.
     Rows rows;
     rows.m_rows.reserve(RowsToReserve(text.substr(body.m_nAt)));
+    // The texts of the rows are no longer than the rows, but for the few
+    // bytes that join several memo columns.
+    rows.m_texts.reserve(text.size() - body.m_nAt);
     CDateOrder witness(options.m_dates);
     for (Body at = body; at.m_nAt < text.size();) {
         const std::size_t start = at.m_nAt;
