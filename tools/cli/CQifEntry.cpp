@@ -9,64 +9,63 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
 {
     if (m_nFirstLine == 0)
         m_nFirstLine = line;
-    std::optional<std::string_view>* slot = nullptr;
-    std::size_t index = 0; // of the field in m_nLines
+    EField index = fieldCount;
     switch (field) {
-    case 'D': slot = &m_date, index = 0; break;
-    case 'T': slot = &m_amount, index = 1; break;
-    case 'U': slot = &m_otherAmount, index = 2; break;
-    case 'N': slot = &m_code, index = 3; break;
-    case 'M': slot = &m_memo, index = 4; break;
-    case 'P': slot = &m_payee, index = 5; break;
+    case 'D': index = date; break;
+    case 'T': index = amount; break;
+    case 'U': index = otherAmount; break;
+    case 'N': index = entryCode; break;
+    case 'M': index = entryMemo; break;
+    case 'P': index = payee; break;
     default: return true;
     }
-    if (*slot) {
+    if (Has(index)) {
         batch.AddError(line, std::string("The entry has a second ") + field + " line.");
         return false;
     }
-    *slot = value;
+    m_values[index] = value;
     m_nLines[index] = line;
-    if (field == 'D')
+    if (index == date)
         m_written = CInterchangeDate::Split(value);
     return true;
 }
 
 void CQifEntry::AddDate(CDateOrder& order) const
 {
-    if (m_date)
-        order.Add(*m_date, m_written, m_nLines[0]);
+    if (Has(date))
+        order.Add(m_values[date], m_written, m_nLines[date]);
 }
 
-void CQifEntry::Finish(EDateOrder order, CImportBatch& batch) const
+void CQifEntry::Finish(EDateOrder order, CImportBatch& batch, std::string& code, std::string& memo) const
 {
-    if (!m_date) {
+    if (!Has(date)) {
         batch.AddError(m_nFirstLine, "The entry has no date (D).");
         return;
     }
-    const std::optional<ADate> date = m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
-    if (!date) {
-        batch.AddError(m_nLines[0], CImportText::Quoted(*m_date) + " is not a date of the form " + CDateOrder::Form(order) + ".");
+    const std::optional<ADate> day = m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
+    if (!day) {
+        batch.AddError(m_nLines[date],
+                       CImportText::Quoted(m_values[date]) + " is not a date of the form " + CDateOrder::Form(order) + ".");
         return;
     }
-    const std::optional<std::string_view>& amountText = m_amount ? m_amount : m_otherAmount;
-    if (!amountText) {
+    if (!Has(amount) && !Has(otherAmount)) {
         batch.AddError(m_nFirstLine, "The entry has no amount (T).");
         return;
     }
-    const std::size_t amountLine = m_nLines[m_amount ? 1 : 2];
-    const CPlainAmount::SignedResult amount = CPlainAmount::ParseSigned(*amountText);
-    if (amount.error) {
-        batch.AddError(amountLine, CImportText::Quoted(*amountText) + " " + amount.error + ".");
+    const EField amountField = Has(amount) ? amount : otherAmount;
+    const CPlainAmount::SignedResult value = CPlainAmount::ParseSigned(m_values[amountField]);
+    if (value.error) {
+        batch.AddError(m_nLines[amountField], CImportText::Quoted(m_values[amountField]) + " " + value.error + ".");
         return;
     }
-    std::string code;
-    std::string memo;
-    if (m_code && !Convert(*m_code, "Code", m_nLines[3], code, batch))
+    code.clear();
+    memo.clear();
+    if (Has(entryCode) && !Convert(m_values[entryCode], "Code", m_nLines[entryCode], code, batch))
         return;
-    const std::optional<std::string_view>& memoText = m_memo ? m_memo : m_payee;
-    if (memoText && !Convert(*memoText, "Memo", m_nLines[m_memo ? 4 : 5], memo, batch))
+    const EField memoField = Has(entryMemo) ? entryMemo : payee;
+    if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, batch))
         return;
-    batch.AddEntry(code, memo, *date, amount.amount, amount.debit);
+    batch.AddEntry(code, memo, *day, value.amount, value.debit);
 }
 
 bool CQifEntry::Convert(std::string_view utf8, const char* name, std::size_t line, std::string& out,

@@ -23,20 +23,21 @@ public:
     bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
     // Its date as a witness of the file's date order.
     void AddDate(CDateOrder& order) const;
-    // The entry into the batch, or the reason why it cannot be one.
-    void Finish(EDateOrder order, CImportBatch& batch) const;
+    // The entry into the batch, or the reason why it cannot be one. code and
+    // memo are room for its texts, kept from one entry to the next.
+    void Finish(EDateOrder order, CImportBatch& batch, std::string& code, std::string& memo) const;
 
 private:
+    enum EField : std::size_t { date, amount, otherAmount, entryCode, entryMemo, payee, fieldCount };
+
     static bool Convert(std::string_view utf8, const char* name, std::size_t line, std::string& out,
                         CImportBatch& batch);
+    bool Has(EField field) const { return m_nLines[field] != 0; }
 
     std::size_t m_nFirstLine = 0;
-    std::size_t m_nLines[6] = {}; // where each of D, T, U, N, M and P stood
-    std::optional<std::string_view> m_date;
-    std::optional<CInterchangeDate::Written> m_written; // m_date split, for each order tried
-    std::optional<std::string_view> m_amount;
-    std::optional<std::string_view> m_otherAmount;
-    std::optional<std::string_view> m_code;
-    std::optional<std::string_view> m_memo;
-    std::optional<std::string_view> m_payee;
+    // Where each of D, T, U, N, M and P stood, 0 for a field not met, and
+    // its value.
+    std::size_t m_nLines[fieldCount] = {};
+    std::string_view m_values[fieldCount];
+    std::optional<CInterchangeDate::Written> m_written; // the date split, for each order tried
 };
