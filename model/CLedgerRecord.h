@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // One entry as a ledger file stores it, read in place: its texts stay among
 // the loaded bytes and are valid as long as they are. A ledger of them costs
@@ -22,6 +23,9 @@ public:
     // stores its entries: each text in the short form when it fits, and the
     // debit flag as 1 or 0.
     static void Write(CArchive& ar, const CEntryView& entry, std::string_view symbol);
+    // Writes the entry at the end of out as Write does and returns the record
+    // of the bytes written, valid as long as out keeps them where they are.
+    static CLedgerRecord Store(std::vector<std::uint8_t>& out, const CEntryView& entry, std::string_view symbol);
     // The record written anew from its fields, so that a text read in the
     // long form, or a flag of 2, is written as the document would write it.
     void Write(CArchive& ar) const { Write(ar, GetView(), GetSymbol()); }
@@ -67,11 +71,38 @@ private:
 
 inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::string_view symbol)
 {
-    ar.WriteString(entry.m_code);
-    ar.WriteString(entry.m_memo);
-    ar << entry.m_nDay << entry.m_nMonth << entry.m_nYear;
-    ar.WriteString(symbol);
-    ar << entry.m_lAmount << static_cast<std::uint8_t>(entry.m_bDebit ? 1 : 0);
+    // One piece per record, as a ledger document stores its entries.
+    std::uint8_t* p = ar.Extend(CArchive::StoredSize(entry.m_code) + CArchive::StoredSize(entry.m_memo) + kDateBytes
+                                + CArchive::StoredSize(symbol) + sizeof entry.m_lAmount + 1);
+    p = CArchive::PutString(p, entry.m_code);
+    p = CArchive::PutString(p, entry.m_memo);
+    *p++ = entry.m_nDay;
+    *p++ = entry.m_nMonth;
+    p = CArchive::PutValue(p, entry.m_nYear);
+    p = CArchive::PutString(p, symbol);
+    p = CArchive::PutValue(p, entry.m_lAmount);
+    *p = entry.m_bDebit ? 1 : 0;
+}
+
+inline CLedgerRecord CLedgerRecord::Store(std::vector<std::uint8_t>& out, const CEntryView& entry,
+                                          std::string_view symbol)
+{
+    const std::size_t start = out.size();
+    CArchive ar(out);
+    Write(ar, entry, symbol);
+    const auto isLong = [](std::string_view text) { return CArchive::StoredSize(text) - CArchive::StoredLength(text) == 3; };
+    CLedgerRecord record;
+    record.m_nCode = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_code));
+    record.m_nMemo = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_memo));
+    record.m_nSymbol = static_cast<std::uint16_t>(CArchive::StoredLength(symbol));
+    record.m_pCode = reinterpret_cast<const char*>(out.data() + start) + (isLong(entry.m_code) ? 3 : 1);
+    record.m_nFlags = static_cast<std::uint8_t>((isLong(entry.m_memo) ? kLongMemo : 0) | (isLong(symbol) ? kLongSymbol : 0)
+                                                | (entry.m_bDebit ? kDebit : 0));
+    record.m_nYear = entry.m_nYear;
+    record.m_nMonth = entry.m_nMonth;
+    record.m_nDay = entry.m_nDay;
+    record.m_lAmount = entry.m_lAmount;
+    return record;
 }
 
 inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)

@@ -120,8 +120,10 @@ public:
         return p;
     }
 
-private:
+    // How much of s the stored form keeps.
     static std::size_t StoredLength(std::string_view s) { return s.size() < 0xFFFF ? s.size() : 0xFFFF; }
+
+private:
     template <typename T>
     CArchive& Put(T v)
     {

@@ -1,5 +1,6 @@
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
+#include "platform/core/CFileAccess.h"
 #include "tests/support/CTempHome.h"
 
 #include <cstdint>
@@ -122,6 +123,41 @@ TEST_F(LedgerRecords, GoodFilesReadAsTheLedgerReadsThem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExpectAgreement(Write(c.bytes), c.name), c.codes) << c.name;
+}
+
+// Records saved again are the bytes the ledger saves of the same file: a short
+// text read in the long form, or a flag of 2, is written as the ledger writes it.
+TEST_F(LedgerRecords, RecordsAreSavedAsTheLedgerSavesThem)
+{
+    const std::vector<Entry> cases[] = {
+        {},
+        kTwo,
+        {{"a", "x", 4, 3, 1994, "DM", 5, 1, true}, {"", "", 3, 3, 1994, "", 0, 0, true}},
+        {{"d", "", 1, 1, 2000, "$", 7, 2}, {"e", std::string(255, 'n'), 1, 1, 1999, std::string(254, 's'), 1, 9}},
+        {{"z", "", 255, 255, 65535}, {"y", std::string(65535, 'w'), 0, 0, 0}},
+    };
+    for (const auto& entries : cases) {
+        const auto path = Write(Ledger(static_cast<std::int16_t>(entries.size()), entries));
+        CLedgerDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+        CLedgerFile file;
+        ASSERT_TRUE(file.Open(path).ok);
+        const auto byDoc = m_home.Path() / "doc.fvn";
+        const auto byFile = m_home.Path() / "file.fvn";
+        ASSERT_TRUE(doc.OnSaveDocument(byDoc).ok);
+        ASSERT_TRUE(CLedgerFile::Save(byFile, file.GetRecords()).ok);
+        Bytes docBytes;
+        Bytes fileBytes;
+        ASSERT_EQ(CFileAccess::ReadAll(byDoc, docBytes), EFileError::none);
+        ASSERT_EQ(CFileAccess::ReadAll(byFile, fileBytes), EFileError::none);
+        EXPECT_EQ(fileBytes, docBytes) << entries.size();
+    }
+    const auto nowhere = m_home.Path() / "missing" / "l.fvn";
+    CLedgerDoc doc;
+    const CDocument::Outcome byDoc = doc.OnSaveDocument(nowhere);
+    const CDocument::Outcome byFile = CLedgerFile::Save(nowhere, {});
+    EXPECT_FALSE(byFile.ok);
+    EXPECT_EQ(byFile.message, byDoc.message);
 }
 
 TEST_F(LedgerRecords, EqualDatesKeepTheirFileOrder)

@@ -1,7 +1,5 @@
 #include "tools/cli/CImportBatch.h"
 
-#include "platform/core/CArchive.h"
-
 #include <utility>
 
 namespace {
@@ -24,12 +22,8 @@ void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const 
     const std::size_t most = code.size() + memo.size() + m_strSymbol.size() + 18;
     if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < most)
         m_blocks.emplace_back().reserve(std::max(kBlock, most));
-    std::vector<std::uint8_t>& block = m_blocks.back();
-    const std::size_t start = block.size();
-    CArchive out(block);
-    CLedgerRecord::Write(out, {code, memo, date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit}, m_strSymbol);
-    CArchive in(std::span<const std::uint8_t>(block).subspan(start));
-    m_entries.push_back(CLedgerRecord::Read(in));
+    m_entries.push_back(CLedgerRecord::Store(
+        m_blocks.back(), {code, memo, date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit}, m_strSymbol));
 }
 
 void CImportBatch::AddError(std::size_t line, const std::string& reason)
