@@ -32,20 +32,19 @@ void Report(const std::vector<std::string>& errors, const std::filesystem::path&
 } // namespace
 
 std::optional<std::vector<CLedgerRecord>> CCliImport::Merge(std::span<const CLedgerRecord> ledger,
-                                                             std::span<const CLedgerRecord> entries)
+                                                             std::vector<CLedgerRecord> entries)
 {
     if (ledger.size() + entries.size() > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
         return std::nullopt;
     // The entries in date order by themselves, merged in after the ledger's
     // on each date: where filing them one by one would put each.
     const auto orderOf = [](const CLedgerRecord& record) { return record.GetDateOrder(); };
-    std::vector<CLedgerRecord> incoming(entries.begin(), entries.end());
-    CStableDateSort::Sort(incoming, orderOf);
+    CStableDateSort::Sort(entries, orderOf);
     if (ledger.empty())
-        return incoming;
+        return entries;
     std::vector<CLedgerRecord> merged;
-    merged.reserve(ledger.size() + incoming.size());
-    std::merge(ledger.begin(), ledger.end(), incoming.begin(), incoming.end(), std::back_inserter(merged),
+    merged.reserve(ledger.size() + entries.size());
+    std::merge(ledger.begin(), ledger.end(), entries.begin(), entries.end(), std::back_inserter(merged),
                [&](const CLedgerRecord& a, const CLedgerRecord& b) { return orderOf(a) < orderOf(b); });
     return merged;
 }
@@ -95,7 +94,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         out << "Imported 0 entries" << passedOver << "; the ledger holds " << held.size() << ".\n";
         return 0;
     }
-    const std::optional<std::vector<CLedgerRecord>> merged = Merge(held, batch.Entries());
+    const std::optional<std::vector<CLedgerRecord>> merged = Merge(held, batch.TakeEntries());
     if (!merged) {
         err << "The ledger holds " << held.size() << " entries and " << input.string() << " adds " << added
             << ", but a ledger can hold at most 32,767.\n";

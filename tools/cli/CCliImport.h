@@ -31,5 +31,5 @@ public:
     // date that are already there, in the order of the file. Nothing when
     // the ledger would hold more than it can.
     static std::optional<std::vector<CLedgerRecord>> Merge(std::span<const CLedgerRecord> ledger,
-                                                           std::span<const CLedgerRecord> entries);
+                                                           std::vector<CLedgerRecord> entries);
 };

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a reader made of an interchange file: the entries in file order, or the
@@ -41,6 +42,9 @@ public:
     {
         return std::erase_if(m_entries, pass);
     }
+    // Hands over the entries and leaves the batch without any; their texts
+    // still live as long as the batch.
+    std::vector<CLedgerRecord> TakeEntries() { return std::move(m_entries); }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
