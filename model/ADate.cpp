@@ -154,16 +154,9 @@ void ADate::SetPacked(std::uint32_t packed)
 void ADate::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        Store(ar.Extend(kStoredSize));
+        ar << m_nDay << m_nMonth << m_nYear;
         return;
     }
     ar >> m_nDay >> m_nMonth >> m_nYear;
     m_strText.clear();
-}
-
-std::uint8_t* ADate::Store(std::uint8_t* p) const
-{
-    *p++ = m_nDay;
-    *p++ = m_nMonth;
-    return CArchive::PutValue(p, m_nYear);
 }

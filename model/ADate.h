@@ -52,10 +52,6 @@ public:
     bool operator>=(const ADate& other) const { return GetOrder() >= other.GetOrder(); }
 
     void Serialize(CArchive& ar) override;
-    // The stored form, day, month and 16-bit year, written from p on into
-    // room a record made; returns where it ends.
-    static constexpr std::size_t kStoredSize = 4;
-    std::uint8_t* Store(std::uint8_t* p) const;
 
     static int DaysInMonth(unsigned year, unsigned month);
 

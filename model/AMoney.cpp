@@ -103,7 +103,8 @@ std::string AMoney::FormatHundredths(std::int64_t amount, const std::string& sym
 void AMoney::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        Store(ar.Extend(StoredSize()));
+        ar.WriteString(m_strSymbol);
+        ar << m_lAmount;
         return;
     }
     m_strSymbol = ar.ReadString();
@@ -115,14 +116,4 @@ void AMoney::Serialize(CArchive& ar)
                                           | (static_cast<std::uint32_t>(bytes[2]) << 16)
                                           | (static_cast<std::uint32_t>(bytes[3]) << 24));
     m_strText.clear();
-}
-
-std::size_t AMoney::StoredSize() const
-{
-    return CArchive::StoredSize(m_strSymbol) + sizeof m_lAmount;
-}
-
-std::uint8_t* AMoney::Store(std::uint8_t* p) const
-{
-    return CArchive::PutValue(CArchive::PutString(p, m_strSymbol), m_lAmount);
 }

@@ -37,11 +37,6 @@ public:
 
     const std::string& GetSymbol() const { return m_strSymbol; }
     void Serialize(CArchive& ar) override;
-    // The stored form, the symbol's text and the 32-bit amount: its size, and
-    // the form written from p on into room a record made (returning where it
-    // ends).
-    std::size_t StoredSize() const;
-    std::uint8_t* Store(std::uint8_t* p) const;
 
 private:
     std::int32_t m_lAmount = 0;

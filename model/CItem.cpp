@@ -82,13 +82,7 @@ CItem::CItem(const CLedgerRecord& record)
 void CItem::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        // One piece per record: a ledger stores thousands.
-        std::uint8_t* p = ar.Extend(CArchive::StoredSize(m_strCode) + CArchive::StoredSize(m_strMemo)
-                                    + ADate::kStoredSize + m_amount.StoredSize() + sizeof m_bDebit);
-        p = CArchive::PutString(p, m_strCode);
-        p = CArchive::PutString(p, m_strMemo);
-        p = m_amount.Store(m_date.Store(p));
-        *p = m_bDebit;
+        CLedgerRecord::Write(ar, GetView(), m_amount.GetSymbol());
         return;
     }
     m_strCode = ar.ReadString();

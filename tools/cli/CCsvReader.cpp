@@ -1,6 +1,5 @@
 #include "tools/cli/CCsvReader.h"
 
-#include "model/CLedgerDoc.h"
 #include "tools/cli/CCsvColumns.h"
 #include "tools/cli/CCsvRecord.h"
 #include "tools/cli/CCsvWriter.h"
@@ -11,7 +10,6 @@
 #include "tools/cli/CPlainAmount.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -220,17 +218,6 @@ void Finish(const Row& row, const Rows& rows, std::string_view text, const CCsvC
     batch.AddEntry(rows.Code(row), rows.Memo(row), *date, row.m_lAmount, row.m_bDebit);
 }
 
-// Room for the rows, nearly always one a line, but never for more than a
-// ledger holds: a file of blank lines is no reason to claim memory.
-std::size_t RowsToReserve(std::string_view text)
-{
-    constexpr auto kMost = static_cast<std::size_t>(CLedgerDoc::kMaxItems) + 1;
-    std::size_t count = 1;
-    for (const char* at = text.data(); count < kMost && (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
-        ++count;
-    return count;
-}
-
 // A file with an account column may hold several accounts' entries, which
 // go into one ledger only when one account is chosen. Sets account to the
 // one chosen, or leaves it empty when the file names one account or none.
@@ -317,7 +304,7 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     // One pass reads the rows but for their dates, and the dates for the
     // order they are written in; the rows are finished once it is known.
     Rows rows;
-    rows.m_rows.reserve(RowsToReserve(text.substr(body.m_nAt)));
+    rows.m_rows.reserve(CImportText::EntriesToReserve(text.substr(body.m_nAt), '\n', 1));
     // The texts of the rows are no longer than the rows, but for the few
     // bytes that join several memo columns.
     rows.m_texts.reserve(text.size() - body.m_nAt);

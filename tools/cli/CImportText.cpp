@@ -1,5 +1,6 @@
 #include "tools/cli/CImportText.h"
 
+#include "model/CLedgerDoc.h"
 #include "platform/core/CWindows1252.h"
 
 #include <algorithm>
@@ -125,4 +126,14 @@ std::string CImportText::Quoted(std::string_view utf8)
     if (utf8.size() > kShown)
         shown += "...";
     return "\"" + shown + "\"";
+}
+
+std::size_t CImportText::EntriesToReserve(std::string_view text, char mark, std::size_t first)
+{
+    constexpr auto kMost = static_cast<std::size_t>(CLedgerDoc::kMaxItems) + 1;
+    std::size_t count = first;
+    for (const char* at = text.data();
+         count < kMost && (at = static_cast<const char*>(std::memchr(at, mark, text.data() + text.size() - at))); ++at)
+        ++count;
+    return count;
 }

@@ -24,6 +24,10 @@ public:
     }
     // Names in headers are matched without regard to case.
     static bool SameName(std::string_view a, std::string_view b);
+    // Room for a reader's entries: first, and one more for each mark in the
+    // text (a line feed, a "^"), but never for more than a ledger holds: a
+    // file of marks alone is no reason to claim memory.
+    static std::size_t EntriesToReserve(std::string_view text, char mark, std::size_t first);
     // For messages: the text in quotes, shortened when long, controls shown as "?".
     static std::string Quoted(std::string_view utf8);
 };

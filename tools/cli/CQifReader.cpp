@@ -1,13 +1,11 @@
 #include "tools/cli/CQifReader.h"
 
-#include "model/CLedgerDoc.h"
 #include "tools/cli/CDateOrder.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CImportText.h"
 #include "tools/cli/CQifEntry.h"
 
 #include <algorithm>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,17 +59,6 @@ struct Pending {
     std::size_t m_nAccount;
 };
 
-// Room for the entries, one for each ^ at most, but never for more than a
-// ledger holds: a file of carets is no reason to claim memory.
-std::size_t EntriesToReserve(std::string_view text)
-{
-    constexpr auto kMost = static_cast<std::size_t>(CLedgerDoc::kMaxItems) + 1;
-    std::size_t count = 0;
-    for (const char* at = text.data(); count < kMost && (at = static_cast<const char*>(std::memchr(at, '^', text.data() + text.size() - at))); ++at)
-        ++count;
-    return count;
-}
-
 class CQifFile {
 public:
     explicit CQifFile(CImportBatch& batch) : m_batch(batch) {}
@@ -104,7 +91,7 @@ private:
 
 void CQifFile::Read(std::string_view text)
 {
-    m_pending.reserve(EntriesToReserve(text));
+    m_pending.reserve(CImportText::EntriesToReserve(text, '^', 0));
     while (!text.empty() && !m_bStopped) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
