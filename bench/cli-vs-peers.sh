@@ -49,10 +49,27 @@ PY
 "$cli" export "$work/ledger.fvn" --csv >"$work/out.csv"
 "$cli" export "$work/ledger.fvn" --qif >"$work/out.qif"
 
-# The median wall time of a command over the runs, in milliseconds.
+# The median wall time of a command over the runs, in milliseconds, after
+# the command given with --prepare where there is one: by hyperfine where it is
+# installed (it starts each command without a shell), else timed here, which
+# adds the same fork of a shell to every command.
 median_ms() {
+    local prepare=""
+    if [ "$1" = --prepare ]; then
+        prepare=$2
+        shift 2
+    fi
+    if command -v hyperfine >/dev/null; then
+        local options=(-N -w 3 -r "$runs" --export-json "$work/timing.json")
+        [ -n "$prepare" ] && options+=(--prepare "$prepare")
+        hyperfine "${options[@]}" "$(printf '%q ' "$@")" >/dev/null
+        python3 -c 'import json, sys; print("%.2f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' \
+            "$work/timing.json"
+        return
+    fi
     local times=() i start end
     for ((i = 0; i < runs; i++)); do
+        [ -n "$prepare" ] && bash -c "$prepare"
         start=$(date +%s%N)
         "$@" >/dev/null
         end=$(date +%s%N)
@@ -61,22 +78,16 @@ median_ms() {
     printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
 }
 
-import_csv() {
-    rm -f "$work/imported.fvn"
-    "$cli" import "$work/imported.fvn" --csv "$work/ledger.csv"
-}
-
 declare -A ms
 ms[show]=$(median_ms "$cli" show "$work/ledger.fvn")
 ms[export_csv]=$(median_ms "$cli" export "$work/ledger.fvn" --csv)
 ms[export_qif]=$(median_ms "$cli" export "$work/ledger.fvn" --qif)
-ms[import_csv]=$(median_ms import_csv)
+ms[import_csv]=$(median_ms --prepare "rm -f $(printf %q "$work/imported.fvn")" "$cli" import "$work/imported.fvn" --csv "$work/ledger.csv")
 ms[cat_fvn]=$(median_ms cat "$work/ledger.fvn")
 ms[cat_csv_out]=$(median_ms cat "$work/out.csv")
 ms[cat_qif_out]=$(median_ms cat "$work/out.qif")
 ms[cat_csv_in]=$(median_ms cat "$work/ledger.csv")
-bare_start() { "$cli" 2>/dev/null || true; }
-ms[bare]=$(median_ms bare_start)
+ms[bare]=$(median_ms "$cli" --version)
 if command -v ledger >/dev/null; then
     ms[ledger]=$(median_ms ledger -f "$work/ledger.journal" print)
 fi
@@ -88,7 +99,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 row() { printf '%-28s %9s ms   %s\n' "$1" "$2" "$3"; }
 
 echo "32,767 entries, median of $runs runs"
-row "folvane-cli (no command)" "${ms[bare]}" "bare start"
+row "folvane-cli --version" "${ms[bare]}" "bare start"
 row "show" "${ms[show]}" "$(ratio "${ms[show]}" "${ms[cat_fvn]}")x cat of the .fvn (${ms[cat_fvn]} ms); goal <= 10x"
 if [ -n "${ms[ledger]:-}" ]; then
     row "ledger print" "${ms[ledger]}" "$(ratio "${ms[ledger]}" "${ms[show]}")x show; goal >= 50x"
