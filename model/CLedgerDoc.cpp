@@ -189,16 +189,16 @@ bool CLedgerDoc::OnNewDocument()
 void CLedgerDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        // The buffer is sized once: a record holds three texts of at most
-        // three length bytes each and nine bytes of numbers.
-        std::size_t size = sizeof CLedgerFile::kSignature + 2;
+        // Room for every record is made at once.
+        std::size_t size = 0;
         for (const auto& item : m_items)
-            size += item->m_strCode.size() + item->m_strMemo.size() + item->m_amount.GetSymbol().size() + 18;
-        ar.Reserve(size);
+            size += CLedgerRecord::StoredSize(item->GetView(), item->m_amount.GetSymbol());
+        ar.Reserve(sizeof CLedgerFile::kSignature + 2 + size);
         ar.Write(CLedgerFile::kSignature, sizeof CLedgerFile::kSignature);
         ar << static_cast<std::int16_t>(m_items.size());
+        std::uint8_t* p = ar.Extend(size);
         for (const auto& item : m_items)
-            item->Serialize(ar);
+            p = CLedgerRecord::Put(p, item->GetView(), item->m_amount.GetSymbol());
         return;
     }
 

@@ -77,17 +77,16 @@ CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool swe
 
 void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out)
 {
-    // Sized once, as a ledger document sizes its save: three texts of at most
-    // three length bytes each and nine bytes of numbers a record.
-    std::size_t size = sizeof kSignature + 2;
+    std::size_t size = 0;
     for (const CLedgerRecord& record : records)
-        size += record.GetCode().size() + record.GetMemo().size() + record.GetSymbol().size() + 18;
+        size += CLedgerRecord::StoredSize(record.GetView(), record.GetSymbol());
     CArchive ar(out);
-    ar.Reserve(size);
+    ar.Reserve(sizeof kSignature + 2 + size);
     ar.Write(kSignature, sizeof kSignature);
     ar << static_cast<std::int16_t>(records.size());
+    std::uint8_t* p = ar.Extend(size);
     for (const CLedgerRecord& record : records)
-        record.Write(ar);
+        p = CLedgerRecord::Put(p, record.GetView(), record.GetSymbol());
 }
 
 CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records)

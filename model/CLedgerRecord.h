@@ -23,6 +23,11 @@ public:
     // stores its entries: each text in the short form when it fits, and the
     // debit flag as 1 or 0.
     static void Write(CArchive& ar, const CEntryView& entry, std::string_view symbol);
+    // The size of that stored form, and the form written from p on into room
+    // made for it, returning where it ends: a ledger makes room for all its
+    // records at once.
+    static std::size_t StoredSize(const CEntryView& entry, std::string_view symbol);
+    static std::uint8_t* Put(std::uint8_t* p, const CEntryView& entry, std::string_view symbol);
     // Writes the entry at the end of out as Write does and returns the record
     // of the bytes written, valid as long as out keeps them where they are.
     static CLedgerRecord Store(std::vector<std::uint8_t>& out, const CEntryView& entry, std::string_view symbol);
@@ -69,11 +74,14 @@ private:
     std::int32_t m_lAmount = 0;
 };
 
-inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::string_view symbol)
+inline std::size_t CLedgerRecord::StoredSize(const CEntryView& entry, std::string_view symbol)
 {
-    // One piece per record, as a ledger document stores its entries.
-    std::uint8_t* p = ar.Extend(CArchive::StoredSize(entry.m_code) + CArchive::StoredSize(entry.m_memo) + kDateBytes
-                                + CArchive::StoredSize(symbol) + sizeof entry.m_lAmount + 1);
+    return CArchive::StoredSize(entry.m_code) + CArchive::StoredSize(entry.m_memo) + kDateBytes
+           + CArchive::StoredSize(symbol) + sizeof entry.m_lAmount + 1;
+}
+
+inline std::uint8_t* CLedgerRecord::Put(std::uint8_t* p, const CEntryView& entry, std::string_view symbol)
+{
     p = CArchive::PutString(p, entry.m_code);
     p = CArchive::PutString(p, entry.m_memo);
     *p++ = entry.m_nDay;
@@ -81,7 +89,13 @@ inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::str
     p = CArchive::PutValue(p, entry.m_nYear);
     p = CArchive::PutString(p, symbol);
     p = CArchive::PutValue(p, entry.m_lAmount);
-    *p = entry.m_bDebit ? 1 : 0;
+    *p++ = entry.m_bDebit ? 1 : 0;
+    return p;
+}
+
+inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::string_view symbol)
+{
+    Put(ar.Extend(StoredSize(entry, symbol)), entry, symbol);
 }
 
 inline CLedgerRecord CLedgerRecord::Store(std::vector<std::uint8_t>& out, const CEntryView& entry,
