@@ -7,12 +7,7 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-11}
-cli=$(cd "$build" && pwd)/tools/folvane-cli
-[ -x "$cli" ] || { echo "no $cli: build first" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export FOLVANE_HOME="$work/home"
-mkdir -p "$FOLVANE_HOME"
+source "$(dirname "$0")/cli-timing.sh"
 
 # 50 entries, one page.
 for length in 22 60000; do
@@ -26,17 +21,6 @@ with open(path, "w", newline="") as f:
 PY
     "$cli" import "$work/memo-$length.fvn" --csv "$work/memo-$length.csv" >/dev/null
 done
-
-median_ms() {
-    local times=() i start end
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { printf "%.2f", t[int((NR + 1) / 2)] / 1000 }'
-}
 
 short=$(median_ms "$cli" print "$work/memo-22.fvn" --pdf "$work/short.pdf")
 long=$(median_ms "$cli" print "$work/memo-60000.fvn" --pdf "$work/long.pdf")
