@@ -5,20 +5,8 @@
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
-#include <iterator>
 
 FOLVANE_IMPLEMENT_DYNCREATE(CLedgerDoc, CDocument, -1)
-
-namespace {
-
-using Items = std::vector<std::unique_ptr<CItem>>;
-
-void SortByDate(Items& items)
-{
-    CStableDateSort::Sort(items, [](const std::unique_ptr<CItem>& item) { return item->m_date.GetOrder(); });
-}
-
-} // namespace
 
 CLedgerDoc::CLedgerDoc()
     : m_strSampleCode("AB123")
@@ -72,40 +60,6 @@ int CLedgerDoc::AddItem(CItem* item)
     Recalculate();
     UpdateAllViews(MakeHint(n, n));
     return FindItem(item);
-}
-
-bool CLedgerDoc::AddItems(Items& items)
-{
-    if (items.size() > static_cast<std::size_t>(kMaxItems - GetItemCount())
-        || std::find(items.begin(), items.end(), nullptr) != items.end())
-        return false;
-    if (items.empty())
-        return true;
-    // The ledger is in date order, as every change leaves it: the list is put
-    // in order by itself and merged in, the ledger's entries first on a date.
-    SortByDate(items);
-    const auto byDate = [](const auto& a, const auto& b) { return a->m_date < b->m_date; };
-    const int firstChanged =
-        static_cast<int>(std::upper_bound(m_items.begin(), m_items.end(), items.front(), byDate) - m_items.begin());
-    Items merged;
-    merged.reserve(m_items.size() + items.size());
-    std::merge(std::make_move_iterator(m_items.begin()), std::make_move_iterator(m_items.end()),
-               std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()), std::back_inserter(merged),
-               byDate);
-    m_items.swap(merged);
-    items.clear();
-    RecalculateTotal();
-    SetModifiedFlag();
-    UpdateAllViews(MakeHint(firstChanged, GetItemCount() - 1));
-    return true;
-}
-
-Items CLedgerDoc::ReleaseItems()
-{
-    Items items = std::move(m_items);
-    DeleteContents();
-    UpdateAllViews(0);
-    return items;
 }
 
 void CLedgerDoc::DeleteItem(int index)
@@ -210,7 +164,7 @@ void CLedgerDoc::Serialize(CArchive& ar)
     m_items.reserve(CLedgerFile::RoomFor(count, ar));
     for (int i = 0; i < count; ++i)
         m_items.push_back(std::make_unique<CItem>(CLedgerRecord::Read(ar)));
-    SortByDate(m_items);
+    CStableDateSort::Sort(m_items, [](const std::unique_ptr<CItem>& item) { return item->m_date.GetOrder(); });
     RecalculateTotal();
     SetModifiedFlag(false);
     UpdateAllViews(0);

@@ -31,15 +31,6 @@ public:
     // Takes the entry and returns its place in date order; -1 when the ledger
     // is full, in which case the caller keeps the entry.
     int AddItem(CItem* item);
-    // Takes every entry and files each exactly where AddItem, called for them
-    // in turn, would: in date order, after the entries of its date already
-    // there and those before it in the list. All or nothing: false, and the
-    // list stays with the caller, when an entry is missing or they do not all
-    // fit. The views are told about the rows from the first that changed.
-    bool AddItems(std::vector<std::unique_ptr<CItem>>& items);
-    // Hands over every entry in date order and leaves the ledger empty, as
-    // DeleteContents does; the views are told about everything.
-    std::vector<std::unique_ptr<CItem>> ReleaseItems();
     void DeleteItem(int index);
     // -1 when nothing is left to restore, or when the ledger is full (the entry
     // then stays on the list).

@@ -119,35 +119,4 @@ void BM_Serialize(benchmark::State& state)
 }
 BENCHMARK(BM_Serialize)->Unit(benchmark::kMillisecond);
 
-// An import's merge: half of a full ledger is open, the other half, on the
-// same dates and in reverse, is filed in at once.
-void BM_AddItems(benchmark::State& state)
-{
-    CTempHome home;
-    static const auto bytes = MakeLedgerBytes(false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        CLedgerDoc doc;
-        {
-            CLedgerDoc all;
-            CArchive in{std::span<const std::uint8_t>(bytes)};
-            all.Serialize(in);
-            auto items = all.ReleaseItems();
-            std::vector<std::unique_ptr<CItem>> kept;
-            std::vector<std::unique_ptr<CItem>> batch;
-            for (std::size_t i = 0; i < items.size(); ++i)
-                (i % 2 ? batch : kept).push_back(std::move(items[i]));
-            std::reverse(batch.begin(), batch.end());
-            doc.AddItems(kept);
-            state.ResumeTiming();
-            doc.AddItems(batch);
-            state.PauseTiming();
-        }
-        benchmark::DoNotOptimize(doc.GetItemCount());
-        doc.DeleteContents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_AddItems)->Unit(benchmark::kMillisecond);
-
 } // namespace

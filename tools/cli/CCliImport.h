@@ -27,7 +27,7 @@ public:
     static int Run(const Request& request, std::ostream& out, std::ostream& err);
 
     // The ledger's records, in date order, with the entries filed in as a
-    // ledger document's AddItems files them: each after the entries of its
+    // ledger document's AddItem, called for each in turn, files them: each after the entries of its
     // date that are already there, in the order of the file. Nothing when
     // the ledger would hold more than it can.
     static std::optional<std::vector<CLedgerRecord>> Merge(std::span<const CLedgerRecord> ledger,
