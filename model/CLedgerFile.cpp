@@ -89,11 +89,12 @@ void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std:
         p = CLedgerRecord::Put(p, record.GetView(), record.GetSymbol());
 }
 
-CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records)
+CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
+                                     std::vector<std::uint8_t> room)
 {
-    std::vector<std::uint8_t> bytes;
-    Write(records, bytes);
-    const auto result = CFileAccess::WriteAtomically(path, bytes);
+    room.clear();
+    Write(records, room);
+    const auto result = CFileAccess::WriteAtomically(path, room);
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     return {};

@@ -28,9 +28,9 @@ public:
     // records at once.
     static std::size_t StoredSize(const CEntryView& entry, std::string_view symbol);
     static std::uint8_t* Put(std::uint8_t* p, const CEntryView& entry, std::string_view symbol);
-    // Writes the entry at the end of out as Write does and returns the record
-    // of the bytes written, valid as long as out keeps them where they are.
-    static CLedgerRecord Store(std::vector<std::uint8_t>& out, const CEntryView& entry, std::string_view symbol);
+    // Writes the entry from at on as Put does, into room for its StoredSize,
+    // and returns the record of the bytes written, valid as long as they are.
+    static CLedgerRecord Store(std::uint8_t* at, const CEntryView& entry, std::string_view symbol);
     // The record written anew from its fields, so that a text read in the
     // long form, or a flag of 2, is written as the document would write it.
     void Write(CArchive& ar) const { Write(ar, GetView(), GetSymbol()); }
@@ -98,18 +98,15 @@ inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::str
     Put(ar.Extend(StoredSize(entry, symbol)), entry, symbol);
 }
 
-inline CLedgerRecord CLedgerRecord::Store(std::vector<std::uint8_t>& out, const CEntryView& entry,
-                                          std::string_view symbol)
+inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& entry, std::string_view symbol)
 {
-    const std::size_t start = out.size();
-    CArchive ar(out);
-    Write(ar, entry, symbol);
+    Put(at, entry, symbol);
     const auto isLong = [](std::string_view text) { return CArchive::StoredSize(text) - CArchive::StoredLength(text) == 3; };
     CLedgerRecord record;
     record.m_nCode = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_code));
     record.m_nMemo = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_memo));
     record.m_nSymbol = static_cast<std::uint16_t>(CArchive::StoredLength(symbol));
-    record.m_pCode = reinterpret_cast<const char*>(out.data() + start) + (isLong(entry.m_code) ? 3 : 1);
+    record.m_pCode = reinterpret_cast<const char*>(at) + (isLong(entry.m_code) ? 3 : 1);
     record.m_nFlags = static_cast<std::uint8_t>((isLong(entry.m_memo) ? kLongMemo : 0) | (isLong(symbol) ? kLongSymbol : 0)
                                                 | (entry.m_bDebit ? kDebit : 0));
     record.m_nYear = entry.m_nYear;

@@ -12,17 +12,26 @@ CFileStamp CFileStamp::Of(const struct stat& st, std::span<const std::uint8_t> b
 
 std::uint64_t CFileStamp::Digest(std::span<const std::uint8_t> bytes)
 {
-    // FNV-1a over eight bytes at a time: it only has to tell two versions of
-    // one file apart, and costs little beside the write.
+    // FNV-1a in four lanes of eight bytes, which the processor runs side by
+    // side: it only has to tell two versions of one file apart, and costs
+    // little beside the write. Digests are never stored, so the form may change.
     constexpr std::uint64_t kPrime = 0x100000001B3ull;
-    std::uint64_t hash = 0xCBF29CE484222325ull ^ bytes.size();
+    constexpr std::size_t kLanes = 4;
+    std::uint64_t lanes[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k)
+        lanes[k] = (0xCBF29CE484222325ull + k) ^ bytes.size();
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        hash = (hash ^ word) * kPrime;
-        hash ^= hash >> 29;
+    for (; i + 8 * kLanes <= bytes.size(); i += 8 * kLanes) {
+        for (std::size_t k = 0; k < kLanes; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i + 8 * k, 8);
+            lanes[k] = (lanes[k] ^ word) * kPrime;
+            lanes[k] ^= lanes[k] >> 29;
+        }
     }
+    std::uint64_t hash = lanes[0];
+    for (std::size_t k = 1; k < kLanes; ++k)
+        hash = (hash ^ lanes[k]) * kPrime;
     for (; i < bytes.size(); ++i)
         hash = (hash ^ bytes[i]) * kPrime;
     return hash;

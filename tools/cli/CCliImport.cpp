@@ -101,7 +101,8 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         Report({}, file, err);
         return 1;
     }
-    CDocument::Outcome outcome = CLedgerFile::Save(file, *merged);
+    // The input is read: its memory takes the ledger's stored form.
+    CDocument::Outcome outcome = CLedgerFile::Save(file, *merged, std::move(bytes));
     if (!outcome.ok) {
         err << outcome.message << '\n';
         return 1;

@@ -23,47 +23,78 @@ struct Body {
     std::size_t m_nHeaderLine = 1;
 };
 
-// A row as the first pass reads it: its entry's fields but for the date,
-// which waits for the order the whole file's dates are written in.
+// A row as the first pass reads it: its entry's fields but for the texts,
+// and its date as written until the order of the file's dates is known.
 struct Row {
     std::size_t m_nAt = 0; // where its record starts
     std::size_t m_nLine = 0;
-    std::size_t m_nError = 0; // 1 + where its reason is among the rows' reasons, 0 for none
-    std::size_t m_nText = 0;  // where its code is among the rows' texts, its memo right after
-    std::size_t m_nCode = 0;
-    std::size_t m_nMemo = 0;
     std::int32_t m_lAmount = 0;
     bool m_bAfterDate = false; // its reason comes after the date's own
     bool m_bDebit = false;
     std::optional<CInterchangeDate::Written> m_date;
 };
 
-// The first pass's rows, with their texts and reasons kept aside, each kind
-// in one place: a file's rows then cost a few large blocks, not a few small
-// ones each.
-struct Rows {
-    std::vector<Row> m_rows;
+// The texts of the row being read and what is wrong with it, if anything:
+// room kept from one row to the next.
+struct RowTexts {
+    std::string m_code;
+    std::string m_memo;
+    std::string m_reason;
+};
+
+// The rows read before the order of the dates is known, with their texts
+// and reasons kept aside, each kind in one place: they then cost a few large
+// blocks, not a few small ones each. In most files the first date already
+// settles the order, and no row waits.
+class Waiting {
+public:
+    Waiting(std::size_t rows, std::size_t bytes) : m_nRoomRows(rows), m_nRoomBytes(bytes) {}
+
+    void Add(Row row, const RowTexts& texts)
+    {
+        if (m_rows.empty()) {
+            m_rows.reserve(m_nRoomRows);
+            m_texts.reserve(m_nRoomBytes);
+        }
+        Kept& kept = m_rows.emplace_back(Kept{row, m_texts.size(), texts.m_code.size(), texts.m_memo.size(), 0});
+        m_texts += texts.m_code;
+        m_texts += texts.m_memo;
+        if (!texts.m_reason.empty()) {
+            m_reasons.push_back(texts.m_reason);
+            kept.m_nReason = m_reasons.size();
+        }
+    }
+    // Each row finished in order now that the order of the dates is known.
+    template <typename FinishRow>
+    void Finish(EDateOrder order, FinishRow finish)
+    {
+        static const std::string kNone;
+        for (const Kept& kept : m_rows) {
+            const std::string_view texts = std::string_view(m_texts).substr(kept.m_nText);
+            const std::optional<ADate> date
+                = kept.m_row.m_date ? CInterchangeDate::Parse(*kept.m_row.m_date, order) : std::nullopt;
+            finish(kept.m_row, texts.substr(0, kept.m_nCode), texts.substr(kept.m_nCode, kept.m_nMemo),
+                   kept.m_nReason ? m_reasons[kept.m_nReason - 1] : kNone, date);
+        }
+        m_rows.clear();
+        m_texts.clear();
+        m_reasons.clear();
+    }
+
+private:
+    struct Kept {
+        Row m_row;
+        std::size_t m_nText;   // where its code is among the texts, its memo right after
+        std::size_t m_nCode;
+        std::size_t m_nMemo;
+        std::size_t m_nReason; // 1 + where its reason is among the reasons, 0 for none
+    };
+
+    std::size_t m_nRoomRows;
+    std::size_t m_nRoomBytes;
+    std::vector<Kept> m_rows;
     std::string m_texts;
     std::vector<std::string> m_reasons;
-    std::string m_scratch; // a text on its way into m_texts
-
-    void Refuse(Row& row, std::string reason)
-    {
-        m_reasons.push_back(std::move(reason));
-        row.m_nError = m_reasons.size();
-    }
-    const std::string& Reason(const Row& row) const { return m_reasons[row.m_nError - 1]; }
-    // The text just taken into m_scratch, added to the row's texts.
-    std::size_t Keep()
-    {
-        m_texts += m_scratch;
-        return m_scratch.size();
-    }
-    std::string_view Code(const Row& row) const { return std::string_view(m_texts).substr(row.m_nText, row.m_nCode); }
-    std::string_view Memo(const Row& row) const
-    {
-        return std::string_view(m_texts).substr(row.m_nText + row.m_nCode, row.m_nMemo);
-    }
 };
 
 const char* TakeText(std::string_view field, bool own, std::string& out)
@@ -120,44 +151,42 @@ bool IsZero(std::string_view text, char delimiter)
 }
 
 // The code and the memo of a row of the width the header gives.
-void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, Row& row, Rows& rows)
+void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, RowTexts& texts)
 {
+    texts.m_code.clear();
+    texts.m_memo.clear();
     if (!record.HasColumns(columns.Count())) {
-        rows.Refuse(row, "The row has " + std::to_string(record.Fields().size()) + " fields where "
-                             + std::to_string(columns.Count()) + " are expected.");
+        texts.m_reason = "The row has " + std::to_string(record.Fields().size()) + " fields where "
+                         + std::to_string(columns.Count()) + " are expected.";
         return;
     }
     const std::span<const std::string_view> f = record.Fields();
-    row.m_nText = rows.m_texts.size();
     if (columns.Code() != CCsvColumns::kNone) {
-        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), rows.m_scratch)) {
-            rows.Refuse(row, std::string("Code ") + error + ".");
+        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), texts.m_code)) {
+            texts.m_reason = std::string("Code ") + error + ".";
             return;
         }
-        row.m_nCode = rows.Keep();
     }
-    if (const char* error = TakeMemo(f, columns, rows.m_scratch)) {
-        rows.Refuse(row, std::string("Memo ") + error + ".");
-        return;
-    }
-    row.m_nMemo = rows.Keep();
+    if (const char* error = TakeMemo(f, columns, texts.m_memo))
+        texts.m_reason = std::string("Memo ") + error + ".";
 }
 
 // The amount of a row whose texts are read.
-void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns, char delimiter, Row& row, Rows& rows)
+void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns, char delimiter, Row& row,
+                std::string& reason)
 {
     row.m_bAfterDate = true;
     if (columns.Amount() != CCsvColumns::kNone) {
         const std::string_view text = f[columns.Amount()];
         if (CImportText::Trim(text).empty()) {
-            rows.Refuse(row, "The row has no amount in " + columns.Name(columns.Amount()) + ".");
+            reason = "The row has no amount in " + columns.Name(columns.Amount()) + ".";
             return;
         }
         const CPlainAmount::Result amount = ParseAmount(text, delimiter);
         const std::int64_t magnitude = amount.negative ? -amount.hundredths : amount.hundredths;
         if (amount.error || magnitude > std::numeric_limits<std::int32_t>::max()) {
-            rows.Refuse(row, columns.Name(columns.Amount()) + " " + CImportText::Quoted(text) + " "
-                                 + (amount.error ? amount.error : "is too large for an amount") + ".");
+            reason = columns.Name(columns.Amount()) + " " + CImportText::Quoted(text) + " "
+                                 + (amount.error ? amount.error : "is too large for an amount") + ".";
             return;
         }
         row.m_lAmount = static_cast<std::int32_t>(magnitude);
@@ -175,31 +204,32 @@ void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns,
             hasDebit = false;
     }
     if (hasDebit == hasCredit) {
-        rows.Refuse(row, hasDebit ? "The row has amounts in both Debit and Credit."
-                                  : "The row has no amount in Debit or Credit.");
+        reason = hasDebit ? "The row has amounts in both Debit and Credit."
+                                  : "The row has no amount in Debit or Credit.";
         return;
     }
     const std::size_t column = hasDebit ? columns.Debit() : columns.Credit();
     const std::string_view text = f[column];
     const CPlainAmount::Result amount = ParseAmount(text, delimiter);
     if (amount.error) {
-        rows.Refuse(row, columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".");
+        reason = columns.Name(column) + " " + CImportText::Quoted(text) + " " + amount.error + ".";
         return;
     }
     row.m_lAmount = static_cast<std::int32_t>(amount.hundredths);
     row.m_bDebit = hasDebit;
 }
 
-// The row into the batch, or why it cannot be taken, now that the order of
-// the dates is known.
-void Finish(const Row& row, const Rows& rows, std::string_view text, const CCsvColumns& columns, EDateOrder order,
+// The row into the batch, or why it cannot be taken, once the order of the
+// dates is known: the reasons are held until the whole file is read, as a
+// file whose dates fit no single order is refused for that alone.
+void Finish(const Row& row, std::string_view code, std::string_view memo, const std::string& reason,
+            const std::optional<ADate>& date, std::string_view text, const CCsvColumns& columns, EDateOrder order,
             char delimiter, CImportBatch& batch)
 {
-    if (row.m_nError && !row.m_bAfterDate) {
-        batch.AddError(row.m_nLine, rows.Reason(row));
+    if (!reason.empty() && !row.m_bAfterDate) {
+        batch.HoldError(row.m_nLine, reason);
         return;
     }
-    const std::optional<ADate> date = row.m_date ? CInterchangeDate::Parse(*row.m_date, order) : std::nullopt;
     if (!date) {
         // Read again for the date as written, which the first pass keeps no copy of.
         CCsvRecord record;
@@ -207,15 +237,15 @@ void Finish(const Row& row, const Rows& rows, std::string_view text, const CCsvC
         std::size_t at = row.m_nAt;
         std::size_t line = row.m_nLine;
         record.Read(text, at, line);
-        batch.AddError(row.m_nLine, "Date " + CImportText::Quoted(record.Fields()[columns.Date()])
-                                        + " is not a date of the form " + CDateOrder::Form(order) + ".");
+        batch.HoldError(row.m_nLine, "Date " + CImportText::Quoted(record.Fields()[columns.Date()])
+                                         + " is not a date of the form " + CDateOrder::Form(order) + ".");
         return;
     }
-    if (row.m_nError) {
-        batch.AddError(row.m_nLine, rows.Reason(row));
+    if (!reason.empty()) {
+        batch.HoldError(row.m_nLine, reason);
         return;
     }
-    batch.AddEntry(rows.Code(row), rows.Memo(row), *date, row.m_lAmount, row.m_bDebit);
+    batch.AddEntry(code, memo, *date, row.m_lAmount, row.m_bDebit);
 }
 
 // A file with an account column may hold several accounts' entries, which
@@ -301,44 +331,63 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
             || CImportText::SameName(CImportText::Trim(row.Fields()[column]), *account);
     };
 
-    // One pass reads the rows but for their dates, and the dates for the
-    // order they are written in; the rows are finished once it is known.
-    Rows rows;
-    rows.m_rows.reserve(CImportText::EntriesToReserve(text.substr(body.m_nAt), '\n', 1));
+    // One pass reads the rows, and the dates for the order they are written
+    // in; a row is finished as soon as that order is settled, and waits for
+    // it until then.
+    const std::string_view rest = text.substr(body.m_nAt);
+    const std::size_t rows = CImportText::EntriesToReserve(rest, '\n', 1);
+    batch.Reserve(rows);
     // The texts of the rows are no longer than the rows, but for the few
     // bytes that join several memo columns.
-    rows.m_texts.reserve(text.size() - body.m_nAt);
+    Waiting waiting(rows, rest.size());
     CDateOrder witness(options.m_dates);
+    std::optional<EDateOrder> settled = witness.Settled();
+    RowTexts texts;
+    const auto finish = [&](const Row& row, std::string_view code, std::string_view memo, const std::string& reason,
+                            const std::optional<ADate>& date) {
+        Finish(row, code, memo, reason, date, text, *columns, *settled, delimiter, batch);
+    };
     for (Body at = body; at.m_nAt < text.size();) {
-        const std::size_t start = at.m_nAt;
+        Row row;
+        row.m_nAt = at.m_nAt;
         record.Read(text, at.m_nAt, at.m_nLine);
-        if (record.Error()) {
-            Row& row = rows.m_rows.emplace_back();
-            row.m_nLine = record.Line();
-            rows.Refuse(row, record.Error());
-            continue;
-        }
-        const bool isChosen = chosen(record);
-        std::optional<CInterchangeDate::Written> date;
-        if (isChosen && record.Fields().size() > columns->Date()) {
-            date = CInterchangeDate::Split(record.Fields()[columns->Date()]);
-            witness.Add(record.Fields()[columns->Date()], date, record.Line());
-        }
-        if (record.IsBlank() || !isChosen)
-            continue;
-        Row& row = rows.m_rows.emplace_back();
-        row.m_nAt = start;
         row.m_nLine = record.Line();
-        TakeTexts(record, *columns, row, rows);
-        if (row.m_nError)
-            continue;
-        row.m_date = date;
-        TakeAmount(record.Fields(), *columns, delimiter, row, rows);
+        texts.m_reason.clear();
+        std::optional<ADate> date;
+        if (record.Error()) {
+            texts.m_reason = record.Error();
+        } else {
+            const bool isChosen = chosen(record);
+            if (isChosen && record.Fields().size() > columns->Date()) {
+                const std::string_view written = record.Fields()[columns->Date()];
+                row.m_date = CInterchangeDate::Split(written);
+                // A date of the settled order tells the witness nothing new.
+                if (settled && row.m_date)
+                    date = CInterchangeDate::Parse(*row.m_date, *settled);
+                if (!date) {
+                    witness.Add(written, row.m_date, row.m_nLine);
+                    const bool wasSettled = settled.has_value();
+                    settled = witness.Settled();
+                    if (settled && !wasSettled)
+                        waiting.Finish(*settled, finish);
+                    if (settled && row.m_date)
+                        date = CInterchangeDate::Parse(*row.m_date, *settled);
+                }
+            }
+            if (record.IsBlank() || !isChosen)
+                continue;
+            TakeTexts(record, *columns, texts);
+            if (texts.m_reason.empty())
+                TakeAmount(record.Fields(), *columns, delimiter, row, texts.m_reason);
+        }
+        if (settled)
+            finish(row, texts.m_code, texts.m_memo, texts.m_reason, date);
+        else
+            waiting.Add(row, texts);
     }
-    const std::optional<EDateOrder> order = witness.Decide(batch);
-    if (!order)
+    settled = witness.Decide(batch);
+    if (!settled)
         return;
-    batch.Reserve(rows.m_rows.size());
-    for (const Row& row : rows.m_rows)
-        Finish(row, rows, text, *columns, *order, delimiter, batch);
+    waiting.Finish(*settled, finish);
+    batch.ReleaseHeldErrors();
 }

@@ -90,6 +90,15 @@ std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
     return std::nullopt;
 }
 
+std::optional<EDateOrder> CDateOrder::Settled() const
+{
+    if (m_chosen)
+        return m_chosen;
+    if (!m_strConflict.empty() || std::popcount(m_nFits) != 1)
+        return std::nullopt;
+    return static_cast<EDateOrder>(std::countr_zero(m_nFits));
+}
+
 EDateOrder CDateOrder::FromSettings()
 {
     const std::string picture = CProfile::GetProfileString("intl", "sShortDate", "m/d/yy", 255);

@@ -26,6 +26,11 @@ public:
     // The order to read every date in; nothing, with the reason given to the
     // batch, when the dates leave no single one.
     std::optional<EDateOrder> Decide(CImportBatch& batch) const;
+    // The order Decide will give unless a date to come conflicts, which
+    // refuses the file: the one chosen, or the one order the dates so far
+    // leave. Nothing while several are open or after a conflict. A reader
+    // may finish its rows as they come from then on.
+    std::optional<EDateOrder> Settled() const;
 
     // The order of the day, month and year fields in sShortDate.
     static EDateOrder FromSettings();

@@ -17,13 +17,15 @@ CImportBatch::CImportBatch(std::string symbol)
 void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount,
                             bool debit)
 {
-    // The most a record can take: three texts of three length bytes at most
-    // and nine bytes of numbers.
-    const std::size_t most = code.size() + memo.size() + m_strSymbol.size() + 18;
-    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < most)
-        m_blocks.emplace_back().reserve(std::max(kBlock, most));
-    m_entries.push_back(CLedgerRecord::Store(
-        m_blocks.back(), {code, memo, date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit}, m_strSymbol));
+    const CEntryView entry{code, memo, date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit};
+    const std::size_t size = CLedgerRecord::StoredSize(entry, m_strSymbol);
+    if (m_nFree < size) {
+        m_nFree = std::max(kBlock, size);
+        m_pFree = m_blocks.emplace_back(new std::uint8_t[m_nFree]).get();
+    }
+    m_entries.push_back(CLedgerRecord::Store(m_pFree, entry, m_strSymbol));
+    m_pFree += size;
+    m_nFree -= size;
 }
 
 void CImportBatch::AddError(std::size_t line, const std::string& reason)
@@ -39,4 +41,11 @@ void CImportBatch::AddError(const std::string& place, std::size_t line, const st
                         : std::upper_bound(m_errorLines.begin(), m_errorLines.end(), line);
     m_errors.insert(m_errors.begin() + (at - m_errorLines.begin()), place + ": " + reason);
     m_errorLines.insert(at, line);
+}
+
+void CImportBatch::ReleaseHeldErrors()
+{
+    for (const auto& [line, reason] : m_held)
+        AddError(line, reason);
+    m_held.clear();
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ public:
     // A reason for a place that is no line ("Transaction 3"), kept in order
     // among the others by where it stands.
     void AddError(const std::string& place, std::size_t order, const std::string& reason);
+    // A reason found for a row finished before the whole file is read, which
+    // stands only if nothing refuses the file as a whole: held, in the order
+    // given, until the reader releases them as AddError would add them.
+    void HoldError(std::size_t line, std::string reason) { m_held.emplace_back(line, std::move(reason)); }
+    void ReleaseHeldErrors();
 
     bool IsGood() const { return m_errors.empty(); }
     // The entries in file order; their texts live as long as the batch.
@@ -50,9 +56,13 @@ public:
 private:
     std::string m_strSymbol;
     // The stored entries fill blocks that are never moved, so that a record
-    // views its bytes from the moment it is added.
-    std::vector<std::vector<std::uint8_t>> m_blocks;
+    // views its bytes from the moment it is added. Left as allocated: each
+    // byte is written once, by its entry.
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_blocks;
+    std::uint8_t* m_pFree = nullptr;
+    std::size_t m_nFree = 0;
     std::vector<CLedgerRecord> m_entries;
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;
+    std::vector<std::pair<std::size_t, std::string>> m_held;
 };

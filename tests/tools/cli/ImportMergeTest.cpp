@@ -23,10 +23,15 @@ std::unique_ptr<CItem> MakeItem(const Entry& e)
 // The entries' records, stored in bytes that out keeps in place.
 std::vector<CLedgerRecord> Records(const std::vector<Entry>& entries, std::vector<std::uint8_t>& out)
 {
-    out.reserve(64 * entries.size());
+    out.resize(64 * entries.size());
     std::vector<CLedgerRecord> records;
-    for (const Entry& e : entries)
-        records.push_back(CLedgerRecord::Store(out, MakeItem(e)->GetView(), "$"));
+    std::uint8_t* at = out.data();
+    for (const Entry& e : entries) {
+        const std::unique_ptr<CItem> item = MakeItem(e);
+        const CEntryView view = item->GetView();
+        records.push_back(CLedgerRecord::Store(at, view, "$"));
+        at += CLedgerRecord::StoredSize(view, "$");
+    }
     return records;
 }
 
