@@ -316,3 +316,36 @@ TEST(CsvReader, TakesOneAccountOfSeveralWhenItIsChosen)
     CImportBatch one = ReadCsv("Date,Account,Amount\n2025-01-05,Checking,1\n2025-01-06,Checking,2\n");
     EXPECT_EQ(one.Entries().size(), 2u);
 }
+
+// Rows are finished once the first dates settle the order they are written
+// in, and wait before: either way the entries keep the file's order and are
+// read in the one order, the reasons come line by line, and a later date that
+// conflicts refuses the file for that alone.
+TEST(CsvReader, RowsReadBeforeAndAfterTheDateOrderSettlesAreReadAlike)
+{
+    CTempHome home;
+    const std::string header = "Code,Date,Memo,Debit,Credit\n";
+    const struct {
+        std::string rows;
+        std::string entries;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"1,01/02/2025,a,1.00,\n2,02/03/2025,b,,2.00\n3,13/01/2025,c,,3.00\n4,04/05/2025,d,1.00,\n",
+         "1|a|2025-2-1|100|D;2|b|2025-3-2|200|C;3|c|2025-1-13|300|C;4|d|2025-5-4|100|D;", {}},
+        {"1,01/02/2025,a,x,\n2,13/01/2025,b,1.00,\n3,32/13/2025,c,1.00,\n4,02/02/2025,d,,y\n", "",
+         {"Line 2: Debit \"x\" is not an amount.", "Line 4: Date \"32/13/2025\" is not a date of the form DD/MM/YYYY.",
+          "Line 5: Credit \"y\" is not an amount."}},
+        {"1,1994-03-01,a,1.00,\n2,1994-03-02,b,x,\n3,03/13/1994,c,1.00,\n4,1994-03-04,d,1,1\n", "",
+         {"Line 4: The dates fit no single order: \"03/13/1994\" is not year-first as the dates before it are. "
+          "Choose the order with --dates mdy, dmy or ymd."}},
+        {"1,01/02/2025,a,1.00,\n2,03/04/2025,b,,x\n", "", {"Line 3: Credit \"x\" is not an amount."}},
+        {"1,01/02/2025,a,1.00,\n2,03/04/2025,b,,1\n", "1|a|2025-1-2|100|D;2|b|2025-3-4|100|C;", {}},
+    };
+    for (const auto& c : cases) {
+        CImportBatch batch = ReadCsv(header + c.rows);
+        EXPECT_EQ(batch.Errors(), c.errors) << c.rows;
+        if (c.errors.empty()) {
+            EXPECT_EQ(Describe(batch), c.entries) << c.rows;
+        }
+    }
+}
