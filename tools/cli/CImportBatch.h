@@ -39,8 +39,12 @@ public:
     void ReleaseHeldErrors();
 
     bool IsGood() const { return m_errors.empty(); }
-    // The entries in file order; their texts live as long as the batch.
-    std::span<const CLedgerRecord> Entries() const { return m_entries; }
+    // The entries in file order; their texts live as long as the batch. A
+    // refused file yields none, whatever was read before a reason was found.
+    std::span<const CLedgerRecord> Entries() const
+    {
+        return IsGood() ? std::span<const CLedgerRecord>(m_entries) : std::span<const CLedgerRecord>();
+    }
     // Takes out the entries pass says to, keeping the others in order, and
     // says how many went.
     template <typename Pass>
@@ -50,7 +54,7 @@ public:
     }
     // Hands over the entries and leaves the batch without any; their texts
     // still live as long as the batch.
-    std::vector<CLedgerRecord> TakeEntries() { return std::move(m_entries); }
+    std::vector<CLedgerRecord> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CLedgerRecord>(); }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:

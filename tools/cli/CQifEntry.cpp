@@ -39,23 +39,23 @@ void CQifEntry::AddDate(CDateOrder& order) const
 void CQifEntry::Finish(EDateOrder order, CImportBatch& batch, std::string& code, std::string& memo) const
 {
     if (!Has(date)) {
-        batch.AddError(m_nFirstLine, "The entry has no date (D).");
+        batch.HoldError(m_nFirstLine, "The entry has no date (D).");
         return;
     }
     const std::optional<ADate> day = m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
     if (!day) {
-        batch.AddError(m_nLines[date],
+        batch.HoldError(m_nLines[date],
                        CImportText::Quoted(m_values[date]) + " is not a date of the form " + CDateOrder::Form(order) + ".");
         return;
     }
     if (!Has(amount) && !Has(otherAmount)) {
-        batch.AddError(m_nFirstLine, "The entry has no amount (T).");
+        batch.HoldError(m_nFirstLine, "The entry has no amount (T).");
         return;
     }
     const EField amountField = Has(amount) ? amount : otherAmount;
     const CPlainAmount::SignedResult value = CPlainAmount::ParseSigned(m_values[amountField]);
     if (value.error) {
-        batch.AddError(m_nLines[amountField], CImportText::Quoted(m_values[amountField]) + " " + value.error + ".");
+        batch.HoldError(m_nLines[amountField], CImportText::Quoted(m_values[amountField]) + " " + value.error + ".");
         return;
     }
     code.clear();
@@ -72,7 +72,7 @@ bool CQifEntry::Convert(std::string_view utf8, const char* name, std::size_t lin
                         CImportBatch& batch)
 {
     if (const char* error = CImportText::ToProgramText(utf8, out)) {
-        batch.AddError(line, std::string(name) + " " + error + ".");
+        batch.HoldError(line, std::string(name) + " " + error + ".");
         return false;
     }
     return true;

@@ -23,8 +23,9 @@ public:
     bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
     // Its date as a witness of the file's date order.
     void AddDate(CDateOrder& order) const;
-    // The entry into the batch, or the reason why it cannot be one. code and
-    // memo are room for its texts, kept from one entry to the next.
+    // The entry into the batch, or the reason why it cannot be one, held by
+    // the batch until the whole file is read. code and memo are room for its
+    // texts, kept from one entry to the next.
     void Finish(EDateOrder order, CImportBatch& batch, std::string& code, std::string& memo) const;
 
 private:

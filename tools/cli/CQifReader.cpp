@@ -54,27 +54,27 @@ struct Account {
     std::size_t m_nInvestLine = 0; // where its first investment entry starts
 };
 
-struct Pending {
-    CQifEntry m_entry;
-    std::size_t m_nAccount;
-};
-
 class CQifFile {
 public:
-    explicit CQifFile(CImportBatch& batch) : m_batch(batch) {}
+    CQifFile(CImportBatch& batch, const CImportOptions& options)
+        : m_batch(batch), m_options(options), m_order(options.m_dates), m_settled(m_order.Settled())
+    {
+    }
 
     void Read(std::string_view text);
-    void Finish(const CImportOptions& options);
+    void Finish();
 
 private:
     void OnHeader(std::string_view header);
     void OnEnd();
     void OnField(std::string_view line);
     std::size_t AccountIndex();
+    void Take(const CQifEntry& entry);
     std::string AccountNames() const;
-    const Account* Choose(const CImportOptions& options);
+    const Account* Choose();
 
     CImportBatch& m_batch;
+    const CImportOptions& m_options;
     std::size_t m_nLine = 0;
     std::size_t m_nSectionLine = 0;
     ESection m_section = ESection::none;
@@ -86,12 +86,24 @@ private:
     std::string m_strAccountField; // N of the !Account record being read
     std::optional<std::string> m_strAccount; // the account the sections now belong to
     std::vector<Account> m_accounts;
-    std::vector<Pending> m_pending;
+    // The account whose entries can be imported: the first, or the first of
+    // the name --account gives. Entries of the others are passed over as they
+    // end, as the file is either refused for them or they are not wanted.
+    std::optional<std::size_t> m_nWanted;
+    CDateOrder m_order;
+    std::optional<EDateOrder> m_settled;
+    // The wanted account's entries that end before the order of the dates
+    // is settled; after it each is finished as it ends.
+    std::vector<CQifEntry> m_waiting;
+    std::size_t m_nRoom = 0;
+    std::string m_strCode;
+    std::string m_strMemo;
 };
 
 void CQifFile::Read(std::string_view text)
 {
-    m_pending.reserve(CImportText::EntriesToReserve(text, '^', 0));
+    m_nRoom = CImportText::EntriesToReserve(text, '^', 0);
+    m_batch.Reserve(m_nRoom);
     while (!text.empty() && !m_bStopped) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -133,8 +145,8 @@ void CQifFile::OnEnd()
 {
     switch (m_section) {
     case ESection::entries:
-        if (!m_bSkipping && !m_entry.IsEmpty())
-            m_pending.push_back({m_entry, AccountIndex()});
+        if (!m_bSkipping && !m_entry.IsEmpty() && AccountIndex() == m_nWanted)
+            Take(m_entry);
         m_entry = CQifEntry();
         m_bSkipping = false;
         break;
@@ -181,7 +193,35 @@ std::size_t CQifFile::AccountIndex()
         if (m_accounts[i].m_strName == name)
             return i;
     m_accounts.push_back({std::string(name), m_nSectionLine, 0});
-    return m_accounts.size() - 1;
+    const std::size_t index = m_accounts.size() - 1;
+    if (!m_nWanted
+        && (!m_options.m_strAccount
+            || (!name.empty() && CImportText::SameName(name, CImportText::Trim(*m_options.m_strAccount)))))
+        m_nWanted = index;
+    return index;
+}
+
+void CQifFile::Take(const CQifEntry& entry)
+{
+    entry.AddDate(m_order);
+    if (!m_settled) {
+        m_settled = m_order.Settled();
+        if (m_settled) {
+            for (const CQifEntry& waiting : m_waiting)
+                waiting.Finish(*m_settled, m_batch, m_strCode, m_strMemo);
+            m_waiting.clear();
+        }
+    } else {
+        // A conflict refuses the file: nothing more is finished.
+        m_settled = m_order.Settled();
+    }
+    if (m_settled) {
+        entry.Finish(*m_settled, m_batch, m_strCode, m_strMemo);
+        return;
+    }
+    if (m_waiting.empty())
+        m_waiting.reserve(m_nRoom);
+    m_waiting.push_back(entry);
 }
 
 std::string CQifFile::AccountNames() const
@@ -192,8 +232,9 @@ std::string CQifFile::AccountNames() const
     return names;
 }
 
-const Account* CQifFile::Choose(const CImportOptions& options)
+const Account* CQifFile::Choose()
 {
+    const CImportOptions& options = m_options;
     if (!options.m_strAccount) {
         if (m_accounts.size() <= 1)
             return m_accounts.empty() ? nullptr : &m_accounts.front();
@@ -211,7 +252,7 @@ const Account* CQifFile::Choose(const CImportOptions& options)
     return nullptr;
 }
 
-void CQifFile::Finish(const CImportOptions& options)
+void CQifFile::Finish()
 {
     if (m_bStopped)
         return;
@@ -225,26 +266,20 @@ void CQifFile::Finish(const CImportOptions& options)
     }
     if (m_section == ESection::entries && !m_entry.IsEmpty() && !m_bSkipping)
         m_batch.AddError(m_nLine, "The last entry is not closed by ^.");
-    const Account* chosen = Choose(options);
+    const Account* chosen = Choose();
     if (!chosen)
         return;
     if (chosen->m_nInvestLine != 0) {
         m_batch.AddError(chosen->m_nInvestLine, "Investment entries (!Type:Invst) cannot be imported.");
         return;
     }
-    const std::size_t index = static_cast<std::size_t>(chosen - m_accounts.data());
-    CDateOrder order(options.m_dates);
-    for (const Pending& pending : m_pending)
-        if (pending.m_nAccount == index)
-            pending.m_entry.AddDate(order);
-    const std::optional<EDateOrder> decided = order.Decide(m_batch);
+    // The account chosen is the one whose entries were taken.
+    const std::optional<EDateOrder> decided = m_order.Decide(m_batch);
     if (!decided)
         return;
-    std::string code;
-    std::string memo;
-    for (const Pending& pending : m_pending)
-        if (pending.m_nAccount == index)
-            pending.m_entry.Finish(*decided, m_batch, code, memo);
+    for (const CQifEntry& waiting : m_waiting)
+        waiting.Finish(*decided, m_batch, m_strCode, m_strMemo);
+    m_batch.ReleaseHeldErrors();
 }
 
 } // namespace
@@ -253,7 +288,7 @@ void CQifReader::Read(std::string_view text, CImportBatch& batch, const CImportO
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    CQifFile file(batch);
+    CQifFile file(batch, options);
     file.Read(text);
-    file.Finish(options);
+    file.Finish();
 }
