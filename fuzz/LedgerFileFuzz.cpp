@@ -1,7 +1,8 @@
 // The ledger file loaders: whatever the bytes, loading either fails with the
 // archive's exception or gives a sorted ledger that stores and loads again to
 // the same bytes; the read-only reader of records fails on the same bytes and
-// otherwise reads every entry the ledger holds, in the same place.
+// otherwise reads every entry the ledger holds, in the same place, and writes
+// them as the ledger stores them.
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzHome.h"
 #include "model/CLedgerDoc.h"
@@ -72,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(doc.GetTotal().GetAmount() == total, "the total is the exact sum of the entries");
 
     const std::vector<std::uint8_t> stored = Store(doc);
+    std::vector<std::uint8_t> written;
+    CLedgerFile::Write(*records, written);
+    FuzzCheck(written == stored, "the records are written as the ledger stores its entries");
     CLedgerDoc again;
     CArchive ar{std::span<const std::uint8_t>(stored)};
     again.Serialize(ar);

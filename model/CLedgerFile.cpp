@@ -79,14 +79,14 @@ void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std:
 {
     std::size_t size = 0;
     for (const CLedgerRecord& record : records)
-        size += CLedgerRecord::StoredSize(record.GetView(), record.GetSymbol());
+        size += record.StoredSize();
     CArchive ar(out);
     ar.Reserve(sizeof kSignature + 2 + size);
     ar.Write(kSignature, sizeof kSignature);
     ar << static_cast<std::int16_t>(records.size());
     std::uint8_t* p = ar.Extend(size);
     for (const CLedgerRecord& record : records)
-        p = CLedgerRecord::Put(p, record.GetView(), record.GetSymbol());
+        p = record.Put(p);
 }
 
 CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,

@@ -4,6 +4,7 @@
 #include "platform/core/CArchive.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     // The record written anew from its fields, so that a text read in the
     // long form, or a flag of 2, is written as the document would write it.
     void Write(CArchive& ar) const { Write(ar, GetView(), GetSymbol()); }
+    // The same as StoredSize and Put do: the bytes the record views are
+    // copied as one piece where they already are that form, as the ledgers
+    // and imports of this program write them.
+    std::size_t StoredSize() const { return StoredSize(GetView(), GetSymbol()); }
+    std::uint8_t* Put(std::uint8_t* p) const;
 
     std::string_view GetCode() const { return {m_pCode, m_nCode}; }
     std::string_view GetMemo() const { return {MemoStart(), m_nMemo}; }
@@ -53,10 +59,12 @@ public:
 private:
     // A text's length comes in one byte, or in three when it is 255 or more
     // or was stored so.
-    enum : std::uint8_t { kLongMemo = 1, kLongSymbol = 2, kDebit = 4 };
+    enum : std::uint8_t { kLongMemo = 1, kLongSymbol = 2, kDebit = 4, kAsWritten = 8 };
     // The four bytes of the date lie between the memo and the symbol's length.
     static constexpr std::size_t kDateBytes = 4;
 
+    // A text's length takes the long form where it must and only there.
+    static bool AsWritten(std::size_t length, std::size_t lengthBytes) { return lengthBytes == (length < 0xFF ? 1 : 3); }
     const char* MemoStart() const { return m_pCode + m_nCode + ((m_nFlags & kLongMemo) ? 3 : 1); }
     const char* SymbolStart() const
     {
@@ -108,7 +116,7 @@ inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& en
     record.m_nSymbol = static_cast<std::uint16_t>(CArchive::StoredLength(symbol));
     record.m_pCode = reinterpret_cast<const char*>(at) + (isLong(entry.m_code) ? 3 : 1);
     record.m_nFlags = static_cast<std::uint8_t>((isLong(entry.m_memo) ? kLongMemo : 0) | (isLong(symbol) ? kLongSymbol : 0)
-                                                | (entry.m_bDebit ? kDebit : 0));
+                                                | (entry.m_bDebit ? kDebit : 0) | kAsWritten);
     record.m_nYear = entry.m_nYear;
     record.m_nMonth = entry.m_nMonth;
     record.m_nDay = entry.m_nDay;
@@ -119,7 +127,9 @@ inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& en
 inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)
 {
     CLedgerRecord record;
+    const std::size_t before = ar.RemainingBytes();
     const std::string_view code = ar.ReadString();
+    const std::size_t codeBytes = before - ar.RemainingBytes() - code.size();
     const std::string_view memo = ar.ReadString();
     ar >> record.m_nDay >> record.m_nMonth >> record.m_nYear;
     const std::string_view symbol = ar.ReadString();
@@ -136,8 +146,20 @@ inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)
                                                  | (static_cast<std::uint32_t>(bytes[1]) << 8)
                                                  | (static_cast<std::uint32_t>(bytes[2]) << 16)
                                                  | (static_cast<std::uint32_t>(bytes[3]) << 24));
-    record.m_nFlags = static_cast<std::uint8_t>((memo.data() - (code.data() + code.size()) == 3 ? kLongMemo : 0)
-                                                | (symbol.data() - (memo.data() + memo.size()) == kDateBytes + 3 ? kLongSymbol : 0)
-                                                | (flag ? kDebit : 0));
+    const std::size_t memoBytes = static_cast<std::size_t>(memo.data() - (code.data() + code.size()));
+    const std::size_t symbolBytes = static_cast<std::size_t>(symbol.data() - (memo.data() + memo.size())) - kDateBytes;
+    const bool asWritten = AsWritten(code.size(), codeBytes) && AsWritten(memo.size(), memoBytes)
+                           && AsWritten(symbol.size(), symbolBytes) && flag <= 1;
+    record.m_nFlags = static_cast<std::uint8_t>((memoBytes == 3 ? kLongMemo : 0) | (symbolBytes == 3 ? kLongSymbol : 0)
+                                                | (flag ? kDebit : 0) | (asWritten ? kAsWritten : 0));
     return record;
+}
+
+inline std::uint8_t* CLedgerRecord::Put(std::uint8_t* p) const
+{
+    if (!(m_nFlags & kAsWritten))
+        return Put(p, GetView(), GetSymbol());
+    const std::size_t size = StoredSize();
+    std::memcpy(p, m_pCode - (m_nCode < 0xFF ? 1 : 3), size);
+    return p + size;
 }

@@ -135,6 +135,7 @@ TEST_F(LedgerRecords, RecordsAreSavedAsTheLedgerSavesThem)
         {{"a", "x", 4, 3, 1994, "DM", 5, 1, true}, {"", "", 3, 3, 1994, "", 0, 0, true}},
         {{"d", "", 1, 1, 2000, "$", 7, 2}, {"e", std::string(255, 'n'), 1, 1, 1999, std::string(254, 's'), 1, 9}},
         {{"z", "", 255, 255, 65535}, {"y", std::string(65535, 'w'), 0, 0, 0}},
+        {{std::string(300, 'c'), "", 5, 5, 2005, "$", 3, 1}, {"b", "", 4, 4, 2004, std::string(255, 's'), 1, 0}},
     };
     for (const auto& entries : cases) {
         const auto path = Write(Ledger(static_cast<std::int16_t>(entries.size()), entries));
