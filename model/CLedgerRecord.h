@@ -19,7 +19,7 @@ public:
     // short raises CArchiveException::endOfFile, except within its amount,
     // whose bytes there are are kept, as the flag after it then finds the end.
     // Inline: a ledger reads thousands in a row.
-    static CLedgerRecord Read(CArchive& ar);
+    [[gnu::always_inline]] static CLedgerRecord Read(CArchive& ar);
     // Writes an entry's fields in the stored form, as a ledger document
     // stores its entries: each text in the short form when it fits, and the
     // debit flag as 1 or 0.
@@ -59,12 +59,10 @@ public:
 private:
     // A text's length comes in one byte, or in three when it is 255 or more
     // or was stored so.
-    enum : std::uint8_t { kLongMemo = 1, kLongSymbol = 2, kDebit = 4, kAsWritten = 8 };
+    enum : std::uint8_t { kLongMemo = 1, kLongSymbol = 2, kDebit = 4, kLongCode = 8 };
     // The four bytes of the date lie between the memo and the symbol's length.
     static constexpr std::size_t kDateBytes = 4;
 
-    // A text's length takes the long form where it must and only there.
-    static bool AsWritten(std::size_t length, std::size_t lengthBytes) { return lengthBytes == (length < 0xFF ? 1 : 3); }
     const char* MemoStart() const { return m_pCode + m_nCode + ((m_nFlags & kLongMemo) ? 3 : 1); }
     const char* SymbolStart() const
     {
@@ -116,7 +114,7 @@ inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& en
     record.m_nSymbol = static_cast<std::uint16_t>(CArchive::StoredLength(symbol));
     record.m_pCode = reinterpret_cast<const char*>(at) + (isLong(entry.m_code) ? 3 : 1);
     record.m_nFlags = static_cast<std::uint8_t>((isLong(entry.m_memo) ? kLongMemo : 0) | (isLong(symbol) ? kLongSymbol : 0)
-                                                | (entry.m_bDebit ? kDebit : 0) | kAsWritten);
+                                                | (entry.m_bDebit ? kDebit : 0) | (isLong(entry.m_code) ? kLongCode : 0));
     record.m_nYear = entry.m_nYear;
     record.m_nMonth = entry.m_nMonth;
     record.m_nDay = entry.m_nDay;
@@ -124,7 +122,7 @@ inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& en
     return record;
 }
 
-inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)
+[[gnu::always_inline]] inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)
 {
     CLedgerRecord record;
     const std::size_t before = ar.RemainingBytes();
@@ -148,18 +146,23 @@ inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)
                                                  | (static_cast<std::uint32_t>(bytes[3]) << 24));
     const std::size_t memoBytes = static_cast<std::size_t>(memo.data() - (code.data() + code.size()));
     const std::size_t symbolBytes = static_cast<std::size_t>(symbol.data() - (memo.data() + memo.size())) - kDateBytes;
-    const bool asWritten = AsWritten(code.size(), codeBytes) && AsWritten(memo.size(), memoBytes)
-                           && AsWritten(symbol.size(), symbolBytes) && flag <= 1;
     record.m_nFlags = static_cast<std::uint8_t>((memoBytes == 3 ? kLongMemo : 0) | (symbolBytes == 3 ? kLongSymbol : 0)
-                                                | (flag ? kDebit : 0) | (asWritten ? kAsWritten : 0));
+                                                | (flag ? kDebit : 0) | (codeBytes == 3 ? kLongCode : 0));
     return record;
 }
 
 inline std::uint8_t* CLedgerRecord::Put(std::uint8_t* p) const
 {
-    if (!(m_nFlags & kAsWritten))
-        return Put(p, GetView(), GetSymbol());
+    // Each length in the long form where it must be and only there, and a
+    // debit flag of 0 or 1.
+    const auto asWritten = [this](std::uint8_t longForm, std::uint16_t length) {
+        return ((m_nFlags & longForm) != 0) == (length >= 0xFF);
+    };
     const std::size_t size = StoredSize();
-    std::memcpy(p, m_pCode - (m_nCode < 0xFF ? 1 : 3), size);
+    const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(m_pCode) - ((m_nFlags & kLongCode) ? 3 : 1);
+    if (!asWritten(kLongCode, m_nCode) || !asWritten(kLongMemo, m_nMemo) || !asWritten(kLongSymbol, m_nSymbol)
+        || bytes[size - 1] > 1)
+        return Put(p, GetView(), GetSymbol());
+    std::memcpy(p, bytes, size);
     return p + size;
 }
