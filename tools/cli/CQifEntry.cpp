@@ -36,13 +36,18 @@ void CQifEntry::AddDate(CDateOrder& order) const
         order.Add(m_values[date], m_written, m_nLines[date]);
 }
 
-void CQifEntry::Finish(EDateOrder order, CImportBatch& batch, std::string& code, std::string& memo) const
+std::optional<ADate> CQifEntry::Date(EDateOrder order) const
+{
+    return m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
+}
+
+void CQifEntry::Finish(EDateOrder order, const std::optional<ADate>& day, CImportBatch& batch, std::string& code,
+                       std::string& memo) const
 {
     if (!Has(date)) {
         batch.HoldError(m_nFirstLine, "The entry has no date (D).");
         return;
     }
-    const std::optional<ADate> day = m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
     if (!day) {
         batch.HoldError(m_nLines[date],
                        CImportText::Quoted(m_values[date]) + " is not a date of the form " + CDateOrder::Form(order) + ".");

@@ -23,10 +23,14 @@ public:
     bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
     // Its date as a witness of the file's date order.
     void AddDate(CDateOrder& order) const;
+    // Its date read in order; nothing when it has none or none of that order.
+    std::optional<ADate> Date(EDateOrder order) const;
     // The entry into the batch, or the reason why it cannot be one, held by
-    // the batch until the whole file is read. code and memo are room for its
-    // texts, kept from one entry to the next.
-    void Finish(EDateOrder order, CImportBatch& batch, std::string& code, std::string& memo) const;
+    // the batch until the whole file is read, with its date as Date reads it
+    // in order. code and memo are room for its texts, kept from one entry to
+    // the next.
+    void Finish(EDateOrder order, const std::optional<ADate>& day, CImportBatch& batch, std::string& code,
+                std::string& memo) const;
 
 private:
     enum EField : std::size_t { date, amount, otherAmount, entryCode, entryMemo, payee, fieldCount };

@@ -70,6 +70,7 @@ private:
     void OnField(std::string_view line);
     std::size_t AccountIndex();
     void Take(const CQifEntry& entry);
+    void FinishWaiting(EDateOrder order);
     std::string AccountNames() const;
     const Account* Choose();
 
@@ -203,25 +204,32 @@ std::size_t CQifFile::AccountIndex()
 
 void CQifFile::Take(const CQifEntry& entry)
 {
-    entry.AddDate(m_order);
-    if (!m_settled) {
+    // A date of the settled order tells the witness nothing new.
+    std::optional<ADate> day = m_settled ? entry.Date(*m_settled) : std::nullopt;
+    if (!day) {
+        entry.AddDate(m_order);
+        const bool wasSettled = m_settled.has_value();
+        // After a conflict, which refuses the file, nothing more is finished.
         m_settled = m_order.Settled();
-        if (m_settled) {
-            for (const CQifEntry& waiting : m_waiting)
-                waiting.Finish(*m_settled, m_batch, m_strCode, m_strMemo);
-            m_waiting.clear();
-        }
-    } else {
-        // A conflict refuses the file: nothing more is finished.
-        m_settled = m_order.Settled();
+        if (m_settled && !wasSettled)
+            FinishWaiting(*m_settled);
+        if (m_settled)
+            day = entry.Date(*m_settled);
     }
     if (m_settled) {
-        entry.Finish(*m_settled, m_batch, m_strCode, m_strMemo);
+        entry.Finish(*m_settled, day, m_batch, m_strCode, m_strMemo);
         return;
     }
     if (m_waiting.empty())
         m_waiting.reserve(m_nRoom);
     m_waiting.push_back(entry);
+}
+
+void CQifFile::FinishWaiting(EDateOrder order)
+{
+    for (const CQifEntry& waiting : m_waiting)
+        waiting.Finish(order, waiting.Date(order), m_batch, m_strCode, m_strMemo);
+    m_waiting.clear();
 }
 
 std::string CQifFile::AccountNames() const
@@ -277,8 +285,7 @@ void CQifFile::Finish()
     const std::optional<EDateOrder> decided = m_order.Decide(m_batch);
     if (!decided)
         return;
-    for (const CQifEntry& waiting : m_waiting)
-        waiting.Finish(*decided, m_batch, m_strCode, m_strMemo);
+    FinishWaiting(*decided);
     m_batch.ReleaseHeldErrors();
 }
 
