@@ -6,6 +6,7 @@
 #include "tools/cli/CQifEntry.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -105,14 +106,20 @@ void CQifFile::Read(std::string_view text)
 {
     m_nRoom = CImportText::EntriesToReserve(text, '^', 0);
     m_batch.Reserve(m_nRoom);
-    while (!text.empty() && !m_bStopped) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && !m_bStopped) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!lineEnd)
+            lineEnd = end;
+        std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+        at = lineEnd == end ? end : lineEnd + 1;
         ++m_nLine;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (CImportText::Trim(line).empty())
+        // Fields start in the first column: only a line that starts blank
+        // may be blank.
+        if (line.empty() || ((line.front() == ' ' || line.front() == '\t') && CImportText::Trim(line).empty()))
             continue;
         if (line.front() == '!')
             OnHeader(CImportText::Trim(line));
