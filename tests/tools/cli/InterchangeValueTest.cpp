@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <tuple>
 
 TEST(PlainAmount, FormatsExactHundredths)
@@ -53,6 +54,37 @@ TEST(PlainAmount, RefusesWhatItCannotKeepExactly)
         ASSERT_NE(r.error, nullptr) << text;
         EXPECT_EQ(r.error, error) << text;
     }
+}
+
+// Plain amounts are read without the general loop; a blank before one sends
+// it through that loop, which must give the same, at the ends of the range
+// and for the texts just outside the plain form.
+TEST(PlainAmount, PlainTextsReadAsAnyOther)
+{
+    const char* cases[] = {
+        "0", "-0", "+0", "-0.00", "7", "12.50", "-7.01", "+7.01", "2293.62", "21474836.47", "21474836.48",
+        "-21474836.48", "-21474836.49", "-21474836.47", "999999999", "999999999.99", "-999999999.99", "1000000000",
+        "000000001.00", "0000000001.00", "1,234.5", "1,234.50", "1.005", "1.000", "1.00", "1.0", "1.", ".55", "-.55",
+        "-", "+", "", ".", "..55", "1.2a", "1a.23", "a1.23", "1.-5", "12.3.", "--1.00", "-+1", "1 .00", "1e3", "\xFF" "1.00",
+    };
+    const auto same = [](const auto& a, const auto& b) {
+        return std::tuple(a.hundredths, a.negative, std::string(a.error ? a.error : "")) ==
+               std::tuple(b.hundredths, b.negative, std::string(b.error ? b.error : ""));
+    };
+    for (const char* text : cases) {
+        const std::string padded = std::string(" ") + text;
+        EXPECT_TRUE(same(CPlainAmount::Parse(text), CPlainAmount::Parse(padded))) << text;
+        const CPlainAmount::SignedResult a = CPlainAmount::ParseSigned(text);
+        const CPlainAmount::SignedResult b = CPlainAmount::ParseSigned(padded);
+        EXPECT_EQ(std::tuple(a.amount, a.debit, std::string(a.error ? a.error : "")),
+                  std::tuple(b.amount, b.debit, std::string(b.error ? b.error : "")))
+            << text;
+    }
+    EXPECT_EQ(CPlainAmount::Parse("-21474836.48").hundredths, -2147483648LL);
+    EXPECT_STREQ(CPlainAmount::Parse("21474836.48").error, "is too large for an amount");
+    EXPECT_EQ(CPlainAmount::ParseSigned("21474836.48").amount, -2147483647 - 1);
+    EXPECT_STREQ(CPlainAmount::Parse("999999999.99").error, "is too large for an amount");
+    EXPECT_TRUE(CPlainAmount::Parse("-0").negative);
 }
 
 TEST(InterchangeDate, FormatsIsoAndQif)
