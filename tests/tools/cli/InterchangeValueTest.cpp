@@ -157,3 +157,25 @@ TEST(ImportText, ChecksUtf8AndTheStoredLength)
     EXPECT_EQ(CImportText::ToProgramText(std::string(65535, 'a'), out), nullptr);
     EXPECT_STREQ(CImportText::ToProgramText(std::string(65536, 'a'), out), "is longer than 65,535 characters");
 }
+
+// A text is tested for bytes past ASCII several at a time: one in any place
+// of a text of any length is seen, converted or refused.
+TEST(ImportText, SeesABytePastAsciiInAnyPlace)
+{
+    std::string out;
+    for (std::size_t size = 0; size <= 40; ++size) {
+        const std::string ascii(size, 'a');
+        EXPECT_EQ(CImportText::ToProgramText(ascii, out), nullptr);
+        EXPECT_EQ(out, ascii);
+        for (std::size_t at = 0; at <= size; ++at) {
+            const std::string before = ascii.substr(0, at);
+            const std::string after = ascii.substr(at);
+            EXPECT_EQ(CImportText::ToProgramText(before + "\xC3\xA9" + after, out), nullptr) << size << " " << at;
+            EXPECT_EQ(out, before + "\xE9" + after) << size << " " << at;
+            out = "kept";
+            EXPECT_STREQ(CImportText::ToProgramText(before + "\xE9" + after, out), "is not UTF-8 text") << size << " " << at;
+            EXPECT_STREQ(CImportText::ToProgramText(before + "\xE2\x82", out), "is not UTF-8 text") << size << " " << at;
+            EXPECT_EQ(out, "kept");
+        }
+    }
+}
