@@ -179,3 +179,43 @@ TEST(ImportText, SeesABytePastAsciiInAnyPlace)
         }
     }
 }
+
+// The calendar a written date is held to is the ledger's own, at the ends of
+// months, of leap years and of the years a date holds.
+TEST(InterchangeDate, TakesTheDaysTheLedgersCalendarHas)
+{
+    for (unsigned year : {0u, 4u, 100u, 400u, 1900u, 1996u, 2000u, 2023u, 2024u, 2100u, 65532u, 65535u}) {
+        for (unsigned month = 0; month <= 13; ++month) {
+            for (unsigned day = 0; day <= 32; ++day) {
+                char text[CInterchangeDate::kRoom];
+                const std::string iso(text, CInterchangeDate::WriteIso(text, year, month, day));
+                const std::string qif(text, CInterchangeDate::WriteQif(text, year, month, day));
+                const bool real = month >= 1 && month <= 12 && day >= 1
+                    && day <= static_cast<unsigned>(ADate::DaysInMonth(year, month));
+                const std::optional<ADate> date = real ? std::optional<ADate>(ADate(year, month, day)) : std::nullopt;
+                EXPECT_EQ(CInterchangeDate::Parse(iso, EDateOrder::ymd), date) << iso;
+                // With a blank the text is read by the general loop.
+                EXPECT_EQ(CInterchangeDate::Parse(" " + qif, EDateOrder::mdy), date) << qif;
+            }
+        }
+    }
+    EXPECT_FALSE(CInterchangeDate::Parse("65536-01-01", EDateOrder::ymd));
+    EXPECT_FALSE(CInterchangeDate::Parse("1994-00003-01", EDateOrder::ymd));
+    EXPECT_FALSE(CInterchangeDate::Parse("1994-03-123456", EDateOrder::ymd));
+}
+
+// Only "-", "." and "/" stand between the fields, and "'" before a year last.
+TEST(InterchangeDate, TakesTheSeparatorsItNames)
+{
+    for (int c = 1; c < 256; ++c) {
+        const char between = static_cast<char>(c);
+        if (between == ' ' || between == '\t' || (between >= '0' && between <= '9'))
+            continue;
+        const bool named = between == '-' || between == '.' || between == '/';
+        EXPECT_EQ(CInterchangeDate::Parse(std::string("1994") + between + "03-01", EDateOrder::ymd).has_value(), named) << c;
+        EXPECT_EQ(CInterchangeDate::Parse(std::string("03/01") + between + "1994", EDateOrder::mdy).has_value(),
+                  named || between == '\'')
+            << c;
+        EXPECT_EQ(CInterchangeDate::Parse(std::string("1994-03") + between + "01", EDateOrder::ymd).has_value(), named) << c;
+    }
+}
