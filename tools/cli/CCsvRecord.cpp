@@ -2,9 +2,14 @@
 
 #include "tools/cli/CImportText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -23,33 +28,75 @@ void PassLineEnd(std::string_view text, std::size_t& at, std::size_t& line)
     ++line;
 }
 
-// The first place at or after at that holds the delimiter or a line end, or
-// the end of the text; sixteen bytes at a time, compared in the compiler's
-// vectors (SSE2 on x86-64), whose lanes each come out all ones or all zeros.
-std::size_t FindStop(std::string_view text, std::size_t at, char delimiter)
+// The delimiters and line ends among 64 bytes, a bit for each in the bytes'
+// order. The lanes of the compiler's vectors (SSE2 on x86-64) compare to all
+// ones or all zeros, which SSE2 gathers into a bit each; elsewhere, kept at
+// the weight of their place among eight, the eight bytes of a word hold
+// distinct bits, which a multiply sums into its top byte whatever the byte order.
+std::uint64_t Marks(const char* bytes, char delimiter)
 {
     using Bytes = unsigned char __attribute__((vector_size(16)));
     const Bytes delimiters = Bytes{} + static_cast<unsigned char>(delimiter);
     const Bytes feeds = Bytes{} + static_cast<unsigned char>('\n');
     const Bytes returns = Bytes{} + static_cast<unsigned char>('\r');
-    for (; at + 16 <= text.size(); at += 16) {
-        Bytes bytes;
-        std::memcpy(&bytes, text.data() + at, 16);
-        const auto marks = (bytes == delimiters) | (bytes == feeds) | (bytes == returns);
+    const auto marks = [&](std::size_t at) -> std::uint64_t {
+        Bytes block;
+        std::memcpy(&block, bytes + at, 16);
+        const auto hits = (block == delimiters) | (block == feeds) | (block == returns);
+#if defined(__SSE2__)
+        return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hits)));
+#else
+        const Bytes weights = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+        const Bytes weighted = reinterpret_cast<Bytes>(hits) & weights;
         std::uint64_t halves[2];
-        std::memcpy(halves, &marks, 16);
-        if (halves[0] | halves[1]) {
-            const bool low = halves[0] != 0;
-            const std::uint64_t half = low ? halves[0] : halves[1];
-            // The byte first in memory is the lowest of a little-endian word.
-            const int before = std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half);
-            return at + (low ? 0 : 8) + static_cast<std::size_t>(before) / 8;
-        }
-    }
-    while (at < text.size() && text[at] != delimiter && text[at] != '\n' && text[at] != '\r')
-        ++at;
-    return at;
+        std::memcpy(halves, &weighted, 16);
+        constexpr std::uint64_t kSum = 0x0101010101010101u;
+        return (halves[0] * kSum >> 56) | (halves[1] * kSum >> 56) << 8;
+#endif
+    };
+    return marks(0) | marks(16) << 16 | marks(32) << 32 | marks(48) << 48;
 }
+
+// The marks of the 64 bytes from at, none past the end of the text.
+std::uint64_t Marks(std::string_view text, std::size_t at, char delimiter)
+{
+    constexpr std::size_t kBlock = 64;
+    const std::size_t left = text.size() - at;
+    if (left >= kBlock)
+        return Marks(text.data() + at, delimiter);
+    char last[kBlock] = {};
+    std::memcpy(last, text.data() + at, left);
+    return Marks(last, delimiter) & ((std::uint64_t{1} << left) - 1);
+}
+
+// The marks of the 64 bytes from m_nBase not yet passed, which serve every
+// field that starts among them.
+struct Scan {
+    std::size_t m_nBase;
+    std::uint64_t m_nMarks;
+
+    // The first mark once these are passed, or the end of the text.
+    [[gnu::noinline]] std::size_t Next(std::string_view text, char delimiter)
+    {
+        while (m_nBase + 64 < text.size()) {
+            m_nBase += 64;
+            m_nMarks = Marks(text, m_nBase, delimiter);
+            if (m_nMarks)
+                return m_nBase + static_cast<std::size_t>(std::countr_zero(m_nMarks));
+        }
+        return text.size();
+    }
+    // The marks from at on, where a quoted field has moved to.
+    [[gnu::noinline]] void Seek(std::string_view text, std::size_t at, char delimiter)
+    {
+        if (at - m_nBase < 64) {
+            m_nMarks &= ~std::uint64_t{0} << (at - m_nBase);
+            return;
+        }
+        m_nBase = at;
+        m_nMarks = Marks(text, at, delimiter);
+    }
+};
 
 bool HoldsLineEnd(std::string_view text)
 {
@@ -68,6 +115,8 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
     m_error = nullptr;
     // Kept in locals, which nothing written through a field can alias.
     const char delimiter = m_cDelimiter;
+    std::string_view* fields = m_fields.data();
+    std::size_t room = m_fields.size();
     std::size_t count = 0;
     std::size_t bytes = 0;
     std::size_t pos = at;
@@ -76,18 +125,25 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
         m_nBytes = bytes;
         at = pos;
     };
+    Scan scan{pos, Marks(text, pos, delimiter)};
     for (;;) {
-        if (count == kMaxFields) {
-            m_error = kTooManyFields;
-            finish();
-            return Skip(text, at, line, false);
+        if (count == room) {
+            if (count == kMaxFields) {
+                m_error = kTooManyFields;
+                finish();
+                return Skip(text, at, line, false);
+            }
+            room = std::min(kMaxFields, 2 * room + 8);
+            m_fields.resize(room);
+            fields = m_fields.data();
         }
-        if (count == m_fields.size())
-            m_fields.emplace_back();
-        std::string_view& field = m_fields[count++];
+        std::string_view& field = fields[count++];
         if (pos < text.size() && text[pos] == '"') {
             m_nBytes = bytes;
-            if (!ReadQuoted(text, ++pos, line, field)) {
+            std::size_t after = pos + 1; // kept apart, as pos does not then live in memory
+            const bool read = ReadQuoted(text, after, line, field);
+            pos = after;
+            if (!read) {
                 finish();
                 return;
             }
@@ -96,8 +152,10 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
                 while (!AtLineEnd(text, pos))
                     ++pos;
             }
+            scan.Seek(text, pos, delimiter);
         } else {
-            const std::size_t stop = FindStop(text, pos, delimiter);
+            const std::size_t stop = scan.m_nMarks ? scan.m_nBase + static_cast<std::size_t>(std::countr_zero(scan.m_nMarks))
+                                                   : scan.Next(text, delimiter);
             field = std::string_view(text.data() + pos, stop - pos);
             pos = stop;
         }
@@ -108,6 +166,7 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
             return Skip(text, at, line, false);
         }
         if (pos < text.size() && text[pos] == delimiter) {
+            scan.m_nMarks &= scan.m_nMarks - 1;
             ++pos;
             continue;
         }

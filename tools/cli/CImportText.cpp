@@ -27,6 +27,33 @@ std::size_t AsciiPrefix(std::string_view text)
     return at;
 }
 
+// Whether no byte of the text is 0x80 or above: eight at a time, the last
+// eight, or the last four, read over bytes already tested rather than one by one.
+bool IsAscii(std::string_view text)
+{
+    constexpr std::uint64_t kHigh = 0x8080808080808080u;
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        std::uint64_t word;
+        std::uint64_t any = 0;
+        for (std::size_t at = 0; at + 8 < size; at += 8) {
+            std::memcpy(&word, bytes + at, 8);
+            any |= word;
+        }
+        std::memcpy(&word, bytes + size - 8, 8);
+        return ((any | word) & kHigh) == 0;
+    }
+    if (size >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, bytes, 4);
+        std::memcpy(&last, bytes + size - 4, 4);
+        return ((first | last) & static_cast<std::uint32_t>(kHigh)) == 0;
+    }
+    return size == 0 || ((bytes[0] | bytes[size / 2] | bytes[size - 1]) & 0x80) == 0;
+}
+
 // The character whose sequence starts at at, which then passes it; kBad for
 // a sequence that is no UTF-8: malformed, cut short, overlong, a surrogate or
 // past Unicode.
@@ -62,25 +89,13 @@ char32_t Decode(std::string_view text, std::size_t& at)
     return u;
 }
 
-} // namespace
+constexpr const char* kTooLong = "is longer than 65,535 characters";
 
-const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
+// A text that is not all ASCII, into out only once it is known good; kept out
+// of line, as the texts of most files never come here.
+[[gnu::noinline]] const char* Convert(std::string_view utf8, std::string& out)
 {
-    // No character takes more than four bytes: a longer text is refused
-    // before it costs a copy.
-    if (utf8.size() > 4 * kMaxLength)
-        return "is longer than 65,535 characters";
     const std::size_t ascii = AsciiPrefix(utf8);
-    if (ascii == utf8.size()) {
-        if (utf8.size() > kMaxLength)
-            return "is longer than 65,535 characters";
-        // Into the room out has, or into a string made to the size.
-        if (utf8.size() <= out.capacity())
-            out.assign(utf8);
-        else
-            out = std::string(utf8);
-        return nullptr;
-    }
     std::string converted;
     converted.reserve(utf8.size());
     converted.append(utf8.substr(0, ascii));
@@ -93,9 +108,29 @@ const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
         converted.append(utf8.substr(i, run));
         i += run;
     }
-    if (converted.size() > kMaxLength)
-        return "is longer than 65,535 characters";
+    if (converted.size() > CImportText::kMaxLength)
+        return kTooLong;
     out = std::move(converted);
+    return nullptr;
+}
+
+} // namespace
+
+const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
+{
+    // No character takes more than four bytes: a longer text is refused
+    // before it costs a copy.
+    if (utf8.size() > 4 * kMaxLength)
+        return kTooLong;
+    if (!IsAscii(utf8))
+        return Convert(utf8, out);
+    if (utf8.size() > kMaxLength)
+        return kTooLong;
+    // Into the room out has, or into a string made to the size.
+    if (utf8.size() <= out.capacity())
+        out.assign(utf8);
+    else
+        out = std::string(utf8);
     return nullptr;
 }
 

@@ -10,22 +10,30 @@ std::uint32_t Resolve(const CInterchangeDate::Written& written, EDateOrder order
 {
     // Where the year, the month and the day stand in each order.
     static constexpr int kPlaces[3][3] = {{2, 0, 1}, {2, 1, 0}, {0, 1, 2}};
+    // The days of each month in a year that is not a leap year.
+    static constexpr unsigned kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int (&place)[3] = kPlaces[static_cast<int>(order)];
     const bool yearLast = place[0] == 2;
-    const auto between = [](char c) { return c == '/' || c == '-' || c == '.'; };
+    // "-", "." and "/" stand next to each other in ASCII.
+    const auto between = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'-'} <= 2; };
     const char second = written.m_separators[1];
-    if (!between(written.m_separators[0]) || (!between(second) && !(yearLast && second == '\'')))
+    const bool apostrophe = yearLast && second == '\'';
+    if (!between(written.m_separators[0]) || (!between(second) && !apostrophe))
         return 0;
     const unsigned yearDigits = written.m_digits[place[0]];
     if (written.m_digits[place[1]] > 2 || written.m_digits[place[2]] > 2 || yearDigits == 3)
         return 0;
     unsigned year = written.m_values[place[0]];
     if (yearDigits <= 2)
-        year += (yearLast && second == '\'') || year < 50 ? 2000 : 1900;
+        year += apostrophe || year < 50 ? 2000 : 1900;
     const unsigned month = written.m_values[place[1]];
     const unsigned day = written.m_values[place[2]];
-    if (year > 0xFFFF || month < 1 || month > 12 || day < 1 || day > static_cast<unsigned>(ADate::DaysInMonth(year, month)))
-        return 0;
+    if (year > 0xFFFF || month - 1 > 11 || day - 1 >= kDays[month]) {
+        // The 29th of February, in the years that ADate::DaysInMonth gives it.
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        if (year > 0xFFFF || month != 2 || day != 29 || !leap)
+            return 0;
+    }
     return year << 16 | month << 8 | day;
 }
 

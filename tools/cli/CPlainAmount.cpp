@@ -10,6 +10,44 @@ namespace {
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
 
+// The form the writers write and most files hold: an optional sign, one to
+// nine digits, and no point or a point and two digits; false, with nothing
+// read, for any other text, which the general loop reads to the same result.
+bool ParsePlain(std::string_view text, std::int64_t max, CPlainAmount::Result& result)
+{
+    const char* at = text.data();
+    const char* end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
+        ++at;
+    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'}; };
+    std::int64_t cents = 0;
+    if (end - at >= 3 && end[-3] == '.') {
+        const unsigned tens = digit(end[-2]);
+        const unsigned ones = digit(end[-1]);
+        if (tens > 9 || ones > 9)
+            return false;
+        cents = tens * 10 + ones;
+        end -= 3;
+    }
+    if (at == end || end - at > 9)
+        return false;
+    std::int64_t whole = 0;
+    for (; at != end; ++at) {
+        const unsigned d = digit(*at);
+        if (d > 9)
+            return false;
+        whole = whole * 10 + d;
+    }
+    const std::int64_t magnitude = whole * 100 + cents;
+    const std::int64_t hundredths = negative ? -magnitude : magnitude;
+    if (hundredths < kMin || hundredths > max)
+        result = {0, false, "is too large for an amount"};
+    else
+        result = {hundredths, negative, nullptr};
+    return true;
+}
+
 } // namespace
 
 std::string CPlainAmount::Format(std::int64_t hundredths)
@@ -49,6 +87,8 @@ CPlainAmount::SignedResult CPlainAmount::ParseSigned(std::string_view text)
 
 CPlainAmount::Result CPlainAmount::Parse(std::string_view text, std::int64_t max)
 {
+    if (Result plain; ParsePlain(text, max, plain))
+        return plain;
     constexpr Result kNoAmount = {0, false, "is not an amount"};
     text = CImportText::Trim(text);
     const char* at = text.data();

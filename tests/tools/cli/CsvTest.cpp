@@ -197,6 +197,30 @@ TEST(CsvReader, RowsPastTheBoundsAreRefusedAndPassedOver)
     }
 }
 
+// A record's delimiters and line ends are found 64 bytes at a time: fields
+// are cut the same wherever they fall among those bytes, also after a quoted
+// field and at the end of a text that has no line end.
+TEST(CsvRecord, CutsFieldsWhereverTheyFallAmongTheBytes)
+{
+    const std::string shapes[] = {"x", "\"q,\r\nq\"", "\"a\"\"b\"", "\"\"", std::string(70, 'y')};
+    for (std::size_t lead : {0, 1, 15, 16, 17, 47, 62, 63, 64, 65, 126, 127, 128, 200}) {
+        for (const std::string& shape : shapes) {
+            const std::string text = std::string(lead, 'a') + "," + shape + ",b\r\n" + shape + "," + std::string(lead, 'c')
+                + "\r\n,\r\nd," + std::string(lead, 'e');
+            std::vector<std::vector<std::string>> cut;
+            CCsvRecord record;
+            std::size_t lines = 1;
+            for (std::size_t at = 0; at < text.size();) {
+                record.Read(text, at, lines);
+                ASSERT_EQ(record.Error(), nullptr) << lead << " " << shape;
+                cut.emplace_back(record.Fields().begin(), record.Fields().end());
+            }
+            EXPECT_EQ(cut, SpreadsheetCells(text)) << lead << " " << shape;
+            EXPECT_EQ(lines, shape.find('\n') == std::string::npos ? 5u : 7u) << lead << " " << shape;
+        }
+    }
+}
+
 TEST(CsvWriter, ASpreadsheetReadingTheFileKeepsEveryCent)
 {
     CTempHome home;

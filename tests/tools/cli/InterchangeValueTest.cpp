@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <tuple>
 
 TEST(PlainAmount, FormatsExactHundredths)
@@ -53,6 +54,37 @@ TEST(PlainAmount, RefusesWhatItCannotKeepExactly)
         ASSERT_NE(r.error, nullptr) << text;
         EXPECT_EQ(r.error, error) << text;
     }
+}
+
+// Plain amounts are read without the general loop; a blank before one sends
+// it through that loop, which must give the same, at the ends of the range
+// and for the texts just outside the plain form.
+TEST(PlainAmount, PlainTextsReadAsAnyOther)
+{
+    const char* cases[] = {
+        "0", "-0", "+0", "-0.00", "7", "12.50", "-7.01", "+7.01", "2293.62", "21474836.47", "21474836.48",
+        "-21474836.48", "-21474836.49", "-21474836.47", "999999999", "999999999.99", "-999999999.99", "1000000000",
+        "000000001.00", "0000000001.00", "1,234.5", "1,234.50", "1.005", "1.000", "1.00", "1.0", "1.", ".55", "-.55",
+        "-", "+", "", ".", "..55", "1.2a", "1a.23", "a1.23", "1.-5", "12.3.", "--1.00", "-+1", "1 .00", "1e3", "\xFF" "1.00",
+    };
+    const auto same = [](const auto& a, const auto& b) {
+        return std::tuple(a.hundredths, a.negative, std::string(a.error ? a.error : "")) ==
+               std::tuple(b.hundredths, b.negative, std::string(b.error ? b.error : ""));
+    };
+    for (const char* text : cases) {
+        const std::string padded = std::string(" ") + text;
+        EXPECT_TRUE(same(CPlainAmount::Parse(text), CPlainAmount::Parse(padded))) << text;
+        const CPlainAmount::SignedResult a = CPlainAmount::ParseSigned(text);
+        const CPlainAmount::SignedResult b = CPlainAmount::ParseSigned(padded);
+        EXPECT_EQ(std::tuple(a.amount, a.debit, std::string(a.error ? a.error : "")),
+                  std::tuple(b.amount, b.debit, std::string(b.error ? b.error : "")))
+            << text;
+    }
+    EXPECT_EQ(CPlainAmount::Parse("-21474836.48").hundredths, -2147483648LL);
+    EXPECT_STREQ(CPlainAmount::Parse("21474836.48").error, "is too large for an amount");
+    EXPECT_EQ(CPlainAmount::ParseSigned("21474836.48").amount, -2147483647 - 1);
+    EXPECT_STREQ(CPlainAmount::Parse("999999999.99").error, "is too large for an amount");
+    EXPECT_TRUE(CPlainAmount::Parse("-0").negative);
 }
 
 TEST(InterchangeDate, FormatsIsoAndQif)
@@ -124,4 +156,66 @@ TEST(ImportText, ChecksUtf8AndTheStoredLength)
         EXPECT_STREQ(CImportText::ToProgramText(bad, out), "is not UTF-8 text") << bad;
     EXPECT_EQ(CImportText::ToProgramText(std::string(65535, 'a'), out), nullptr);
     EXPECT_STREQ(CImportText::ToProgramText(std::string(65536, 'a'), out), "is longer than 65,535 characters");
+}
+
+// A text is tested for bytes past ASCII several at a time: one in any place
+// of a text of any length is seen, converted or refused.
+TEST(ImportText, SeesABytePastAsciiInAnyPlace)
+{
+    std::string out;
+    for (std::size_t size = 0; size <= 40; ++size) {
+        const std::string ascii(size, 'a');
+        EXPECT_EQ(CImportText::ToProgramText(ascii, out), nullptr);
+        EXPECT_EQ(out, ascii);
+        for (std::size_t at = 0; at <= size; ++at) {
+            const std::string before = ascii.substr(0, at);
+            const std::string after = ascii.substr(at);
+            EXPECT_EQ(CImportText::ToProgramText(before + "\xC3\xA9" + after, out), nullptr) << size << " " << at;
+            EXPECT_EQ(out, before + "\xE9" + after) << size << " " << at;
+            out = "kept";
+            EXPECT_STREQ(CImportText::ToProgramText(before + "\xE9" + after, out), "is not UTF-8 text") << size << " " << at;
+            EXPECT_STREQ(CImportText::ToProgramText(before + "\xE2\x82", out), "is not UTF-8 text") << size << " " << at;
+            EXPECT_EQ(out, "kept");
+        }
+    }
+}
+
+// The calendar a written date is held to is the ledger's own, at the ends of
+// months, of leap years and of the years a date holds.
+TEST(InterchangeDate, TakesTheDaysTheLedgersCalendarHas)
+{
+    for (unsigned year : {0u, 4u, 100u, 400u, 1900u, 1996u, 2000u, 2023u, 2024u, 2100u, 65532u, 65535u}) {
+        for (unsigned month = 0; month <= 13; ++month) {
+            for (unsigned day = 0; day <= 32; ++day) {
+                char text[CInterchangeDate::kRoom];
+                const std::string iso(text, CInterchangeDate::WriteIso(text, year, month, day));
+                const std::string qif(text, CInterchangeDate::WriteQif(text, year, month, day));
+                const bool real = month >= 1 && month <= 12 && day >= 1
+                    && day <= static_cast<unsigned>(ADate::DaysInMonth(year, month));
+                const std::optional<ADate> date = real ? std::optional<ADate>(ADate(year, month, day)) : std::nullopt;
+                EXPECT_EQ(CInterchangeDate::Parse(iso, EDateOrder::ymd), date) << iso;
+                // With a blank the text is read by the general loop.
+                EXPECT_EQ(CInterchangeDate::Parse(" " + qif, EDateOrder::mdy), date) << qif;
+            }
+        }
+    }
+    EXPECT_FALSE(CInterchangeDate::Parse("65536-01-01", EDateOrder::ymd));
+    EXPECT_FALSE(CInterchangeDate::Parse("1994-00003-01", EDateOrder::ymd));
+    EXPECT_FALSE(CInterchangeDate::Parse("1994-03-123456", EDateOrder::ymd));
+}
+
+// Only "-", "." and "/" stand between the fields, and "'" before a year last.
+TEST(InterchangeDate, TakesTheSeparatorsItNames)
+{
+    for (int c = 1; c < 256; ++c) {
+        const char between = static_cast<char>(c);
+        if (between == ' ' || between == '\t' || (between >= '0' && between <= '9'))
+            continue;
+        const bool named = between == '-' || between == '.' || between == '/';
+        EXPECT_EQ(CInterchangeDate::Parse(std::string("1994") + between + "03-01", EDateOrder::ymd).has_value(), named) << c;
+        EXPECT_EQ(CInterchangeDate::Parse(std::string("03/01") + between + "1994", EDateOrder::mdy).has_value(),
+                  named || between == '\'')
+            << c;
+        EXPECT_EQ(CInterchangeDate::Parse(std::string("1994-03") + between + "01", EDateOrder::ymd).has_value(), named) << c;
+    }
 }
