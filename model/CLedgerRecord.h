@@ -38,7 +38,12 @@ public:
     // The same as StoredSize and Put do: the bytes the record views are
     // copied as one piece where they already are that form, as the ledgers
     // and imports of this program write them.
-    std::size_t StoredSize() const { return StoredSize(GetView(), GetSymbol()); }
+    std::size_t StoredSize() const
+    {
+        const auto lengthBytes = [](std::size_t length) { return std::size_t{length < 0xFF ? 1u : 3u}; };
+        return lengthBytes(m_nCode) + m_nCode + lengthBytes(m_nMemo) + m_nMemo + kDateBytes + lengthBytes(m_nSymbol)
+               + m_nSymbol + sizeof m_lAmount + 1;
+    }
     std::uint8_t* Put(std::uint8_t* p) const;
 
     std::string_view GetCode() const { return {m_pCode, m_nCode}; }

@@ -140,6 +140,8 @@ std::string_view DecimalComma(std::string_view text, char delimiter, std::string
 
 CPlainAmount::Result ParseAmount(std::string_view text, char delimiter)
 {
+    if (delimiter == ',')
+        return CPlainAmount::Parse(text);
     std::string scratch;
     return CPlainAmount::Parse(DecimalComma(text, delimiter, scratch));
 }
