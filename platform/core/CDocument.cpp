@@ -138,10 +138,11 @@ CDocument::Outcome CDocument::OnSaveDocument(const std::filesystem::path& path)
     std::vector<std::uint8_t> bytes;
     CArchive ar(bytes);
     Serialize(ar);
-    auto result = CFileAccess::WriteAtomically(path, bytes);
+    CFileStamp stamp;
+    auto result = CFileAccess::WriteAtomically(path, bytes, &stamp);
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     SetModifiedFlag(false);
-    Stamp(path, result.stamp);
+    Stamp(path, stamp);
     return {};
 }

@@ -120,7 +120,7 @@ bool CFileAccess::HasChanged(const std::filesystem::path& path, const CFileStamp
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& requested,
-                                                      std::span<const std::uint8_t> bytes)
+                                                      std::span<const std::uint8_t> bytes, CFileStamp* stamp)
 {
     // Replacing a link would cut it; write where it points instead.
     std::error_code ec;
@@ -128,20 +128,20 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     if (std::filesystem::is_symlink(requested, ec))
         path = std::filesystem::weakly_canonical(requested, ec);
     if (path.filename().empty())
-        return {EFileError::badFileName, true, {}};
+        return {EFileError::badFileName, true};
     std::filesystem::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
     if (path.filename().string().size() > CSaveTemporary::NameMax(folder))
-        return {EFileError::badFileName, true, {}};
+        return {EFileError::badFileName, true};
 
     struct stat target {};
     bool exists = ::stat(path.c_str(), &target) == 0;
     if (EFileError kind = exists ? KindOf(target) : EFileError::none; kind != EFileError::none)
-        return {kind, true, {}};
+        return {kind, true};
     // A read-only ledger stays read-only: renaming over it would bypass that.
     if (exists && ::access(path.c_str(), W_OK) != 0)
-        return {FileErrorFromErrno(errno), true, {}};
+        return {FileErrorFromErrno(errno), true};
 
     CSaveTemporary::RemoveStale(path);
     std::string tempPath;
@@ -149,12 +149,12 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     if (fd.Get() < 0) {
         // The file itself may be written (see above): the folder refuses.
         const int error = errno;
-        return {error == EACCES || error == EPERM ? EFileError::folderDenied : FileErrorFromErrno(error), true, {}};
+        return {error == EACCES || error == EPERM ? EFileError::folderDenied : FileErrorFromErrno(error), true};
     }
 
     auto fail = [&](int error) {
         ::unlink(tempPath.c_str());
-        return WriteResult{FileErrorFromErrno(error), false, {}};
+        return WriteResult{FileErrorFromErrno(error), false};
     };
 
     TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr);
@@ -195,5 +195,7 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0)
         ::fsync(dir.Get());
-    return {EFileError::none, false, CFileStamp::Of(onDisk, bytes)};
+    if (stamp)
+        *stamp = CFileStamp::Of(onDisk, bytes);
+    return {EFileError::none, false};
 }

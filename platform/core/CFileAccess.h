@@ -20,13 +20,14 @@ public:
     struct WriteResult {
         EFileError error = EFileError::none;
         bool whileCreating = false; // failed before any byte could be written
-        CFileStamp stamp;           // the file as written
     };
 
     // stamp, when given, receives the version read.
     static EFileError ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                               CFileStamp* stamp = nullptr);
-    static WriteResult WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // stamp, when given, receives the version written.
+    static WriteResult WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                       CFileStamp* stamp = nullptr);
     // Whether the file at path is no longer the version stamped (a file that
     // is gone has nothing left to lose and counts as unchanged).
     static bool HasChanged(const std::filesystem::path& path, const CFileStamp& stamp);

@@ -337,10 +337,10 @@ TEST(FileAccess, AChangedFileIsToldFromOneMerelyTouched)
          }, true},
     };
     for (const Case& c : cases) {
-        const auto written = CFileAccess::WriteAtomically(path, Bytes("version one"));
-        ASSERT_EQ(written.error, EFileError::none);
+        CFileStamp written;
+        ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("version one"), &written).error, EFileError::none);
         c.change();
-        EXPECT_EQ(CFileAccess::HasChanged(path, written.stamp), c.changed) << c.what;
+        EXPECT_EQ(CFileAccess::HasChanged(path, written), c.changed) << c.what;
         std::vector<std::uint8_t> bytes;
         CFileStamp read;
         if (CFileAccess::ReadAll(path, bytes, &read) == EFileError::none) {
