@@ -338,7 +338,7 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     // it until then.
     const std::string_view rest = text.substr(body.m_nAt);
     const std::size_t rows = CImportText::EntriesToReserve(rest, '\n', 1);
-    batch.Reserve(rows);
+    batch.Reserve(rows, rest.size());
     // The texts of the rows are no longer than the rows, but for the few
     // bytes that join several memo columns.
     Waiting waiting(rows, rest.size());

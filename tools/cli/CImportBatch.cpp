@@ -1,17 +1,31 @@
 #include "tools/cli/CImportBatch.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // Large enough that a ledger's worth of entries takes a few blocks.
 constexpr std::size_t kBlock = 256 * 1024;
+// The most a guess claims at once: room for a full ledger of entries with
+// long memos, not for whatever a large file suggests.
+constexpr std::size_t kMostGuessed = 32 * 1024 * 1024;
 
 } // namespace
 
 CImportBatch::CImportBatch(std::string symbol)
     : m_strSymbol(std::move(symbol))
 {
+}
+
+void CImportBatch::Reserve(std::size_t entries, std::size_t bytes)
+{
+    m_entries.reserve(m_entries.size() + entries);
+    bytes = std::min(bytes, kMostGuessed);
+    if (m_nFree < bytes) {
+        m_nFree = bytes;
+        m_pFree = m_blocks.emplace_back(new std::uint8_t[m_nFree]).get();
+    }
 }
 
 void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount,

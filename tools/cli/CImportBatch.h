@@ -24,8 +24,10 @@ public:
     CImportBatch(CImportBatch&&) = default;
     CImportBatch& operator=(CImportBatch&&) = default;
 
-    // Room for as many entries more, for a reader that knows how many come.
-    void Reserve(std::size_t entries) { m_entries.reserve(m_entries.size() + entries); }
+    // Room for as many entries more, for a reader that knows how many come,
+    // and for about as many bytes of their stored form, which a reader
+    // guesses from its text: the stored entries then take one block.
+    void Reserve(std::size_t entries, std::size_t bytes);
     void AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount, bool debit);
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);

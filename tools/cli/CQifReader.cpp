@@ -105,7 +105,7 @@ private:
 void CQifFile::Read(std::string_view text)
 {
     m_nRoom = CImportText::EntriesToReserve(text, '^', 0);
-    m_batch.Reserve(m_nRoom);
+    m_batch.Reserve(m_nRoom, text.size());
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at != end && !m_bStopped) {
