@@ -1,5 +1,6 @@
 #include "model/CLedgerFile.h"
 
+#include "model/CLedgerWriter.h"
 #include "model/CStableDateSort.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CArchiveException.h"
@@ -77,24 +78,21 @@ CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool swe
 
 void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out)
 {
-    std::size_t size = 0;
-    for (const CLedgerRecord& record : records)
-        size += record.StoredSize();
-    CArchive ar(out);
-    ar.Reserve(sizeof kSignature + 2 + size);
-    ar.Write(kSignature, sizeof kSignature);
-    ar << static_cast<std::int16_t>(records.size());
-    std::uint8_t* p = ar.Extend(size);
-    for (const CLedgerRecord& record : records)
-        p = record.Put(p);
+    CLedgerWriter writer(records);
+    const std::size_t at = out.size();
+    out.resize(at + writer.Size());
+    writer.Fill(std::span(out).subspan(at));
 }
 
-CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                     std::vector<std::uint8_t> room)
+CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records)
 {
-    room.clear();
-    Write(records, room);
-    const auto result = CFileAccess::WriteAtomically(path, room);
+    // Through a buffer that stays in the processor's caches, not a copy of
+    // the whole file in fresh memory.
+    constexpr std::size_t kPiece = 64 * 1024;
+    CLedgerWriter writer(records);
+    std::vector<std::uint8_t> piece(std::max(kPiece, writer.LargestPiece()));
+    const auto result = CFileAccess::WriteAtomically(
+        path, [&] { return std::span<const std::uint8_t>(piece.data(), writer.Fill(piece)); });
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     return {};

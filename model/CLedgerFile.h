@@ -46,11 +46,8 @@ public:
     // The records in the ledger file form, in their order.
     static void Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out);
     // Writes the records over the file at path as a ledger document's save
-    // does, with its messages. room is a buffer its owner is done with, whose
-    // memory the stored form takes where it is large enough: memory already
-    // in use costs nothing to write into, fresh memory a fault per page.
-    static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                   std::vector<std::uint8_t> room = {});
+    // does, with its messages.
+    static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records);
     std::span<const CLedgerRecord> GetRecords() const { return m_records; }
 
 private:

@@ -66,18 +66,28 @@ void CFileAccess::SetFaultPlan(std::optional<CFileFaultPlan> plan)
     s_faultPlan = plan;
 }
 
-EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, CFileStamp* stamp)
+EFileError CFileAccess::OpenToRead(const std::filesystem::path& path, int& fd, struct stat& st)
 {
-    bytes.clear();
     // Without O_NONBLOCK a pipe would be waited on before fstat could refuse it.
-    CFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0)
+    CFd opened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (opened.Get() < 0)
         return FileErrorFromErrno(errno);
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
+    if (::fstat(opened.Get(), &st) != 0)
         return FileErrorFromErrno(errno);
     if (EFileError kind = KindOf(st); kind != EFileError::none)
         return kind;
+    fd = opened.Release();
+    return EFileError::none;
+}
+
+EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, CFileStamp* stamp)
+{
+    bytes.clear();
+    int opened = -1;
+    struct stat st {};
+    if (EFileError error = OpenToRead(path, opened, st); error != EFileError::none)
+        return error;
+    CFd fd(opened);
     // Read straight into place, with a byte to spare so that the end of a file
     // of the size it had is seen without more room; one that grew meanwhile
     // is read on to its end.
@@ -119,8 +129,34 @@ bool CFileAccess::HasChanged(const std::filesystem::path& path, const CFileStamp
     return now.m_size != stamp.m_size || now.m_digest != stamp.m_digest;
 }
 
-CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& requested,
+CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& path,
                                                       std::span<const std::uint8_t> bytes, CFileStamp* stamp)
+{
+    bool given = false;
+    struct stat onDisk {};
+    const WriteResult result = WriteAtomically(
+        path,
+        [&] {
+            const bool first = !given;
+            given = true;
+            return first ? bytes : std::span<const std::uint8_t>();
+        },
+        onDisk);
+    if (result.error == EFileError::none && stamp)
+        *stamp = CFileStamp::Of(onDisk, bytes);
+    return result;
+}
+
+CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& path,
+                                                      const std::function<std::span<const std::uint8_t>()>& next)
+{
+    struct stat onDisk {};
+    return WriteAtomically(path, next, onDisk);
+}
+
+CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& requested,
+                                                      const std::function<std::span<const std::uint8_t>()>& next,
+                                                      struct stat& onDisk)
 {
     // Replacing a link would cut it; write where it points instead.
     std::error_code ec;
@@ -160,20 +196,24 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr);
 
     std::size_t written = 0;
-    while (written < bytes.size()) {
-        std::size_t chunk = bytes.size() - written;
-        if (s_faultPlan && s_faultPlan->failAtByte) {
-            if (written >= *s_faultPlan->failAtByte)
-                return fail(s_faultPlan->error);
-            chunk = std::min(chunk, *s_faultPlan->failAtByte - written);
+    for (std::span<const std::uint8_t> piece = next(); !piece.empty(); piece = next()) {
+        std::size_t done = 0;
+        while (done < piece.size()) {
+            std::size_t chunk = piece.size() - done;
+            if (s_faultPlan && s_faultPlan->failAtByte) {
+                if (written >= *s_faultPlan->failAtByte)
+                    return fail(s_faultPlan->error);
+                chunk = std::min(chunk, *s_faultPlan->failAtByte - written);
+            }
+            ssize_t n = ::write(fd.Get(), piece.data() + done, chunk);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return fail(errno);
+            }
+            done += static_cast<std::size_t>(n);
+            written += static_cast<std::size_t>(n);
         }
-        ssize_t n = ::write(fd.Get(), bytes.data() + written, chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        written += static_cast<std::size_t>(n);
     }
     if (s_faultPlan && s_faultPlan->failAtByte && written >= *s_faultPlan->failAtByte)
         return fail(s_faultPlan->error);
@@ -181,7 +221,6 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
         return fail(s_faultPlan->error);
     if (::fsync(fd.Get()) != 0)
         return fail(errno);
-    struct stat onDisk {};
     if (::fstat(fd.Get(), &onDisk) != 0)
         return fail(errno);
     if (s_faultPlan && s_faultPlan->failRename)
@@ -195,7 +234,5 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0)
         ::fsync(dir.Get());
-    if (stamp)
-        *stamp = CFileStamp::Of(onDisk, bytes);
     return {EFileError::none, false};
 }

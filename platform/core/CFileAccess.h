@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +29,14 @@ public:
     // stamp, when given, receives the version written.
     static WriteResult WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                        CFileStamp* stamp = nullptr);
+    // The same for bytes that come a piece at a time: next returns each piece
+    // in turn, valid until it is called again, and an empty one at the end.
+    // A large file then passes through a small buffer of the caller's.
+    static WriteResult WriteAtomically(const std::filesystem::path& path,
+                                       const std::function<std::span<const std::uint8_t>()>& next);
+    // Opens a regular file for reading, as ReadAll does, with what fstat says
+    // of it; the caller closes fd.
+    static EFileError OpenToRead(const std::filesystem::path& path, int& fd, struct stat& st);
     // Whether the file at path is no longer the version stamped (a file that
     // is gone has nothing left to lose and counts as unchanged).
     static bool HasChanged(const std::filesystem::path& path, const CFileStamp& stamp);
@@ -35,5 +44,8 @@ public:
     static void SetFaultPlan(std::optional<CFileFaultPlan> plan);
 
 private:
+    static WriteResult WriteAtomically(const std::filesystem::path& path,
+                                       const std::function<std::span<const std::uint8_t>()>& next, struct stat& onDisk);
+
     static std::optional<CFileFaultPlan> s_faultPlan;
 };

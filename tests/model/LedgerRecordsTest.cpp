@@ -136,6 +136,12 @@ TEST_F(LedgerRecords, RecordsAreSavedAsTheLedgerSavesThem)
         {{"d", "", 1, 1, 2000, "$", 7, 2}, {"e", std::string(255, 'n'), 1, 1, 1999, std::string(254, 's'), 1, 9}},
         {{"z", "", 255, 255, 65535}, {"y", std::string(65535, 'w'), 0, 0, 0}},
         {{std::string(300, 'c'), "", 5, 5, 2005, "$", 3, 1}, {"b", "", 4, 4, 2004, std::string(255, 's'), 1, 0}},
+        // More than one piece of the save's buffer, around a record larger than it.
+        [] {
+            std::vector<Entry> many(3000, Entry{"1", "Groceries and sundries", 9, 9, 1999, "$", 5, 1});
+            many[1500].memo = std::string(65535, 'x');
+            return many;
+        }(),
     };
     for (const auto& entries : cases) {
         const auto path = Write(Ledger(static_cast<std::int16_t>(entries.size()), entries));

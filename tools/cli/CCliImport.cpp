@@ -3,8 +3,8 @@
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
 #include "model/CStableDateSort.h"
-#include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CMappedFile.h"
 #include "platform/core/CProfileMoment.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CDuplicateFilter.h"
@@ -54,8 +54,11 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     const std::filesystem::path& file = request.m_file;
     const std::filesystem::path& input = request.m_input;
     const CProfileMoment moment;
-    std::vector<std::uint8_t> bytes;
-    if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
+    // Mapped, not copied: nothing is written while the input is read.
+    CMappedFile bytes;
+    if (EFileError error = bytes.Open(input, input.string() + " was cut short by another program while it was read.\n"
+                                                 + "Nothing was imported; " + file.string() + " is unchanged.\n");
+        error != EFileError::none) {
         err << CFileMessages::ForLoad(error, input) << '\n';
         return 1;
     }
@@ -72,7 +75,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     }
 
     CImportBatch batch(AMoney().GetSymbol());
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.Bytes().data()), bytes.Bytes().size());
     switch (request.m_format) {
     case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;
     case EInterchangeFormat::qif: CQifReader::Read(text, batch, request.m_options); break;
@@ -101,8 +104,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         Report({}, file, err);
         return 1;
     }
-    // The input is read: its memory takes the ledger's stored form.
-    CDocument::Outcome outcome = CLedgerFile::Save(file, *merged, std::move(bytes));
+    CDocument::Outcome outcome = CLedgerFile::Save(file, *merged);
     if (!outcome.ok) {
         err << outcome.message << '\n';
         return 1;

@@ -92,15 +92,32 @@ TEST(FileAccess, EveryInjectedFailureLeavesTheOldFileAndNoTemporary)
         plans.push_back(CFileFaultPlan{at, false, false, 5});
     plans.push_back(CFileFaultPlan{std::nullopt, true, false, 28});
     plans.push_back(CFileFaultPlan{std::nullopt, false, true, 5});
-    for (const CFileFaultPlan& plan : plans) {
-        CFileAccess::SetFaultPlan(plan);
-        auto result = CFileAccess::WriteAtomically(path, Bytes(next));
-        CFileAccess::SetFaultPlan(std::nullopt);
-        EXPECT_NE(result.error, EFileError::none);
-        EXPECT_FALSE(result.whileCreating);
-        EXPECT_EQ(Read(path), "old contents");
-        EXPECT_EQ(FilesIn(home.Path()), 1u);
+    // Whole, and in pieces of five bytes, each failure falling anywhere in a piece.
+    const std::vector<std::uint8_t> bytes = Bytes(next);
+    const auto inPieces = [&] {
+        std::size_t at = 0;
+        return CFileAccess::WriteAtomically(path, [&] {
+            const std::size_t size = std::min<std::size_t>(5, bytes.size() - at);
+            at += size;
+            return std::span<const std::uint8_t>(bytes).subspan(at - size, size);
+        });
+    };
+    const std::function<CFileAccess::WriteResult()> writers[] = {
+        [&] { return CFileAccess::WriteAtomically(path, bytes); }, inPieces};
+    for (const auto& write : writers) {
+        for (const CFileFaultPlan& plan : plans) {
+            CFileAccess::SetFaultPlan(plan);
+            auto result = write();
+            CFileAccess::SetFaultPlan(std::nullopt);
+            EXPECT_NE(result.error, EFileError::none);
+            EXPECT_FALSE(result.whileCreating);
+            EXPECT_EQ(Read(path), "old contents");
+            EXPECT_EQ(FilesIn(home.Path()), 1u);
+        }
     }
+    ASSERT_EQ(inPieces().error, EFileError::none);
+    EXPECT_EQ(Read(path), next);
+    EXPECT_EQ(FilesIn(home.Path()), 1u);
     CFileAccess::SetFaultPlan(CFileFaultPlan{std::nullopt, true, false, 28});
     EXPECT_EQ(CFileAccess::WriteAtomically(path, Bytes(next)).error, EFileError::diskFull);
     CFileAccess::SetFaultPlan(std::nullopt);

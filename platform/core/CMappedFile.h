@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/EFileError.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+
+// A regular file's bytes mapped read-only, for a reader that would otherwise
+// copy them whole into memory of its own: the system's cached pages serve
+// directly. Another program that cuts the file short while it is mapped makes
+// a read past its new end fault; rather than crash, the process then writes
+// the message given to Open on standard error and ends with status 1. So only
+// a reader that writes nothing while the file is mapped may map it, and one
+// file at a time.
+class CMappedFile {
+public:
+    CMappedFile() = default;
+    CMappedFile(const CMappedFile&) = delete;
+    CMappedFile& operator=(const CMappedFile&) = delete;
+    ~CMappedFile();
+
+    // Refuses what ReadAll refuses, with the same errors.
+    EFileError Open(const std::filesystem::path& path, std::string cutShort);
+    std::span<const std::uint8_t> Bytes() const { return {m_pBytes, m_nSize}; }
+
+private:
+    const std::uint8_t* m_pBytes = nullptr;
+    std::size_t m_nSize = 0;
+    std::size_t m_nMapped = 0;
+    std::string m_strCutShort;
+};
