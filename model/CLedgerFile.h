@@ -2,6 +2,7 @@
 
 #include "model/CLedgerRecord.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CMappedFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +54,9 @@ public:
 private:
     CDocument::Outcome Open(const std::filesystem::path& path, bool sweep);
 
+    // The file copied, for records that will be saved over it, or mapped, for
+    // records that are only read.
     std::vector<std::uint8_t> m_bytes;
+    CMappedFile m_mapped;
     std::vector<CLedgerRecord> m_records;
 };

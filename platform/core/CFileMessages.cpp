@@ -68,3 +68,8 @@ std::string CFileMessages::ForChangedElsewhere(const std::filesystem::path& path
 {
     return WithPath("%1 is open in another copy of Folvane, with changes that are not saved yet.", path);
 }
+
+std::string CFileMessages::ForCutShort(const std::filesystem::path& path)
+{
+    return WithPath("%1 was cut short by another program while it was read.", path);
+}

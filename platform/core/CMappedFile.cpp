@@ -44,6 +44,7 @@ void OnBusError(int signal, siginfo_t* info, void*)
 
 EFileError CMappedFile::Open(const std::filesystem::path& path, std::string cutShort)
 {
+    Release();
     int fd = -1;
     struct stat st {};
     if (EFileError error = CFileAccess::OpenToRead(path, fd, st); error != EFileError::none)
@@ -75,9 +76,16 @@ EFileError CMappedFile::Open(const std::filesystem::path& path, std::string cutS
 
 CMappedFile::~CMappedFile()
 {
+    Release();
+}
+
+void CMappedFile::Release()
+{
     if (!m_pBytes)
         return;
     ::sigaction(SIGBUS, &g_previous, nullptr);
     g_begin = nullptr;
     ::munmap(const_cast<std::uint8_t*>(m_pBytes), m_nMapped);
+    m_pBytes = nullptr;
+    m_nSize = 0;
 }

@@ -13,8 +13,8 @@
 // directly. Another program that cuts the file short while it is mapped makes
 // a read past its new end fault; rather than crash, the process then writes
 // the message given to Open on standard error and ends with status 1. So only
-// a reader that writes nothing while the file is mapped may map it, and one
-// file at a time.
+// a reader that loses nothing by ending there may map a file, one that writes
+// no file of its own meanwhile, and one file at a time.
 class CMappedFile {
 public:
     CMappedFile() = default;
@@ -22,11 +22,14 @@ public:
     CMappedFile& operator=(const CMappedFile&) = delete;
     ~CMappedFile();
 
-    // Refuses what ReadAll refuses, with the same errors.
+    // Refuses what ReadAll refuses, with the same errors; a file mapped
+    // before is let go first.
     EFileError Open(const std::filesystem::path& path, std::string cutShort);
     std::span<const std::uint8_t> Bytes() const { return {m_pBytes, m_nSize}; }
 
 private:
+    void Release();
+
     const std::uint8_t* m_pBytes = nullptr;
     std::size_t m_nSize = 0;
     std::size_t m_nMapped = 0;

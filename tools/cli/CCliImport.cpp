@@ -56,8 +56,8 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     const CProfileMoment moment;
     // Mapped, not copied: nothing is written while the input is read.
     CMappedFile bytes;
-    if (EFileError error = bytes.Open(input, input.string() + " was cut short by another program while it was read.\n"
-                                                 + "Nothing was imported; " + file.string() + " is unchanged.\n");
+    if (EFileError error = bytes.Open(input, CFileMessages::ForCutShort(input) + "\nNothing was imported; "
+                                                 + file.string() + " is unchanged.\n");
         error != EFileError::none) {
         err << CFileMessages::ForLoad(error, input) << '\n';
         return 1;

@@ -39,8 +39,8 @@ TEST(MappedFile, ReadsAndRefusesAsAWholeFileRead)
 }
 
 // Another program that cuts the file short ends the reader with its message
-// and status 1, never a crash; once the mapping is gone, a bus error is
-// again what it was.
+// and status 1, never a crash; once the mapping is gone, also after a second
+// file took the place of the first, a bus error is again what it was.
 TEST(MappedFileDeathTest, AFileCutShortWhileMappedEndsTheReadWithItsMessage)
 {
     CTempHome home;
@@ -63,6 +63,10 @@ TEST(MappedFileDeathTest, AFileCutShortWhileMappedEndsTheReadWithItsMessage)
         WriteFile(path, "text");
         CMappedFile mapped;
         ASSERT_EQ(mapped.Open(path, "cut short"), EFileError::none);
+        const auto other = home.Path() / "other.csv";
+        WriteFile(other, "other text");
+        ASSERT_EQ(mapped.Open(other, "cut short"), EFileError::none);
+        EXPECT_EQ(std::string(mapped.Bytes().begin(), mapped.Bytes().end()), "other text");
     }
     struct sigaction after {};
     ::sigaction(SIGBUS, nullptr, &after);
