@@ -91,7 +91,7 @@ CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::spa
 {
     // Through a buffer that stays in the processor's caches, not a copy of
     // the whole file in fresh memory.
-    constexpr std::size_t kPiece = 64 * 1024;
+    constexpr std::size_t kPiece = 256 * 1024;
     CLedgerWriter writer(records);
     std::vector<std::uint8_t> piece(std::max(kPiece, writer.LargestPiece()));
     const auto result = CFileAccess::WriteAtomically(
