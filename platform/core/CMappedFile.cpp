@@ -3,7 +3,6 @@
 #include "platform/core/CFileAccess.h"
 
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -50,13 +49,10 @@ EFileError CMappedFile::Open(const std::filesystem::path& path, std::string cutS
     if (EFileError error = CFileAccess::OpenToRead(path, fd, st); error != EFileError::none)
         return error;
     const std::size_t size = static_cast<std::size_t>(st.st_size);
-    void* bytes = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : nullptr;
-    const int error = errno;
+    void* bytes = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
     ::close(fd);
     if (bytes == MAP_FAILED)
-        return FileErrorFromErrno(error);
-    if (!bytes)
-        return EFileError::none;
+        return CFileAccess::ReadAll(path, m_copy);
     m_pBytes = static_cast<const std::uint8_t*>(bytes);
     m_nSize = size;
     const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
@@ -81,6 +77,7 @@ CMappedFile::~CMappedFile()
 
 void CMappedFile::Release()
 {
+    m_copy.clear();
     if (!m_pBytes)
         return;
     ::sigaction(SIGBUS, &g_previous, nullptr);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 // A regular file's bytes mapped read-only, for a reader that would otherwise
 // copy them whole into memory of its own: the system's cached pages serve
@@ -23,9 +24,10 @@ public:
     ~CMappedFile();
 
     // Refuses what ReadAll refuses, with the same errors; a file mapped
-    // before is let go first.
+    // before is let go first. A file the system cannot map, or one that
+    // claims no size (as the system's own files do), is read by ReadAll.
     EFileError Open(const std::filesystem::path& path, std::string cutShort);
-    std::span<const std::uint8_t> Bytes() const { return {m_pBytes, m_nSize}; }
+    std::span<const std::uint8_t> Bytes() const { return m_pBytes ? std::span(m_pBytes, m_nSize) : std::span(m_copy); }
 
 private:
     void Release();
@@ -34,4 +36,5 @@ private:
     std::size_t m_nSize = 0;
     std::size_t m_nMapped = 0;
     std::string m_strCutShort;
+    std::vector<std::uint8_t> m_copy;
 };

@@ -28,8 +28,9 @@ TEST(MappedFile, ReadsAndRefusesAsAWholeFileRead)
     WriteFile(empty, "");
     const auto fifo = home.Path() / "pipe.csv";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // The system's own files claim no size, and are read as ReadAll reads them.
     for (const std::filesystem::path& path : {text, empty, fifo, home.Path(), home.Path() / "missing.csv",
-                                              std::filesystem::path("/dev/zero")}) {
+                                              std::filesystem::path("/dev/zero"), std::filesystem::path("/proc/version")}) {
         std::vector<std::uint8_t> read;
         const EFileError expected = CFileAccess::ReadAll(path, read);
         CMappedFile mapped;
