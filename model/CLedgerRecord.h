@@ -44,7 +44,8 @@ public:
         return lengthBytes(m_nCode) + m_nCode + lengthBytes(m_nMemo) + m_nMemo + kDateBytes + lengthBytes(m_nSymbol)
                + m_nSymbol + sizeof m_lAmount + 1;
     }
-    std::uint8_t* Put(std::uint8_t* p) const;
+    // size is the record's StoredSize.
+    std::uint8_t* Put(std::uint8_t* p, std::size_t size) const;
 
     std::string_view GetCode() const { return {m_pCode, m_nCode}; }
     std::string_view GetMemo() const { return {MemoStart(), m_nMemo}; }
@@ -111,15 +112,14 @@ inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::str
 
 inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& entry, std::string_view symbol)
 {
-    Put(at, entry, symbol);
-    const auto isLong = [](std::string_view text) { return CArchive::StoredSize(text) - CArchive::StoredLength(text) == 3; };
     CLedgerRecord record;
     record.m_nCode = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_code));
     record.m_nMemo = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_memo));
     record.m_nSymbol = static_cast<std::uint16_t>(CArchive::StoredLength(symbol));
-    record.m_pCode = reinterpret_cast<const char*>(at) + (isLong(entry.m_code) ? 3 : 1);
-    record.m_nFlags = static_cast<std::uint8_t>((isLong(entry.m_memo) ? kLongMemo : 0) | (isLong(symbol) ? kLongSymbol : 0)
-                                                | (entry.m_bDebit ? kDebit : 0) | (isLong(entry.m_code) ? kLongCode : 0));
+    record.m_pCode = reinterpret_cast<const char*>(at) + (record.m_nCode < 0xFF ? 1 : 3);
+    Put(at, entry, symbol);
+    record.m_nFlags = static_cast<std::uint8_t>((record.m_nMemo >= 0xFF ? kLongMemo : 0) | (record.m_nSymbol >= 0xFF ? kLongSymbol : 0)
+                                                | (entry.m_bDebit ? kDebit : 0) | (record.m_nCode >= 0xFF ? kLongCode : 0));
     record.m_nYear = entry.m_nYear;
     record.m_nMonth = entry.m_nMonth;
     record.m_nDay = entry.m_nDay;
@@ -156,18 +156,17 @@ inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& en
     return record;
 }
 
-inline std::uint8_t* CLedgerRecord::Put(std::uint8_t* p) const
+inline std::uint8_t* CLedgerRecord::Put(std::uint8_t* p, std::size_t size) const
 {
     // Each length in the long form where it must be and only there, and a
     // debit flag of 0 or 1.
     const auto asWritten = [this](std::uint8_t longForm, std::uint16_t length) {
         return ((m_nFlags & longForm) != 0) == (length >= 0xFF);
     };
-    const std::size_t size = StoredSize();
     const std::uint8_t* bytes = reinterpret_cast<const std::uint8_t*>(m_pCode) - ((m_nFlags & kLongCode) ? 3 : 1);
     if (!asWritten(kLongCode, m_nCode) || !asWritten(kLongMemo, m_nMemo) || !asWritten(kLongSymbol, m_nSymbol)
         || bytes[size - 1] > 1)
         return Put(p, GetView(), GetSymbol());
-    std::memcpy(p, bytes, size);
+    CArchive::CopyBytes(p, bytes, size);
     return p + size;
 }

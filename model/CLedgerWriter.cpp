@@ -35,9 +35,10 @@ std::size_t CLedgerWriter::Fill(std::span<std::uint8_t> room)
     }
     for (; m_nNext < m_records.size(); ++m_nNext) {
         const CLedgerRecord& record = m_records[m_nNext];
-        if (static_cast<std::size_t>(end - p) < record.StoredSize())
+        const std::size_t size = record.StoredSize();
+        if (static_cast<std::size_t>(end - p) < size)
             break;
-        p = record.Put(p);
+        p = record.Put(p, size);
     }
     return static_cast<std::size_t>(p - room.data());
 }

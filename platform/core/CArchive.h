@@ -107,9 +107,35 @@ public:
             *p++ = 0xFF;
             p = PutValue(p, static_cast<std::uint16_t>(length));
         }
-        if (length)
-            std::memcpy(p, s.data(), length);
+        CopyBytes(p, s.data(), length);
         return p + length;
+    }
+    // Most texts and records are short: up to 64 bytes are copied inline, in
+    // moves that may overlap, without a call.
+    static void CopyBytes(void* to, const void* from, std::size_t n)
+    {
+        auto* d = static_cast<std::uint8_t*>(to);
+        const auto* s = static_cast<const std::uint8_t*>(from);
+        // A copy of a size the compiler knows is a move or two of registers.
+        const auto ends = [&](auto size) {
+            std::memcpy(d, s, size);
+            std::memcpy(d + n - size, s + n - size, size);
+        };
+        if (n > 64) {
+            std::memcpy(d, s, n);
+        } else if (n > 32) {
+            ends(std::integral_constant<std::size_t, 32>());
+        } else if (n > 16) {
+            ends(std::integral_constant<std::size_t, 16>());
+        } else if (n >= 8) {
+            ends(std::integral_constant<std::size_t, 8>());
+        } else if (n >= 4) {
+            ends(std::integral_constant<std::size_t, 4>());
+        } else if (n > 0) {
+            d[0] = s[0];
+            d[n / 2] = s[n / 2];
+            d[n - 1] = s[n - 1];
+        }
     }
     template <typename T>
     static std::uint8_t* PutValue(std::uint8_t* p, T v)

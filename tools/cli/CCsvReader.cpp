@@ -337,7 +337,9 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     // in; a row is finished as soon as that order is settled, and waits for
     // it until then.
     const std::string_view rest = text.substr(body.m_nAt);
-    const std::size_t rows = CImportText::EntriesToReserve(rest, '\n', 1);
+    // The shortest row of an entry: a date of five characters, a delimiter,
+    // a digit and a line feed.
+    const std::size_t rows = CImportText::EntriesToReserve(rest, 8);
     batch.Reserve(rows, rest.size());
     // The texts of the rows are no longer than the rows, but for the few
     // bytes that join several memo columns.

@@ -163,12 +163,8 @@ std::string CImportText::Quoted(std::string_view utf8)
     return "\"" + shown + "\"";
 }
 
-std::size_t CImportText::EntriesToReserve(std::string_view text, char mark, std::size_t first)
+std::size_t CImportText::EntriesToReserve(std::string_view text, std::size_t least)
 {
     constexpr auto kMost = static_cast<std::size_t>(CLedgerDoc::kMaxItems) + 1;
-    std::size_t count = first;
-    for (const char* at = text.data();
-         count < kMost && (at = static_cast<const char*>(std::memchr(at, mark, text.data() + text.size() - at))); ++at)
-        ++count;
-    return count;
+    return std::min(kMost, text.size() / least + 1);
 }

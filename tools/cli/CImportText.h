@@ -24,10 +24,11 @@ public:
     }
     // Names in headers are matched without regard to case.
     static bool SameName(std::string_view a, std::string_view b);
-    // Room for a reader's entries: first, and one more for each mark in the
-    // text (a line feed, a "^"), but never for more than a ledger holds: a
-    // file of marks alone is no reason to claim memory.
-    static std::size_t EntriesToReserve(std::string_view text, char mark, std::size_t first);
+    // Room for a reader's entries: as many as the text could hold at least
+    // bytes each, but never more than a ledger holds, however large the file.
+    // A guess from the size costs no pass over the text; room never used is
+    // never touched, and so costs no memory.
+    static std::size_t EntriesToReserve(std::string_view text, std::size_t least);
     // For messages: the text in quotes, shortened when long, controls shown as "?".
     static std::string Quoted(std::string_view utf8);
 };

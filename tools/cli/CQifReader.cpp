@@ -104,7 +104,9 @@ private:
 
 void CQifFile::Read(std::string_view text)
 {
-    m_nRoom = CImportText::EntriesToReserve(text, '^', 0);
+    // The shortest entry: a date of five characters and an amount of one
+    // digit, each on its line, and the ^ that closes it.
+    m_nRoom = CImportText::EntriesToReserve(text, 12);
     m_batch.Reserve(m_nRoom, text.size());
     const char* at = text.data();
     const char* const end = at + text.size();

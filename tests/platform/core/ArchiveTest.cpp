@@ -1,6 +1,7 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CArchiveException.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,4 +79,23 @@ TEST(Archive, PartialReadTakesWhatIsThere)
     EXPECT_EQ(in.Read(buf, 4), 2u);
     EXPECT_EQ(buf[1], 2);
     EXPECT_EQ(in.Read(buf, 4), 0u);
+}
+
+// Texts and records are copied by sizes in steps: every size copies exactly
+// its bytes, from anywhere, and touches nothing around them.
+TEST(Archive, CopiesEveryLengthExactly)
+{
+    constexpr std::size_t kMost = 130;
+    std::vector<std::uint8_t> from(kMost + 3);
+    for (std::size_t i = 0; i < from.size(); ++i)
+        from[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    for (std::size_t n = 0; n <= kMost; ++n) {
+        for (std::size_t offset : {0u, 1u, 3u}) {
+            std::vector<std::uint8_t> to(kMost + 8, 0xEE);
+            CArchive::CopyBytes(to.data() + 1, from.data() + offset, n);
+            std::vector<std::uint8_t> expected(kMost + 8, 0xEE);
+            std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(offset), n, expected.begin() + 1);
+            EXPECT_EQ(to, expected) << n << " from " << offset;
+        }
+    }
 }
