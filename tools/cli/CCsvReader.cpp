@@ -37,8 +37,11 @@ struct Row {
 // The texts of the row being read and what is wrong with it, if anything:
 // room kept from one row to the next.
 struct RowTexts {
-    std::string m_code;
-    std::string m_memo;
+    // Views of the file's text, or of the rooms where a text had to be converted.
+    std::string_view m_code;
+    std::string_view m_memo;
+    std::string m_codeRoom;
+    std::string m_memoRoom;
     std::string m_reason;
 };
 
@@ -97,16 +100,17 @@ private:
     std::vector<std::string> m_reasons;
 };
 
-const char* TakeText(std::string_view field, bool own, std::string& out)
+const char* TakeText(std::string_view field, bool own, std::string& room, std::string_view& text)
 {
-    return CImportText::ToProgramText(own ? CCsvWriter::UnescapeFormula(field) : field, out);
+    return CImportText::ToProgramText(own ? CCsvWriter::UnescapeFormula(field) : field, room, text);
 }
 
 // The memo columns joined, each text once.
-const char* TakeMemo(std::span<const std::string_view> f, const CCsvColumns& columns, std::string& memo)
+const char* TakeMemo(std::span<const std::string_view> f, const CCsvColumns& columns, std::string& room,
+                     std::string_view& memo)
 {
     if (columns.Memo().size() == 1)
-        return TakeText(f[columns.Memo().front()], columns.IsOwn(), memo);
+        return TakeText(f[columns.Memo().front()], columns.IsOwn(), room, memo);
     std::string joined;
     for (std::size_t column : columns.Memo()) {
         const std::string_view text = CImportText::Trim(f[column]);
@@ -116,7 +120,10 @@ const char* TakeMemo(std::span<const std::string_view> f, const CCsvColumns& col
             joined += " - ";
         joined += text;
     }
-    return TakeText(joined, columns.IsOwn(), memo);
+    // Into the room, as the joined text goes with this call.
+    const char* error = CImportText::ToProgramText(columns.IsOwn() ? CCsvWriter::UnescapeFormula(joined) : joined, room);
+    memo = room;
+    return error;
 }
 
 // Files written with ";" or tabs between fields mostly come from regions
@@ -155,8 +162,8 @@ bool IsZero(std::string_view text, char delimiter)
 // The code and the memo of a row of the width the header gives.
 void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, RowTexts& texts)
 {
-    texts.m_code.clear();
-    texts.m_memo.clear();
+    texts.m_code = {};
+    texts.m_memo = {};
     if (!record.HasColumns(columns.Count())) {
         texts.m_reason = "The row has " + std::to_string(record.Fields().size()) + " fields where "
                          + std::to_string(columns.Count()) + " are expected.";
@@ -164,12 +171,12 @@ void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, RowTexts& texts)
     }
     const std::span<const std::string_view> f = record.Fields();
     if (columns.Code() != CCsvColumns::kNone) {
-        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), texts.m_code)) {
+        if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), texts.m_codeRoom, texts.m_code)) {
             texts.m_reason = std::string("Code ") + error + ".";
             return;
         }
     }
-    if (const char* error = TakeMemo(f, columns, texts.m_memo))
+    if (const char* error = TakeMemo(f, columns, texts.m_memoRoom, texts.m_memo))
         texts.m_reason = std::string("Memo ") + error + ".";
 }
 

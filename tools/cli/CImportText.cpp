@@ -116,16 +116,30 @@ constexpr const char* kTooLong = "is longer than 65,535 characters";
 
 } // namespace
 
-const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
+const char* CImportText::ToProgramText(std::string_view utf8, std::string& room, std::string_view& text)
 {
     // No character takes more than four bytes: a longer text is refused
     // before it costs a copy.
     if (utf8.size() > 4 * kMaxLength)
         return kTooLong;
-    if (!IsAscii(utf8))
-        return Convert(utf8, out);
+    if (!IsAscii(utf8)) {
+        const char* error = Convert(utf8, room);
+        if (!error)
+            text = room;
+        return error;
+    }
     if (utf8.size() > kMaxLength)
         return kTooLong;
+    text = utf8;
+    return nullptr;
+}
+
+const char* CImportText::ToProgramText(std::string_view utf8, std::string& out)
+{
+    std::string_view text;
+    const char* error = ToProgramText(utf8, out, text);
+    if (error || text.data() != utf8.data())
+        return error;
     // Into the room out has, or into a string made to the size.
     if (utf8.size() <= out.capacity())
         out.assign(utf8);

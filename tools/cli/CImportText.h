@@ -13,6 +13,9 @@ public:
     // Converts into out; on failure returns what is wrong, to follow the
     // field's name. A character the ledger cannot hold becomes "?", as when typed.
     static const char* ToProgramText(std::string_view utf8, std::string& out);
+    // The same without a copy where none is needed: text is utf8 itself when
+    // it needs no conversion, else the conversion in room.
+    static const char* ToProgramText(std::string_view utf8, std::string& room, std::string_view& text);
     static bool IsUtf8(std::string_view text);
     static std::string_view Trim(std::string_view text)
     {
