@@ -63,20 +63,20 @@ void CQifEntry::Finish(EDateOrder order, const std::optional<ADate>& day, CImpor
         batch.HoldError(m_nLines[amountField], CImportText::Quoted(m_values[amountField]) + " " + value.error + ".");
         return;
     }
-    code.clear();
-    memo.clear();
-    if (Has(entryCode) && !Convert(m_values[entryCode], "Code", m_nLines[entryCode], code, batch))
+    std::string_view codeText;
+    std::string_view memoText;
+    if (Has(entryCode) && !Convert(m_values[entryCode], "Code", m_nLines[entryCode], code, codeText, batch))
         return;
     const EField memoField = Has(entryMemo) ? entryMemo : payee;
-    if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, batch))
+    if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, memoText, batch))
         return;
-    batch.AddEntry(code, memo, *day, value.amount, value.debit);
+    batch.AddEntry(codeText, memoText, *day, value.amount, value.debit);
 }
 
-bool CQifEntry::Convert(std::string_view utf8, const char* name, std::size_t line, std::string& out,
-                        CImportBatch& batch)
+bool CQifEntry::Convert(std::string_view utf8, const char* name, std::size_t line, std::string& room,
+                        std::string_view& text, CImportBatch& batch)
 {
-    if (const char* error = CImportText::ToProgramText(utf8, out)) {
+    if (const char* error = CImportText::ToProgramText(utf8, room, text)) {
         batch.HoldError(line, std::string(name) + " " + error + ".");
         return false;
     }

@@ -27,16 +27,17 @@ public:
     std::optional<ADate> Date(EDateOrder order) const;
     // The entry into the batch, or the reason why it cannot be one, held by
     // the batch until the whole file is read, with its date as Date reads it
-    // in order. code and memo are room for its texts, kept from one entry to
-    // the next.
+    // in order. code and memo are room for its texts where they must be
+    // converted, kept from one entry to the next.
     void Finish(EDateOrder order, const std::optional<ADate>& day, CImportBatch& batch, std::string& code,
                 std::string& memo) const;
 
 private:
     enum EField : std::size_t { date, amount, otherAmount, entryCode, entryMemo, payee, fieldCount };
 
-    static bool Convert(std::string_view utf8, const char* name, std::size_t line, std::string& out,
-                        CImportBatch& batch);
+    // The text of a field, a view of the file's or of its conversion in room.
+    static bool Convert(std::string_view utf8, const char* name, std::size_t line, std::string& room,
+                        std::string_view& text, CImportBatch& batch);
     bool Has(EField field) const { return m_nLines[field] != 0; }
 
     std::size_t m_nFirstLine = 0;
