@@ -162,8 +162,6 @@ bool IsZero(std::string_view text, char delimiter)
 // The code and the memo of a row of the width the header gives.
 void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, RowTexts& texts)
 {
-    texts.m_code = {};
-    texts.m_memo = {};
     if (!record.HasColumns(columns.Count())) {
         texts.m_reason = "The row has " + std::to_string(record.Fields().size()) + " fields where "
                          + std::to_string(columns.Count()) + " are expected.";
@@ -363,6 +361,9 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         row.m_nAt = at.m_nAt;
         record.Read(text, at.m_nAt, at.m_nLine);
         row.m_nLine = record.Line();
+        // The views of the last row's texts may be of buffers this read reused.
+        texts.m_code = {};
+        texts.m_memo = {};
         texts.m_reason.clear();
         std::optional<ADate> date;
         if (record.Error()) {

@@ -363,6 +363,10 @@ TEST(CsvReader, RowsReadBeforeAndAfterTheDateOrderSettlesAreReadAlike)
          {"Line 4: The dates fit no single order: \"03/13/1994\" is not year-first as the dates before it are. "
           "Choose the order with --dates mdy, dmy or ymd."}},
         {"1,01/02/2025,a,1.00,\n2,03/04/2025,b,,x\n", "", {"Line 3: Credit \"x\" is not an amount."}},
+        // A row refused as it is cut keeps nothing of the row before, whose
+        // texts the record's buffers held.
+        {"1,01/02/2025,\"a \"\"q\"\" " + std::string(20, 'b') + "\",1.00,\n\"" + std::string(64, 'x') + "\"\"y\"z,01/03/2025,m,1.00,\n", "",
+         {"Line 3: Text follows a closing quote."}},
         {"1,01/02/2025,a,1.00,\n2,03/04/2025,b,,1\n", "1|a|2025-1-2|100|D;2|b|2025-3-4|100|C;", {}},
     };
     for (const auto& c : cases) {
