@@ -4,7 +4,6 @@
 #include "platform/core/CArchive.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +39,8 @@ public:
     // and imports of this program write them.
     std::size_t StoredSize() const
     {
-        const auto lengthBytes = [](std::size_t length) { return std::size_t{length < 0xFF ? 1u : 3u}; };
-        return lengthBytes(m_nCode) + m_nCode + lengthBytes(m_nMemo) + m_nMemo + kDateBytes + lengthBytes(m_nSymbol)
-               + m_nSymbol + sizeof m_lAmount + 1;
+        return CArchive::StoredSize(m_nCode) + CArchive::StoredSize(m_nMemo) + kDateBytes
+               + CArchive::StoredSize(m_nSymbol) + sizeof m_lAmount + 1;
     }
     // size is the record's StoredSize.
     std::uint8_t* Put(std::uint8_t* p, std::size_t size) const;
@@ -116,7 +114,7 @@ inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& en
     record.m_nCode = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_code));
     record.m_nMemo = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_memo));
     record.m_nSymbol = static_cast<std::uint16_t>(CArchive::StoredLength(symbol));
-    record.m_pCode = reinterpret_cast<const char*>(at) + (record.m_nCode < 0xFF ? 1 : 3);
+    record.m_pCode = reinterpret_cast<const char*>(at) + (CArchive::StoredSize(record.m_nCode) - record.m_nCode);
     Put(at, entry, symbol);
     record.m_nFlags = static_cast<std::uint8_t>((record.m_nMemo >= 0xFF ? kLongMemo : 0) | (record.m_nSymbol >= 0xFF ? kLongSymbol : 0)
                                                 | (entry.m_bDebit ? kDebit : 0) | (record.m_nCode >= 0xFF ? kLongCode : 0));

@@ -93,11 +93,10 @@ public:
         m_out->resize(at + n);
         return m_out->data() + at;
     }
-    static std::size_t StoredSize(std::string_view s)
-    {
-        const std::size_t length = StoredLength(s);
-        return (length < 0xFF ? 1 : 3) + length;
-    }
+    static std::size_t StoredSize(std::string_view s) { return StoredSize(StoredLength(s)); }
+    // The same for a text of that stored length: one length byte, or three
+    // from 255 on.
+    static constexpr std::size_t StoredSize(std::size_t length) { return (length < 0xFF ? 1 : 3) + length; }
     static std::uint8_t* PutString(std::uint8_t* p, std::string_view s)
     {
         const std::size_t length = StoredLength(s);

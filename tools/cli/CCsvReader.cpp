@@ -373,18 +373,12 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
             if (isChosen && record.Fields().size() > columns->Date()) {
                 const std::string_view written = record.Fields()[columns->Date()];
                 row.m_date = CInterchangeDate::Split(written);
-                // A date of the settled order tells the witness nothing new.
-                if (settled && row.m_date)
-                    date = CInterchangeDate::Parse(*row.m_date, *settled);
-                if (!date) {
-                    witness.Add(written, row.m_date, row.m_nLine);
-                    const bool wasSettled = settled.has_value();
-                    settled = witness.Settled();
-                    if (settled && !wasSettled)
-                        waiting.Finish(*settled, finish);
-                    if (settled && row.m_date)
-                        date = CInterchangeDate::Parse(*row.m_date, *settled);
-                }
+                date = witness.Read(written, row.m_date, row.m_nLine, [&](EDateOrder order) {
+                    settled = order;
+                    waiting.Finish(order, finish);
+                });
+                // After a conflict, which refuses the file, nothing more is finished.
+                settled = witness.Settled();
             }
             if (record.IsBlank() || !isChosen)
                 continue;

@@ -36,6 +36,7 @@ std::string Names(unsigned fits, const char* joint)
 
 CDateOrder::CDateOrder(std::optional<EDateOrder> chosen)
     : m_chosen(chosen)
+    , m_settled(chosen)
 {
 }
 
@@ -65,9 +66,12 @@ void CDateOrder::Add(std::string_view text, const std::optional<CInterchangeDate
         m_nConflictLine = line;
         m_strConflict = "The dates fit no single order: " + CImportText::Quoted(text) + " is not " + Names(m_nFits, " or ")
             + " as the dates before it are." + kChoose;
+        m_settled.reset();
         return;
     }
     m_nFits &= fits;
+    if ((m_nFits & (m_nFits - 1)) == 0)
+        m_settled = static_cast<EDateOrder>(std::countr_zero(m_nFits));
 }
 
 std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
@@ -88,15 +92,6 @@ std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
     batch.AddError(m_nFirstLine, "The dates fit " + Names(m_nFits, " and ") + " order alike, and the regional settings (sShortDate) read "
                                      + kNames[static_cast<int>(settings)] + "." + kChoose);
     return std::nullopt;
-}
-
-std::optional<EDateOrder> CDateOrder::Settled() const
-{
-    if (m_chosen)
-        return m_chosen;
-    if (!m_strConflict.empty() || std::popcount(m_nFits) != 1)
-        return std::nullopt;
-    return static_cast<EDateOrder>(std::countr_zero(m_nFits));
 }
 
 EDateOrder CDateOrder::FromSettings()

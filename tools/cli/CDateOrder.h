@@ -30,7 +30,25 @@ public:
     // refuses the file: the one chosen, or the one order the dates so far
     // leave. Nothing while several are open or after a conflict. A reader
     // may finish its rows as they come from then on.
-    std::optional<EDateOrder> Settled() const;
+    std::optional<EDateOrder> Settled() const { return m_settled; }
+    // A date of the file read in the settled order; nothing while the order
+    // is open. A date of the settled order tells the witness nothing new and
+    // is read once; any other is added first, and settled is called with the
+    // order when this date is the one that settles it.
+    template <typename Settle>
+    std::optional<ADate> Read(std::string_view text, const std::optional<CInterchangeDate::Written>& written,
+                              std::size_t line, Settle settled)
+    {
+        const std::optional<EDateOrder> before = Settled();
+        if (before && written)
+            if (std::optional<ADate> date = CInterchangeDate::Parse(*written, *before))
+                return date;
+        Add(text, written, line);
+        const std::optional<EDateOrder> after = Settled();
+        if (after && !before)
+            settled(*after);
+        return after && written ? CInterchangeDate::Parse(*written, *after) : std::nullopt;
+    }
 
     // The order of the day, month and year fields in sShortDate.
     static EDateOrder FromSettings();
@@ -43,4 +61,6 @@ private:
     std::size_t m_nFirstLine = 0;
     std::size_t m_nConflictLine = 0;
     std::string m_strConflict;
+    // Kept as Add changes what it depends on, as it is asked for each row.
+    std::optional<EDateOrder> m_settled;
 };

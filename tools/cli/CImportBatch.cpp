@@ -22,10 +22,8 @@ void CImportBatch::Reserve(std::size_t entries, std::size_t bytes)
 {
     m_entries.reserve(m_entries.size() + entries);
     bytes = std::min(bytes, kMostGuessed);
-    if (m_nFree < bytes) {
-        m_nFree = bytes;
-        m_pFree = m_blocks.emplace_back(new std::uint8_t[m_nFree]).get();
-    }
+    if (m_nFree < bytes)
+        NewBlock(bytes);
 }
 
 void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount,
@@ -33,13 +31,17 @@ void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const 
 {
     const CEntryView entry{code, memo, date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit};
     const std::size_t size = CLedgerRecord::StoredSize(entry, m_strSymbol);
-    if (m_nFree < size) {
-        m_nFree = std::max(kBlock, size);
-        m_pFree = m_blocks.emplace_back(new std::uint8_t[m_nFree]).get();
-    }
+    if (m_nFree < size)
+        NewBlock(std::max(kBlock, size));
     m_entries.push_back(CLedgerRecord::Store(m_pFree, entry, m_strSymbol));
     m_pFree += size;
     m_nFree -= size;
+}
+
+void CImportBatch::NewBlock(std::size_t size)
+{
+    m_nFree = size;
+    m_pFree = m_blocks.emplace_back(new std::uint8_t[size]).get();
 }
 
 void CImportBatch::AddError(std::size_t line, const std::string& reason)

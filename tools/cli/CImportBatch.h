@@ -60,6 +60,8 @@ public:
     const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
+    void NewBlock(std::size_t size);
+
     std::string m_strSymbol;
     // The stored entries fill blocks that are never moved, so that a record
     // views its bytes from the moment it is added. Left as allocated: each

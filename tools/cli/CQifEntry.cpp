@@ -30,12 +30,6 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     return true;
 }
 
-void CQifEntry::AddDate(CDateOrder& order) const
-{
-    if (Has(date))
-        order.Add(m_values[date], m_written, m_nLines[date]);
-}
-
 std::optional<ADate> CQifEntry::Date(EDateOrder order) const
 {
     return m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/cli/CDateOrder.h"
 #include "tools/cli/CInterchangeDate.h"
 #include "tools/cli/EDateOrder.h"
 
@@ -8,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-class CDateOrder;
 class CImportBatch;
 
 // The fields of one QIF entry as they are met, before they are checked
@@ -21,8 +21,12 @@ public:
     // when the line cannot belong to it. Fields with no place in the ledger
     // are passed over.
     bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
-    // Its date as a witness of the file's date order.
-    void AddDate(CDateOrder& order) const;
+    // Its date as CDateOrder::Read reads it, the file's witness of its order.
+    template <typename Settle>
+    std::optional<ADate> ReadDate(CDateOrder& order, Settle settled) const
+    {
+        return Has(date) ? order.Read(m_values[date], m_written, m_nLines[date], settled) : std::nullopt;
+    }
     // Its date read in order; nothing when it has none or none of that order.
     std::optional<ADate> Date(EDateOrder order) const;
     // The entry into the batch, or the reason why it cannot be one, held by

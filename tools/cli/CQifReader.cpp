@@ -58,7 +58,7 @@ struct Account {
 class CQifFile {
 public:
     CQifFile(CImportBatch& batch, const CImportOptions& options)
-        : m_batch(batch), m_options(options), m_order(options.m_dates), m_settled(m_order.Settled())
+        : m_batch(batch), m_options(options), m_order(options.m_dates)
     {
     }
 
@@ -93,7 +93,6 @@ private:
     // end, as the file is either refused for them or they are not wanted.
     std::optional<std::size_t> m_nWanted;
     CDateOrder m_order;
-    std::optional<EDateOrder> m_settled;
     // The wanted account's entries that end before the order of the dates
     // is settled; after it each is finished as it ends.
     std::vector<CQifEntry> m_waiting;
@@ -213,20 +212,10 @@ std::size_t CQifFile::AccountIndex()
 
 void CQifFile::Take(const CQifEntry& entry)
 {
-    // A date of the settled order tells the witness nothing new.
-    std::optional<ADate> day = m_settled ? entry.Date(*m_settled) : std::nullopt;
-    if (!day) {
-        entry.AddDate(m_order);
-        const bool wasSettled = m_settled.has_value();
-        // After a conflict, which refuses the file, nothing more is finished.
-        m_settled = m_order.Settled();
-        if (m_settled && !wasSettled)
-            FinishWaiting(*m_settled);
-        if (m_settled)
-            day = entry.Date(*m_settled);
-    }
-    if (m_settled) {
-        entry.Finish(*m_settled, day, m_batch, m_strCode, m_strMemo);
+    const std::optional<ADate> day = entry.ReadDate(m_order, [this](EDateOrder order) { FinishWaiting(order); });
+    // After a conflict, which refuses the file, nothing more is finished.
+    if (const std::optional<EDateOrder> settled = m_order.Settled()) {
+        entry.Finish(*settled, day, m_batch, m_strCode, m_strMemo);
         return;
     }
     if (m_waiting.empty())
@@ -259,10 +248,9 @@ const Account* CQifFile::Choose()
                                                     + ". Choose one with --account NAME.");
         return nullptr;
     }
-    const std::string wanted(CImportText::Trim(*options.m_strAccount));
-    for (const Account& account : m_accounts)
-        if (!account.m_strName.empty() && CImportText::SameName(account.m_strName, wanted))
-            return &account;
+    if (m_nWanted)
+        return &m_accounts[*m_nWanted];
+    const std::string_view wanted = CImportText::Trim(*options.m_strAccount);
     const bool named = std::any_of(m_accounts.begin(), m_accounts.end(), [](const Account& a) { return !a.m_strName.empty(); });
     m_batch.AddError(1, "The file holds no entries of the account " + CImportText::Quoted(wanted) + "; "
                             + (named ? "it holds those of " + AccountNames() + "." : std::string("it names no accounts.")));
