@@ -197,6 +197,7 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
 
     std::size_t written = 0;
     for (std::span<const std::uint8_t> piece = next(); !piece.empty(); piece = next()) {
+        const std::size_t start = written;
         std::size_t done = 0;
         while (done < piece.size()) {
             std::size_t chunk = piece.size() - done;
@@ -214,6 +215,9 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
             done += static_cast<std::size_t>(n);
             written += static_cast<std::size_t>(n);
         }
+        // The disk starts on each piece while the next is made, so the sync
+        // below waits for less; only a hint, whatever it returns.
+        ::sync_file_range(fd.Get(), static_cast<off_t>(start), static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
     }
     if (s_faultPlan && s_faultPlan->failAtByte && written >= *s_faultPlan->failAtByte)
         return fail(s_faultPlan->error);
