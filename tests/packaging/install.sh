@@ -11,6 +11,15 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || e2e_fail
 [ -x "$prefix/bin/folvane-cli" ] || e2e_fail "no bin/folvane-cli"
 shown=$("$prefix/bin/folvane-cli" show "$source/resources/sample.fvn") || e2e_fail "the installed folvane-cli"
 [[ $shown == *$'\n'Total:* ]] || e2e_fail "the installed folvane-cli shows: $shown"
+# An OFX import runs the installed libexec/folvane/folvane-cli-ofx.
+[ -x "$prefix/libexec/folvane/folvane-cli-ofx" ] || e2e_fail "no libexec/folvane/folvane-cli-ofx"
+printf '%s\r\n' OFXHEADER:100 DATA:OFXSGML VERSION:102 SECURITY:NONE ENCODING:USASCII CHARSET:1252 COMPRESSION:NONE \
+    OLDFILEUID:NONE NEWFILEUID:NONE '' '<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>2<ACCTTYPE>CHECKING</BANKACCTFROM>' \
+    '<BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20250104<TRNAMT>-3.50<FITID>1<NAME>Coffee</STMTTRN></BANKTRANLIST>' \
+    '</STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>' >"$E2E_WORK/bank.ofx"
+imported=$("$prefix/bin/folvane-cli" import "$E2E_WORK/bank.fvn" --ofx "$E2E_WORK/bank.ofx" 2>&1) ||
+    e2e_fail "the installed folvane-cli imports no OFX: $imported"
+[ "$imported" = "Imported 1 entry; the ledger holds 1." ] || e2e_fail "the installed OFX import says: $imported"
 cmp "$source/resources/sample.fvn" "$prefix/share/folvane/sample.fvn" || e2e_fail "the sample ledger"
 [ -f "$prefix/share/doc/folvane/copyright" ] || e2e_fail "no copyright file"
 

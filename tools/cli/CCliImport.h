@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+class CImportBatch;
+
 // `folvane-cli import FILE --csv|--qif|--ofx IN`: adds the entries of IN to
 // the ledger FILE, which is made when it does not exist. All or nothing: when
 // a row is bad, or the ledger would hold too many entries, the rows are named
@@ -22,6 +24,9 @@ public:
         std::filesystem::path m_input;
         CImportOptions m_options;
         bool m_bSkipDuplicates = false;
+        // What reads an OFX statement, which an OFX import needs: libofx is
+        // linked only into the program that reads OFX.
+        void (*m_readOfx)(const std::filesystem::path&, CImportBatch&, const CImportOptions&) = nullptr;
     };
 
     static int Run(const Request& request, std::ostream& out, std::ostream& err);

@@ -4,8 +4,10 @@
 #include "tools/cli/CCliOptions.h"
 #include "tools/cli/CCliShow.h"
 #include "tools/cli/CCliUsage.h"
-#ifdef FOLVANE_CLI_PRINT
-#include "tools/cli/CCliPrintLauncher.h"
+#ifdef FOLVANE_CLI_READS_OFX
+#include "tools/cli/COfxReader.h"
+#else
+#include "tools/cli/CCliHelperLauncher.h"
 #endif
 
 #include <filesystem>
@@ -25,6 +27,16 @@ int Usage()
 {
     return CCliUsage::Write(std::cerr, kWithPrint);
 }
+
+#ifndef FOLVANE_CLI_READS_OFX
+// The program named, run in this one's place with the words given.
+int RunHelper(const char* name, std::span<char* const> words)
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return CCliHelperLauncher::Exec(CCliHelperLauncher::Find(self, FOLVANE_CLI_HELPERS, name), words, std::cerr);
+}
+#endif
 
 // The one format option among the options, and its value.
 std::optional<std::pair<EInterchangeFormat, std::string>> FormatOf(const CCliOptions& options)
@@ -81,8 +93,10 @@ int Export(std::span<char* const> words)
     return CCliExport::Run(request, std::cout, std::cerr);
 }
 
-int Import(std::span<char* const> words)
+// command is "import" and the words after it.
+int Import(std::span<char* const> command)
 {
+    const std::span<char* const> words = command.subspan(1);
     const auto options
         = CCliOptions::Parse(words, {"--skip-duplicates"}, {"--csv", "--qif", "--ofx", "--dates", "--account"});
     const auto format = options ? FormatOf(*options) : std::nullopt;
@@ -98,6 +112,13 @@ int Import(std::span<char* const> words)
         request.m_options.m_dates = DateOrderOf(*dates);
         if (!request.m_options.m_dates || request.m_format == EInterchangeFormat::ofx)
             return Usage();
+    }
+    if (request.m_format == EInterchangeFormat::ofx) {
+#ifdef FOLVANE_CLI_READS_OFX
+        request.m_readOfx = &COfxReader::Read;
+#else
+        return RunHelper("folvane-cli-ofx", command);
+#endif
     }
     return CCliImport::Run(request, std::cout, std::cerr);
 }
@@ -126,13 +147,10 @@ int main(int argc, char** argv)
     if (command == "export")
         return Export(words);
     if (command == "import")
-        return Import(words);
+        return Import(std::span<char* const>(argv + 1, argv + argc));
 #ifdef FOLVANE_CLI_PRINT
-    if (command == "print") {
-        std::error_code error;
-        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-        return CCliPrintLauncher::Exec(CCliPrintLauncher::Find(self, FOLVANE_CLI_PRINT), argc, argv, std::cerr);
-    }
+    if (command == "print")
+        return RunHelper("folvane-cli-print", words);
 #endif
     return Usage();
 }
