@@ -8,8 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // As an import reads a file: texts that need no change are viewed in it.
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
     CImportBatch batch("$");
-    CCsvReader::Read(std::string_view(reinterpret_cast<const char*>(data), size), batch);
+    batch.ViewTextsOf(input);
+    CCsvReader::Read(input, batch);
     for (const std::string& error : batch.Errors())
         FuzzCheck(error.starts_with("Line "), "every reason names its line");
     if (!batch.IsGood())
@@ -19,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CCsvReader::Read(text, again);
     FuzzCheck(again.IsGood() && again.Entries().size() == batch.Entries().size(), "written entries read back");
     for (std::size_t i = 0; i < batch.Entries().size(); ++i) {
-        const CLedgerRecord& a = batch.Entries()[i];
-        const CLedgerRecord& b = again.Entries()[i];
+        const CPackedEntry& a = batch.Entries()[i];
+        const CPackedEntry& b = again.Entries()[i];
         FuzzCheck(a.GetCode() == b.GetCode() && a.GetMemo() == b.GetMemo() && a.GetDateOrder() == b.GetDateOrder()
                       && a.GetAmount() == b.GetAmount() && a.IsDebit() == b.IsDebit(),
                   "an entry reads back exactly");

@@ -79,20 +79,22 @@ CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool swe
     return {};
 }
 
-void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out)
+void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out,
+                        std::span<const CPackedEntry> added, std::string_view symbol)
 {
-    CLedgerWriter writer(records);
+    CLedgerWriter writer(records, added, symbol);
     const std::size_t at = out.size();
     out.resize(at + writer.Size());
     writer.Fill(std::span(out).subspan(at));
 }
 
-CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records)
+CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
+                                     std::span<const CPackedEntry> added, std::string_view symbol)
 {
     // Through a buffer that stays in the processor's caches, not a copy of
     // the whole file in fresh memory.
     constexpr std::size_t kPiece = 256 * 1024;
-    CLedgerWriter writer(records);
+    CLedgerWriter writer(records, added, symbol);
     std::vector<std::uint8_t> piece(std::max(kPiece, writer.LargestPiece()));
     const auto result = CFileAccess::WriteAtomically(
         path, [&] { return std::span<const std::uint8_t>(piece.data(), writer.Fill(piece)); });

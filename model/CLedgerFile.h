@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CLedgerRecord.h"
+#include "model/CPackedEntry.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CMappedFile.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class CArchive;
@@ -44,11 +46,14 @@ public:
     // once the file is read, the temporaries a killed save of it left are
     // swept away, as a ledger document's open does.
     CDocument::Outcome OpenForSave(const std::filesystem::path& path);
-    // The records in the ledger file form, in their order.
-    static void Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out);
-    // Writes the records over the file at path as a ledger document's save
+    // The records in the ledger file form, in their order, with added
+    // entries filed in by date as CLedgerWriter files them.
+    static void Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out,
+                      std::span<const CPackedEntry> added = {}, std::string_view symbol = {});
+    // Writes the same over the file at path as a ledger document's save
     // does, with its messages.
-    static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records);
+    static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
+                                   std::span<const CPackedEntry> added = {}, std::string_view symbol = {});
     std::span<const CLedgerRecord> GetRecords() const { return m_records; }
 
 private:

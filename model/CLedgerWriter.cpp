@@ -12,16 +12,24 @@ constexpr std::size_t kHeader = sizeof CLedgerFile::kSignature + sizeof(std::int
 
 } // namespace
 
-CLedgerWriter::CLedgerWriter(std::span<const CLedgerRecord> records)
+CLedgerWriter::CLedgerWriter(std::span<const CLedgerRecord> records, std::span<const CPackedEntry> added,
+                             std::string_view symbol)
     : m_records(records)
+    , m_added(added)
+    , m_symbol(symbol)
     , m_nSize(kHeader)
     , m_nLargest(kHeader)
 {
-    for (const CLedgerRecord& record : records) {
-        const std::size_t size = record.StoredSize();
-        m_nSize += size;
-        m_nLargest = std::max(m_nLargest, size);
-    }
+    for (const CLedgerRecord& record : records)
+        Count(record.StoredSize());
+    for (const CPackedEntry& entry : added)
+        Count(CLedgerRecord::StoredSize(entry.GetView(), symbol));
+}
+
+void CLedgerWriter::Count(std::size_t size)
+{
+    m_nSize += size;
+    m_nLargest = std::max(m_nLargest, size);
 }
 
 std::size_t CLedgerWriter::Fill(std::span<std::uint8_t> room)
@@ -31,14 +39,27 @@ std::size_t CLedgerWriter::Fill(std::span<std::uint8_t> room)
     if (!m_bStarted) {
         m_bStarted = true;
         std::memcpy(p, CLedgerFile::kSignature, sizeof CLedgerFile::kSignature);
-        p = CArchive::PutValue(p + sizeof CLedgerFile::kSignature, static_cast<std::int16_t>(m_records.size()));
+        p = CArchive::PutValue(p + sizeof CLedgerFile::kSignature,
+                               static_cast<std::int16_t>(m_records.size() + m_added.size()));
     }
-    for (; m_nNext < m_records.size(); ++m_nNext) {
-        const CLedgerRecord& record = m_records[m_nNext];
-        const std::size_t size = record.StoredSize();
-        if (static_cast<std::size_t>(end - p) < size)
-            break;
-        p = record.Put(p, size);
+    while (m_nNextRecord < m_records.size() || m_nNextAdded < m_added.size()) {
+        const bool added = m_nNextRecord == m_records.size()
+                           || (m_nNextAdded < m_added.size()
+                               && m_added[m_nNextAdded].GetDateOrder() < m_records[m_nNextRecord].GetDateOrder());
+        if (added) {
+            const CEntryView entry = m_added[m_nNextAdded].GetView();
+            if (static_cast<std::size_t>(end - p) < CLedgerRecord::StoredSize(entry, m_symbol))
+                break;
+            p = CLedgerRecord::Put(p, entry, m_symbol);
+            ++m_nNextAdded;
+        } else {
+            const CLedgerRecord& record = m_records[m_nNextRecord];
+            const std::size_t size = record.StoredSize();
+            if (static_cast<std::size_t>(end - p) < size)
+                break;
+            p = record.Put(p, size);
+            ++m_nNextRecord;
+        }
     }
     return static_cast<std::size_t>(p - room.data());
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "model/CItem.h"
+#include "model/CLedgerFile.h"
 #include "model/CLedgerRecord.h"
+#include "model/CPackedEntry.h"
+#include "platform/core/CArchive.h"
 #include "tools/cli/CChunkedOutput.h"
 
 #include <memory>
@@ -20,10 +23,17 @@ std::string WriteAllWith(const std::vector<std::unique_ptr<CItem>>& items)
     return Writer::Write(pointers);
 }
 
-// Records, such as an import batch's entries, written as export writes them.
+// An import batch's entries, saved as a ledger of their own in their order and
+// written from its records as export writes them.
 template <typename Writer>
-std::string WriteAllWith(std::span<const CLedgerRecord> records)
+std::string WriteAllWith(std::span<const CPackedEntry> entries)
 {
+    std::vector<std::uint8_t> bytes;
+    CLedgerFile::Write({}, bytes, entries, "$");
+    CArchive ar{std::span<const std::uint8_t>(bytes)};
+    std::vector<CLedgerRecord> records(static_cast<std::size_t>(CLedgerFile::ReadCount(ar)));
+    for (CLedgerRecord& record : records)
+        record = CLedgerRecord::Read(ar);
     std::ostringstream text;
     CChunkedOutput out(text);
     Writer::Write(out, records);

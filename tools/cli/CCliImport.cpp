@@ -11,8 +11,6 @@
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CQifReader.h"
 
-#include <algorithm>
-#include <iterator>
 #include <ostream>
 
 namespace {
@@ -30,22 +28,12 @@ void Report(const std::vector<std::string>& errors, const std::filesystem::path&
 
 } // namespace
 
-std::optional<std::vector<CLedgerRecord>> CCliImport::Merge(std::span<const CLedgerRecord> ledger,
-                                                             std::vector<CLedgerRecord> entries)
+bool CCliImport::Order(std::span<const CLedgerRecord> ledger, std::vector<CPackedEntry>& entries)
 {
     if (ledger.size() + entries.size() > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
-        return std::nullopt;
-    // The entries in date order by themselves, merged in after the ledger's
-    // on each date: where filing them one by one would put each.
-    const auto orderOf = [](const CLedgerRecord& record) { return record.GetDateOrder(); };
-    CStableDateSort::Sort(entries, orderOf);
-    if (ledger.empty())
-        return entries;
-    std::vector<CLedgerRecord> merged;
-    merged.reserve(ledger.size() + entries.size());
-    std::merge(ledger.begin(), ledger.end(), entries.begin(), entries.end(), std::back_inserter(merged),
-               [&](const CLedgerRecord& a, const CLedgerRecord& b) { return orderOf(a) < orderOf(b); });
-    return merged;
+        return false;
+    CStableDateSort::Sort(entries, [](const CPackedEntry& entry) { return entry.GetDateOrder(); });
+    return true;
 }
 
 int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err)
@@ -75,6 +63,8 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
 
     CImportBatch batch(AMoney().GetSymbol());
     const std::string_view text(reinterpret_cast<const char*>(bytes.Bytes().data()), bytes.Bytes().size());
+    // The mapped file stays until the ledger is saved.
+    batch.ViewTextsOf(text);
     switch (request.m_format) {
     case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;
     case EInterchangeFormat::qif: CQifReader::Read(text, batch, request.m_options); break;
@@ -96,19 +86,19 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         out << "Imported 0 entries" << passedOver << "; the ledger holds " << held.size() << ".\n";
         return 0;
     }
-    const std::optional<std::vector<CLedgerRecord>> merged = Merge(held, batch.TakeEntries());
-    if (!merged) {
+    std::vector<CPackedEntry> entries = batch.TakeEntries();
+    if (!Order(held, entries)) {
         err << "The ledger holds " << held.size() << " entries and " << input.string() << " adds " << added
             << ", but a ledger can hold at most 32,767.\n";
         Report({}, file, err);
         return 1;
     }
-    CDocument::Outcome outcome = CLedgerFile::Save(file, *merged);
+    CDocument::Outcome outcome = CLedgerFile::Save(file, held, entries, batch.GetSymbol());
     if (!outcome.ok) {
         err << outcome.message << '\n';
         return 1;
     }
     out << "Imported " << added << (added == 1 ? " entry" : " entries") << passedOver << "; the ledger holds "
-        << merged->size() << ".\n";
+        << held.size() + added << ".\n";
     return 0;
 }

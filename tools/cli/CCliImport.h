@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/CLedgerRecord.h"
+#include "model/CPackedEntry.h"
 #include "tools/cli/CImportOptions.h"
 #include "tools/cli/EInterchangeFormat.h"
 
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,10 +31,10 @@ public:
 
     static int Run(const Request& request, std::ostream& out, std::ostream& err);
 
-    // The ledger's records, in date order, with the entries filed in as a
-    // ledger document's AddItem, called for each in turn, files them: each after the entries of its
-    // date that are already there, in the order of the file. Nothing when
-    // the ledger would hold more than it can.
-    static std::optional<std::vector<CLedgerRecord>> Merge(std::span<const CLedgerRecord> ledger,
-                                                           std::vector<CLedgerRecord> entries);
+    // Puts the incoming entries in date order by themselves, stably, so that
+    // a save of the ledger's records files them in as a ledger document's
+    // AddItem, called for each in turn, files them: each after the entries of
+    // its date that are already there, in the order of the file. False, and
+    // nothing moved, when the ledger would hold more than it can.
+    static bool Order(std::span<const CLedgerRecord> ledger, std::vector<CPackedEntry>& entries);
 };

@@ -11,9 +11,11 @@ namespace {
 // Views into the records' bytes, which outlive the filter's work.
 using Key = std::tuple<std::uint32_t, std::int64_t, std::string_view, std::string_view>;
 
-Key KeyOf(const CLedgerRecord& record)
+// Of a ledger's record or an incoming entry alike.
+template <typename Entry>
+Key KeyOf(const Entry& entry)
 {
-    return {record.GetDateOrder(), record.GetView().GetSignedAmount(), record.GetCode(), record.GetMemo()};
+    return {entry.GetDateOrder(), entry.GetView().GetSignedAmount(), entry.GetCode(), entry.GetMemo()};
 }
 
 } // namespace
@@ -23,8 +25,8 @@ std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImp
     std::map<Key, std::size_t> held;
     for (const CLedgerRecord& record : ledger)
         ++held[KeyOf(record)];
-    return batch.Remove([&](const CLedgerRecord& record) {
-        const auto found = held.find(KeyOf(record));
+    return batch.Remove([&](const CPackedEntry& entry) {
+        const auto found = held.find(KeyOf(entry));
         if (found == held.end() || found->second == 0)
             return false;
         --found->second;

@@ -29,19 +29,32 @@ void CImportBatch::Reserve(std::size_t entries, std::size_t bytes)
 void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount,
                             bool debit)
 {
-    const CEntryView entry{code, memo, date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit};
-    const std::size_t size = CLedgerRecord::StoredSize(entry, m_strSymbol);
+    m_entries.emplace_back(
+        CEntryView{Keep(code), Keep(memo), date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit});
+}
+
+std::string_view CImportBatch::Keep(std::string_view text)
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    const auto source = reinterpret_cast<std::uintptr_t>(m_source.data());
+    const bool within = text.size() <= m_source.size() && at >= source && at - source <= m_source.size() - text.size();
+    if (text.empty() || within)
+        return text;
+    // What a ledger file stores of it.
+    const std::size_t size = std::min<std::size_t>(text.size(), 0xFFFF);
     if (m_nFree < size)
         NewBlock(std::max(kBlock, size));
-    m_entries.push_back(CLedgerRecord::Store(m_pFree, entry, m_strSymbol));
+    char* const copy = m_pFree;
+    std::copy_n(text.data(), size, copy);
     m_pFree += size;
     m_nFree -= size;
+    return {copy, size};
 }
 
 void CImportBatch::NewBlock(std::size_t size)
 {
     m_nFree = size;
-    m_pFree = m_blocks.emplace_back(new std::uint8_t[size]).get();
+    m_pFree = m_blocks.emplace_back(new char[size]).get();
 }
 
 void CImportBatch::AddError(std::size_t line, const std::string& reason)

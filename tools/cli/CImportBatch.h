@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/ADate.h"
-#include "model/CLedgerRecord.h"
+#include "model/CPackedEntry.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,9 +14,9 @@
 #include <vector>
 
 // What a reader made of an interchange file: the entries in file order, or the
-// reasons, line by line, why the file cannot be taken. Each entry is kept in
-// the form a ledger file stores it, as a record of the batch's own bytes,
-// which is all an import reads of it before it is saved.
+// reasons, line by line, why the file cannot be taken. Each entry is kept
+// packed, its texts copied into the batch's own blocks, or viewed where they
+// are in the file being read when the batch is told they stay there.
 class CImportBatch {
 public:
     // The currency symbol the new entries carry, as a typed entry would.
@@ -24,9 +24,12 @@ public:
     CImportBatch(CImportBatch&&) = default;
     CImportBatch& operator=(CImportBatch&&) = default;
 
+    // Texts given to AddEntry that lie within source are viewed there, not
+    // copied: source outlives the batch's entries.
+    void ViewTextsOf(std::string_view source) { m_source = source; }
     // Room for as many entries more, for a reader that knows how many come,
-    // and for about as many bytes of their stored form, which a reader
-    // guesses from its text: the stored entries then take one block.
+    // and for about as many bytes of their texts, which a reader guesses from
+    // its text: the texts copied then take one block.
     void Reserve(std::size_t entries, std::size_t bytes);
     void AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount, bool debit);
     // Reasons are kept in the order of their lines, however they are found.
@@ -41,12 +44,14 @@ public:
     void ReleaseHeldErrors();
 
     bool IsGood() const { return m_errors.empty(); }
-    // The entries in file order; their texts live as long as the batch. A
-    // refused file yields none, whatever was read before a reason was found.
-    std::span<const CLedgerRecord> Entries() const
+    // The entries in file order; their texts live as long as the batch and
+    // the source it views. A refused file yields none, whatever was read
+    // before a reason was found.
+    std::span<const CPackedEntry> Entries() const
     {
-        return IsGood() ? std::span<const CLedgerRecord>(m_entries) : std::span<const CLedgerRecord>();
+        return IsGood() ? std::span<const CPackedEntry>(m_entries) : std::span<const CPackedEntry>();
     }
+    const std::string& GetSymbol() const { return m_strSymbol; }
     // Takes out the entries pass says to, keeping the others in order, and
     // says how many went.
     template <typename Pass>
@@ -56,20 +61,23 @@ public:
     }
     // Hands over the entries and leaves the batch without any; their texts
     // still live as long as the batch.
-    std::vector<CLedgerRecord> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CLedgerRecord>(); }
+    std::vector<CPackedEntry> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CPackedEntry>(); }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
+    // The text where it stays: in the source, else copied into a block.
+    std::string_view Keep(std::string_view text);
     void NewBlock(std::size_t size);
 
     std::string m_strSymbol;
-    // The stored entries fill blocks that are never moved, so that a record
-    // views its bytes from the moment it is added. Left as allocated: each
-    // byte is written once, by its entry.
-    std::vector<std::unique_ptr<std::uint8_t[]>> m_blocks;
-    std::uint8_t* m_pFree = nullptr;
+    std::string_view m_source;
+    // Copied texts fill blocks that are never moved, so that an entry views
+    // its texts from the moment it is added. Left as allocated: each byte is
+    // written once, by its text.
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_pFree = nullptr;
     std::size_t m_nFree = 0;
-    std::vector<CLedgerRecord> m_entries;
+    std::vector<CPackedEntry> m_entries;
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;
     std::vector<std::pair<std::size_t, std::string>> m_held;

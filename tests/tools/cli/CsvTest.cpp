@@ -18,9 +18,9 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CCsvWriter>(items);
 }
 
-std::string WriteAll(std::span<const CLedgerRecord> records)
+std::string WriteAll(std::span<const CPackedEntry> entries)
 {
-    return WriteAllWith<CCsvWriter>(records);
+    return WriteAllWith<CCsvWriter>(entries);
 }
 
 CImportBatch ReadCsv(std::string_view text, const CImportOptions& options = {})
@@ -91,7 +91,7 @@ TEST(CsvReader, RoundTripsWhatTheWriterWrites)
     ASSERT_EQ(batch.Entries().size(), items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CItem& a = *items[i];
-        const CLedgerRecord& b = batch.Entries()[i];
+        const CPackedEntry& b = batch.Entries()[i];
         EXPECT_EQ(a.m_strCode, b.GetCode());
         EXPECT_EQ(a.m_strMemo, b.GetMemo());
         EXPECT_EQ(a.m_date, ADate(b.GetYear(), b.GetMonth(), b.GetDay()));
@@ -115,11 +115,11 @@ TEST(CsvReader, TakesTheVariantsSpreadsheetsWrite)
         CImportBatch batch = ReadCsv(text);
         ASSERT_TRUE(batch.IsGood()) << text << batch.Errors()[0];
         std::string got;
-        for (const CLedgerRecord& entry : batch.Entries())
+        for (const CPackedEntry& entry : batch.Entries())
             got += std::string(entry.GetCode()) + "|" + std::string(entry.GetMemo()) + "|"
                 + std::to_string(entry.GetAmount()) + "|" + std::to_string(entry.IsDebit() ? 1 : 0);
         EXPECT_EQ(got, expected) << text;
-        for (const CLedgerRecord& entry : batch.Entries())
+        for (const CPackedEntry& entry : batch.Entries())
             EXPECT_EQ(ADate(entry.GetYear(), entry.GetMonth(), entry.GetDay()), ADate(1994, 3, 1));
     }
 }

@@ -1,5 +1,7 @@
 #include "model/CLedgerDoc.h"
+#include "model/CLedgerFile.h"
 #include "model/CLedgerRecord.h"
+#include "platform/core/CArchive.h"
 #include "tests/support/CTempHome.h"
 #include "tools/cli/CCliImport.h"
 
@@ -35,6 +37,15 @@ std::vector<CLedgerRecord> Records(const std::vector<Entry>& entries, std::vecto
     return records;
 }
 
+// The entries as an import batch keeps them; their codes are literals.
+std::vector<CPackedEntry> Incoming(const std::vector<Entry>& entries)
+{
+    std::vector<CPackedEntry> incoming;
+    for (const Entry& e : entries)
+        incoming.emplace_back(CEntryView{e.code, "", 1994, 3, e.day, 100, e.code[0] == 'd'});
+    return incoming;
+}
+
 } // namespace
 
 // Codes starting with "d" are debits.
@@ -60,14 +71,15 @@ TEST(ImportMerge, FilesEachEntryWhereAddingThemOneByOneWould)
             oneByOne.AddItem(MakeItem(e).release());
 
         std::vector<std::uint8_t> ledgerBytes;
-        std::vector<std::uint8_t> batchBytes;
-        const auto merged = CCliImport::Merge(Records(c.ledger, ledgerBytes), Records(c.batch, batchBytes));
-        ASSERT_TRUE(merged);
-        ASSERT_EQ(static_cast<int>(merged->size()), oneByOne.GetItemCount());
-        for (int i = 0; i < oneByOne.GetItemCount(); ++i) {
-            EXPECT_EQ((*merged)[i].GetCode(), oneByOne.GetItem(i)->m_strCode) << i;
-            EXPECT_EQ((*merged)[i].IsDebit(), oneByOne.GetItem(i)->m_bDebit != 0) << i;
-        }
+        const std::vector<CLedgerRecord> ledger = Records(c.ledger, ledgerBytes);
+        std::vector<CPackedEntry> incoming = Incoming(c.batch);
+        ASSERT_TRUE(CCliImport::Order(ledger, incoming));
+        std::vector<std::uint8_t> saved;
+        CLedgerFile::Write(ledger, saved, incoming, "$");
+        std::vector<std::uint8_t> expected;
+        CArchive ar(expected);
+        oneByOne.Serialize(ar);
+        EXPECT_EQ(saved, expected);
     }
 }
 
@@ -76,9 +88,9 @@ TEST(ImportMerge, TakesNothingWhenTheLedgerWouldHoldTooMany)
     CTempHome home;
     std::vector<std::uint8_t> bytes;
     const std::vector<CLedgerRecord> ledger(CLedgerDoc::kMaxItems - 1, Records({{"a", 1}}, bytes)[0]);
-    std::vector<std::uint8_t> batchBytes;
-    EXPECT_FALSE(CCliImport::Merge(ledger, Records({{"x", 2}, {"y", 3}}, batchBytes)));
-    const auto full = CCliImport::Merge(ledger, Records({{"x", 2}}, batchBytes));
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->size(), static_cast<std::size_t>(CLedgerDoc::kMaxItems));
+    std::vector<CPackedEntry> two = Incoming({{"y", 3}, {"x", 2}});
+    EXPECT_FALSE(CCliImport::Order(ledger, two));
+    EXPECT_EQ(two[0].GetCode(), "y");
+    std::vector<CPackedEntry> one = Incoming({{"x", 2}});
+    EXPECT_TRUE(CCliImport::Order(ledger, one));
 }

@@ -32,7 +32,7 @@ CImportBatch ReadWith(std::string_view text, const CImportOptions& options = {})
 inline std::string Describe(const CImportBatch& batch)
 {
     std::string out;
-    for (const CLedgerRecord& entry : batch.Entries())
+    for (const CPackedEntry& entry : batch.Entries())
         out += std::string(entry.GetCode()) + "|" + std::string(entry.GetMemo()) + "|" + std::to_string(entry.GetYear())
             + "-" + std::to_string(entry.GetMonth()) + "-" + std::to_string(entry.GetDay()) + "|"
             + std::to_string(entry.GetAmount()) + "|" + (entry.IsDebit() ? "D" : "C") + ";";

@@ -14,9 +14,9 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CQifWriter>(items);
 }
 
-std::string WriteAll(std::span<const CLedgerRecord> records)
+std::string WriteAll(std::span<const CPackedEntry> entries)
 {
-    return WriteAllWith<CQifWriter>(records);
+    return WriteAllWith<CQifWriter>(entries);
 }
 
 CImportBatch ReadQif(std::string_view text, const CImportOptions& options = {})
@@ -239,7 +239,7 @@ TEST(QifReader, ReadsTheDatesInTheOrderTheFileProves)
         std::string got;
         for (const std::string& error : batch.Errors())
             got += error;
-        for (const CLedgerRecord& entry : batch.Entries())
+        for (const CPackedEntry& entry : batch.Entries())
             got += (got.empty() ? "" : " ") + std::to_string(entry.GetYear()) + "-" + std::to_string(entry.GetMonth())
                 + "-" + std::to_string(entry.GetDay());
         EXPECT_EQ(got, c.expected) << c.name;
