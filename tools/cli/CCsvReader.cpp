@@ -74,7 +74,7 @@ public:
         static const std::string kNone;
         for (const Kept& kept : m_rows) {
             const std::string_view texts = std::string_view(m_texts).substr(kept.m_nText);
-            const std::optional<ADate> date
+            const std::optional<CDay> date
                 = kept.m_row.m_date ? CInterchangeDate::Parse(*kept.m_row.m_date, order) : std::nullopt;
             finish(kept.m_row, texts.substr(0, kept.m_nCode), texts.substr(kept.m_nCode, kept.m_nMemo),
                    kept.m_nReason ? m_reasons[kept.m_nReason - 1] : kNone, date);
@@ -230,7 +230,7 @@ void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns,
 // dates is known: the reasons are held until the whole file is read, as a
 // file whose dates fit no single order is refused for that alone.
 void Finish(const Row& row, std::string_view code, std::string_view memo, const std::string& reason,
-            const std::optional<ADate>& date, std::string_view text, const CCsvColumns& columns, EDateOrder order,
+            const std::optional<CDay>& date, std::string_view text, const CCsvColumns& columns, EDateOrder order,
             char delimiter, CImportBatch& batch)
 {
     if (!reason.empty() && !row.m_bAfterDate) {
@@ -353,7 +353,7 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     std::optional<EDateOrder> settled = witness.Settled();
     RowTexts texts;
     const auto finish = [&](const Row& row, std::string_view code, std::string_view memo, const std::string& reason,
-                            const std::optional<ADate>& date) {
+                            const std::optional<CDay>& date) {
         Finish(row, code, memo, reason, date, text, *columns, *settled, delimiter, batch);
     };
     for (Body at = body; at.m_nAt < text.size();) {
@@ -365,7 +365,7 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         texts.m_code = {};
         texts.m_memo = {};
         texts.m_reason.clear();
-        std::optional<ADate> date;
+        std::optional<CDay> date;
         if (record.Error()) {
             texts.m_reason = record.Error();
         } else {

@@ -36,12 +36,12 @@ public:
     // is read once; any other is added first, and settled is called with the
     // order when this date is the one that settles it.
     template <typename Settle>
-    std::optional<ADate> Read(std::string_view text, const std::optional<CInterchangeDate::Written>& written,
+    std::optional<CDay> Read(std::string_view text, const std::optional<CInterchangeDate::Written>& written,
                               std::size_t line, Settle settled)
     {
         const std::optional<EDateOrder> before = Settled();
         if (before && written)
-            if (std::optional<ADate> date = CInterchangeDate::Parse(*written, *before))
+            if (std::optional<CDay> date = CInterchangeDate::Parse(*written, *before))
                 return date;
         Add(text, written, line);
         const std::optional<EDateOrder> after = Settled();

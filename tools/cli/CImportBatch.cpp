@@ -26,11 +26,9 @@ void CImportBatch::Reserve(std::size_t entries, std::size_t bytes)
         NewBlock(bytes);
 }
 
-void CImportBatch::AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount,
-                            bool debit)
+void CImportBatch::AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit)
 {
-    m_entries.emplace_back(
-        CEntryView{Keep(code), Keep(memo), date.GetYear(), date.GetMonth(), date.GetDay(), amount, debit});
+    m_entries.emplace_back(CEntryView{Keep(code), Keep(memo), day.GetYear(), day.GetMonth(), day.GetDay(), amount, debit});
 }
 
 std::string_view CImportBatch::Keep(std::string_view text)

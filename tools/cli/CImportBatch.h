@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ADate.h"
 #include "model/CPackedEntry.h"
+#include "tools/cli/CDay.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -31,7 +31,7 @@ public:
     // and for about as many bytes of their texts, which a reader guesses from
     // its text: the texts copied then take one block.
     void Reserve(std::size_t entries, std::size_t bytes);
-    void AddEntry(std::string_view code, std::string_view memo, const ADate& date, std::int32_t amount, bool debit);
+    void AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit);
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
     // A reason for a place that is no line ("Transaction 3"), kept in order

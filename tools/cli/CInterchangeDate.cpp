@@ -124,7 +124,8 @@ char* CInterchangeDate::WriteQif(char* out, unsigned year, unsigned month, unsig
 std::optional<ADate> CInterchangeDate::Parse(std::string_view text, EDateOrder order)
 {
     const std::optional<Written> written = Split(text);
-    return written ? Parse(*written, order) : std::nullopt;
+    const std::optional<CDay> day = written ? Parse(*written, order) : std::nullopt;
+    return day ? std::optional<ADate>(ADate(day->GetYear(), day->GetMonth(), day->GetDay())) : std::nullopt;
 }
 
 std::optional<CInterchangeDate::Written> CInterchangeDate::Split(std::string_view text)
@@ -159,13 +160,11 @@ std::optional<CInterchangeDate::Written> CInterchangeDate::Split(std::string_vie
     return at == text.size() ? std::optional<Written>(written) : std::nullopt;
 }
 
-std::optional<ADate> CInterchangeDate::Parse(const Written& written, EDateOrder order)
+std::optional<CDay> CInterchangeDate::Parse(const Written& written, EDateOrder order)
 {
+    // Resolve packs as ADate::Order does.
     const std::uint32_t packed = Resolve(written, order);
-    if (packed == 0)
-        return std::nullopt;
-    return ADate(static_cast<std::uint16_t>(packed >> 16), static_cast<std::uint8_t>(packed >> 8),
-                 static_cast<std::uint8_t>(packed));
+    return packed == 0 ? std::nullopt : std::optional<CDay>(CDay{packed});
 }
 
 bool CInterchangeDate::Fits(const Written& written, EDateOrder order)

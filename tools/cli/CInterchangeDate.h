@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ADate.h"
+#include "tools/cli/CDay.h"
 #include "tools/cli/EDateOrder.h"
 
 #include <cstdint>
@@ -43,7 +44,7 @@ public:
     };
     // Nothing when the text is no three fields of one to five digits.
     static std::optional<Written> Split(std::string_view text);
-    static std::optional<ADate> Parse(const Written& written, EDateOrder order);
+    static std::optional<CDay> Parse(const Written& written, EDateOrder order);
     // Whether Parse gives a date, without making it.
     static bool Fits(const Written& written, EDateOrder order);
 };

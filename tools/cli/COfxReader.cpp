@@ -96,7 +96,7 @@ std::vector<RawTransaction> RawTransactions(const std::filesystem::path& file)
     return raw;
 }
 
-std::optional<ADate> DayOf(const std::string& digits)
+std::optional<CDay> DayOf(const std::string& digits)
 {
     if (digits.size() != 8)
         return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<ADate> DayOf(const std::string& digits)
     const unsigned day = static_cast<unsigned>(std::stoul(digits.substr(6, 2)));
     if (month < 1 || month > 12 || day < 1 || day > static_cast<unsigned>(ADate::DaysInMonth(year, month)))
         return std::nullopt;
-    return ADate(static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day));
+    return CDay::Of(static_cast<std::uint16_t>(year), static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day));
 }
 
 // OFX 2 is UTF-8; an OFX 1 file that libofx did not convert is mostly Windows-1252.
@@ -166,7 +166,7 @@ public:
             Error(index, "TRNAMT " + Shown(*t.m_amount) + " has more than two decimals.");
             return;
         }
-        const std::optional<ADate> date = Day(index, *t.m_posted);
+        const std::optional<CDay> date = Day(index, *t.m_posted);
         if (!date) {
             Error(index, "The date (DTPOSTED) is not a date of the form YYYYMMDD.");
             return;
@@ -186,15 +186,15 @@ public:
     }
 
 private:
-    std::optional<ADate> Day(std::size_t index, std::time_t posted) const
+    std::optional<CDay> Day(std::size_t index, std::time_t posted) const
     {
         if (!m_raw.empty())
             return DayOf(m_raw[index].m_strPosted);
         std::tm local {};
         if (!::localtime_r(&posted, &local))
             return std::nullopt;
-        return ADate(static_cast<std::uint16_t>(local.tm_year + 1900), static_cast<std::uint8_t>(local.tm_mon + 1),
-                     static_cast<std::uint8_t>(local.tm_mday));
+        return CDay::Of(static_cast<std::uint16_t>(local.tm_year + 1900), static_cast<std::uint8_t>(local.tm_mon + 1),
+                        static_cast<std::uint8_t>(local.tm_mday));
     }
 
     CImportBatch& m_batch;

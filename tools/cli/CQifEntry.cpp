@@ -30,12 +30,12 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     return true;
 }
 
-std::optional<ADate> CQifEntry::Date(EDateOrder order) const
+std::optional<CDay> CQifEntry::Date(EDateOrder order) const
 {
     return m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
 }
 
-void CQifEntry::Finish(EDateOrder order, const std::optional<ADate>& day, CImportBatch& batch, std::string& code,
+void CQifEntry::Finish(EDateOrder order, const std::optional<CDay>& day, CImportBatch& batch, std::string& code,
                        std::string& memo) const
 {
     if (!Has(date)) {

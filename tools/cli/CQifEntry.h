@@ -23,17 +23,17 @@ public:
     bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
     // Its date as CDateOrder::Read reads it, the file's witness of its order.
     template <typename Settle>
-    std::optional<ADate> ReadDate(CDateOrder& order, Settle settled) const
+    std::optional<CDay> ReadDate(CDateOrder& order, Settle settled) const
     {
         return Has(date) ? order.Read(m_values[date], m_written, m_nLines[date], settled) : std::nullopt;
     }
     // Its date read in order; nothing when it has none or none of that order.
-    std::optional<ADate> Date(EDateOrder order) const;
+    std::optional<CDay> Date(EDateOrder order) const;
     // The entry into the batch, or the reason why it cannot be one, held by
     // the batch until the whole file is read, with its date as Date reads it
     // in order. code and memo are room for its texts where they must be
     // converted, kept from one entry to the next.
-    void Finish(EDateOrder order, const std::optional<ADate>& day, CImportBatch& batch, std::string& code,
+    void Finish(EDateOrder order, const std::optional<CDay>& day, CImportBatch& batch, std::string& code,
                 std::string& memo) const;
 
 private:

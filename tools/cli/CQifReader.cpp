@@ -212,7 +212,7 @@ std::size_t CQifFile::AccountIndex()
 
 void CQifFile::Take(const CQifEntry& entry)
 {
-    const std::optional<ADate> day = entry.ReadDate(m_order, [this](EDateOrder order) { FinishWaiting(order); });
+    const std::optional<CDay> day = entry.ReadDate(m_order, [this](EDateOrder order) { FinishWaiting(order); });
     // After a conflict, which refuses the file, nothing more is finished.
     if (const std::optional<EDateOrder> settled = m_order.Settled()) {
         entry.Finish(*settled, day, m_batch, m_strCode, m_strMemo);

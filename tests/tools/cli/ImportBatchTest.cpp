@@ -51,7 +51,7 @@ TEST(ImportBatch, EntriesKeepTheirFieldsAcrossEveryLengthForm)
                 const std::string_view code(source.data() + at, c.code.size());
                 const std::string_view memo(source.data() + at + c.code.size(), c.memo.size());
                 at += c.code.size() + c.memo.size();
-                batch.AddEntry(code, memo, c.date, c.amount, c.debit);
+                batch.AddEntry(code, memo, CDay{c.date.GetOrder()}, c.amount, c.debit);
             }
             // Copied texts no longer depend on what they were read from.
             if (!viewed)
@@ -102,7 +102,7 @@ TEST(ImportBatch, ViewsOnlyTextsWhollyWithinTheSource)
     CImportBatch batch("$");
     batch.ViewTextsOf(source);
     for (const auto& c : cases)
-        batch.AddEntry(c.text, "", ADate(1994, 3, 1), 1, false);
+        batch.AddEntry(c.text, "", CDay::Of(1994, 3, 1), 1, false);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string_view code = batch.Entries()[i].GetCode();
         EXPECT_EQ(code, cases[i].text) << i;
