@@ -97,7 +97,7 @@ public:
     // The same for a text of that stored length: one length byte, or three
     // from 255 on.
     static constexpr std::size_t StoredSize(std::size_t length) { return (length < 0xFF ? 1 : 3) + length; }
-    static std::uint8_t* PutString(std::uint8_t* p, std::string_view s)
+    [[gnu::always_inline]] static std::uint8_t* PutString(std::uint8_t* p, std::string_view s)
     {
         const std::size_t length = StoredLength(s);
         if (length < 0xFF) {
@@ -111,7 +111,7 @@ public:
     }
     // Most texts and records are short: up to 64 bytes are copied inline, in
     // moves that may overlap, without a call.
-    static void CopyBytes(void* to, const void* from, std::size_t n)
+    [[gnu::always_inline]] static void CopyBytes(void* to, const void* from, std::size_t n)
     {
         auto* d = static_cast<std::uint8_t*>(to);
         const auto* s = static_cast<const std::uint8_t*>(from);

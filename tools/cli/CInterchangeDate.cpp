@@ -2,6 +2,9 @@
 
 #include "model/CDecimal.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 // The year, month and day packed as year << 16 | month << 8 | day; 0, which
@@ -42,34 +45,67 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// Eight bytes of text as a word whose lowest byte is the first, whatever the
+// machine's byte order.
+std::uint64_t Word(const char* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
+}
+
+// Whether the bytes of word that mask marks (0xFF each) are all digits: their
+// high half is 3, and stays 3 with 6 added. A carry out of a byte that is no
+// digit can only fail the next one, which sends the text to the general loop.
+bool AllDigits(std::uint64_t word, std::uint64_t mask)
+{
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+    constexpr std::uint64_t kThrees = 0x3030303030303030u;
+    constexpr std::uint64_t kSixes = 0x0606060606060606u;
+    const std::uint64_t high = kHigh & mask;
+    return ((word & high) ^ (kThrees & mask)) == 0 && (((word + (kSixes & mask)) & high) ^ (kThrees & mask)) == 0;
+}
+
 // The forms the writers write, 1994-03-01 and 03/01/1994, read as the
 // general loop would read them but without it: nothing for any other text.
+// The ten bytes are read as two words, of bytes 0-7 and 2-9; each pair of
+// digits is summed in its byte at once.
 std::optional<CInterchangeDate::Written> SplitTen(std::string_view text)
 {
     if (text.size() != 10)
         return std::nullopt;
-    const auto v = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'}; };
-    // Each place tested without a branch: the forms differ only in a few.
-    const auto digit = [&](std::size_t i) { return unsigned{v(i) <= 9}; };
-    const auto separator = [&](std::size_t i) { return digit(i) == 0 && !IsBlank(text[i]); };
-    const auto two = [&](std::size_t i) { return v(i) * 10 + v(i + 1); };
+    const std::uint64_t head = Word(text.data());
+    const std::uint64_t tail = Word(text.data() + 2);
+    // Bytes 8 and 9 are the tail's last two.
+    constexpr std::uint64_t kLastTwo = 0xFFFF000000000000u;
+    const auto separator = [&](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'} > 9 && !IsBlank(text[i]);
+    };
+    // Byte i of pairs holds ten times the digit at i and the one after it.
+    const auto pairs = [](std::uint64_t word) {
+        const std::uint64_t digits = word & 0x0F0F0F0F0F0F0F0Fu;
+        return digits * 10 + (digits >> 8);
+    };
+    const auto byte = [](std::uint64_t word, int i) { return static_cast<unsigned>(word >> (8 * i) & 0xFF); };
     CInterchangeDate::Written written;
-    if ((digit(0) & digit(1) & digit(2) & digit(3) & digit(5) & digit(6) & digit(8) & digit(9)) && separator(4)
-        && separator(7)) {
-        written.m_values[0] = two(0) * 100 + two(2);
-        written.m_values[1] = two(5);
-        written.m_values[2] = two(8);
+    if (AllDigits(head, 0x00FFFF00FFFFFFFFu) && AllDigits(tail, kLastTwo) && separator(4) && separator(7)) {
+        const std::uint64_t two = pairs(head);
+        written.m_values[0] = byte(two, 0) * 100 + byte(two, 2);
+        written.m_values[1] = byte(two, 5);
+        written.m_values[2] = byte(pairs(tail), 6);
         written.m_digits[0] = 4;
         written.m_digits[1] = written.m_digits[2] = 2;
         written.m_separators[0] = text[4];
         written.m_separators[1] = text[7];
         return written;
     }
-    if ((digit(0) & digit(1) & digit(3) & digit(4) & digit(6) & digit(7) & digit(8) & digit(9)) && separator(2)
-        && separator(5)) {
-        written.m_values[0] = two(0);
-        written.m_values[1] = two(3);
-        written.m_values[2] = two(6) * 100 + two(8);
+    if (AllDigits(head, 0xFFFF00FFFF00FFFFu) && AllDigits(tail, kLastTwo) && separator(2) && separator(5)) {
+        const std::uint64_t two = pairs(head);
+        written.m_values[0] = byte(two, 0);
+        written.m_values[1] = byte(two, 3);
+        written.m_values[2] = byte(two, 6) * 100 + byte(pairs(tail), 6);
         written.m_digits[0] = written.m_digits[1] = 2;
         written.m_digits[2] = 4;
         written.m_separators[0] = text[2];

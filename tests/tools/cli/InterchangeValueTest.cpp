@@ -3,6 +3,7 @@
 #include "tools/cli/CPlainAmount.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -143,6 +144,36 @@ TEST(InterchangeDate, TenCharacterTextsReadAsAnyOther)
     };
     for (const auto& [text, order, date] : cases)
         EXPECT_EQ(CInterchangeDate::Parse(text, order), date) << text;
+}
+
+// The same, byte by byte: a blank before a text sends it to the general
+// loop, for which blanks count for nothing, so both readings must agree on
+// every ten-character text, of digits, separators, blanks and bytes next to
+// the digits' (a carry out of 0xFA and up must not pass for a digit).
+TEST(InterchangeDate, TenCharacterTextsSplitAsTheGeneralLoop)
+{
+    const std::string alphabet = std::string("0123456789") + "0159-/.' \t" + "\x2F\x3A\x40\xFA\xFF\xB9x" + std::string(1, '\0');
+    const std::string shapes[] = {"dddd-dd-dd", "dd/dd/dddd"};
+    std::mt19937 random(1994);
+    const auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
+    for (int n = 0; n < 200000; ++n) {
+        std::string text = shapes[n % 2];
+        // Mostly the writers' shapes, with a few places changed to anything.
+        for (char& c : text)
+            c = c == 'd' ? pick("0123456789") : c;
+        for (int changes = n % 4; changes > 0; --changes)
+            text[random() % text.size()] = pick(alphabet);
+        const auto fast = CInterchangeDate::Split(text);
+        const auto general = CInterchangeDate::Split(" " + text);
+        ASSERT_EQ(fast.has_value(), general.has_value()) << text;
+        if (!fast)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(fast->m_values[i], general->m_values[i]) << text;
+            ASSERT_EQ(fast->m_digits[i], general->m_digits[i]) << text;
+        }
+        ASSERT_EQ(std::string(fast->m_separators, 2), std::string(general->m_separators, 2)) << text;
+    }
 }
 
 TEST(ImportText, ChecksUtf8AndTheStoredLength)
