@@ -28,45 +28,82 @@ void PassLineEnd(std::string_view text, std::size_t& at, std::size_t& line)
     ++line;
 }
 
-// The delimiters and line ends among 64 bytes, a bit for each in the bytes'
+using Bytes = unsigned char __attribute__((vector_size(16)));
+// A comparison of Bytes: all ones or all zeros in each lane.
+using Hits = signed char __attribute__((vector_size(16)));
+
+Bytes Each(char c)
+{
+    return Bytes{} + static_cast<unsigned char>(c);
+}
+
+// Which lanes of a comparison of 16 bytes hold, a bit each in the bytes'
 // order. The lanes of the compiler's vectors (SSE2 on x86-64) compare to all
 // ones or all zeros, which SSE2 gathers into a bit each; elsewhere, kept at
 // the weight of their place among eight, the eight bytes of a word hold
 // distinct bits, which a multiply sums into its top byte whatever the byte order.
-std::uint64_t Marks(const char* bytes, char delimiter)
+std::uint64_t Bits(Hits hits)
 {
-    using Bytes = unsigned char __attribute__((vector_size(16)));
-    const Bytes delimiters = Bytes{} + static_cast<unsigned char>(delimiter);
-    const Bytes feeds = Bytes{} + static_cast<unsigned char>('\n');
-    const Bytes returns = Bytes{} + static_cast<unsigned char>('\r');
-    const auto marks = [&](std::size_t at) -> std::uint64_t {
-        Bytes block;
-        std::memcpy(&block, bytes + at, 16);
-        const auto hits = (block == delimiters) | (block == feeds) | (block == returns);
 #if defined(__SSE2__)
-        return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hits)));
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hits)));
 #else
-        const Bytes weights = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
-        const Bytes weighted = reinterpret_cast<Bytes>(hits) & weights;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &weighted, 16);
-        constexpr std::uint64_t kSum = 0x0101010101010101u;
-        return (halves[0] * kSum >> 56) | (halves[1] * kSum >> 56) << 8;
+    const Bytes weights = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    const Bytes weighted = reinterpret_cast<Bytes>(hits) & weights;
+    std::uint64_t halves[2];
+    std::memcpy(halves, &weighted, 16);
+    constexpr std::uint64_t kSum = 0x0101010101010101u;
+    return (halves[0] * kSum >> 56) | (halves[1] * kSum >> 56) << 8;
 #endif
-    };
-    return marks(0) | marks(16) << 16 | marks(32) << 32 | marks(48) << 48;
 }
 
-// The marks of the 64 bytes from at, none past the end of the text.
-std::uint64_t Marks(std::string_view text, std::size_t at, char delimiter)
+// Two masks of 64 bytes: the marks, delimiters and line ends, where a field
+// of a row ends; and the stops, line ends and quotes, the first of which ends
+// a row that needs no quote.
+struct Masks {
+    std::uint64_t m_nMarks = 0;
+    std::uint64_t m_nStops = 0;
+};
+
+// The masks of the 64 bytes from at, none past the end of the text: both, or
+// the marks alone, which are all the general reader needs.
+template <bool kStops>
+Masks MasksAt(std::string_view text, std::size_t at, char delimiter)
 {
     constexpr std::size_t kBlock = 64;
     const std::size_t left = text.size() - at;
-    if (left >= kBlock)
-        return Marks(text.data() + at, delimiter);
-    char last[kBlock] = {};
-    std::memcpy(last, text.data() + at, left);
-    return Marks(last, delimiter) & ((std::uint64_t{1} << left) - 1);
+    const char* bytes = text.data() + at;
+    char last[kBlock];
+    if (left < kBlock) {
+        std::memset(last, 0, kBlock);
+        bytes = static_cast<const char*>(std::memcpy(last, bytes, left));
+    }
+    Masks masks;
+    // Written out for each block, which a loop's counting would cost as much as.
+    const auto add = [&](std::size_t i) {
+        Bytes block;
+        std::memcpy(&block, bytes + i, 16);
+        const auto lineEnds = (block == Each('\n')) | (block == Each('\r'));
+        masks.m_nMarks |= Bits((block == Each(delimiter)) | lineEnds) << i;
+        if constexpr (kStops)
+            masks.m_nStops |= Bits((block == Each('"')) | lineEnds) << i;
+    };
+    add(0);
+    add(16);
+    add(32);
+    add(48);
+    if (left < kBlock) {
+        const std::uint64_t within = (std::uint64_t{1} << left) - 1;
+        masks.m_nMarks &= within;
+        masks.m_nStops &= within;
+    }
+    return masks;
+}
+
+// The delimiters and line ends of the 64 bytes from at, a bit for each in
+// the bytes' order.
+std::uint64_t Marks(std::string_view text, std::size_t at, char delimiter)
+{
+    return MasksAt<false>(text, at, delimiter).m_nMarks;
 }
 
 // The marks of the 64 bytes from m_nBase not yet passed, which serve every
@@ -113,6 +150,8 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
     m_nBuffers = 0;
     m_nLine = line;
     m_error = nullptr;
+    if (ReadShort(text, at, line))
+        return;
     // Kept in locals, which nothing written through a field can alias.
     const char delimiter = m_cDelimiter;
     std::string_view* fields = m_fields.data();
@@ -174,6 +213,41 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
         PassLineEnd(text, at, line);
         return;
     }
+}
+
+bool CCsvRecord::ReadShort(std::string_view text, std::size_t& at, std::size_t& line)
+{
+    const Masks masks = MasksAt<true>(text, at, m_cDelimiter);
+    // The row ends at its first line end, or where the text does; a quote
+    // before that needs the general loop.
+    std::size_t end = text.size() - at;
+    if (masks.m_nStops) {
+        end = static_cast<std::size_t>(std::countr_zero(masks.m_nStops));
+        if (text[at + end] == '"')
+            return false;
+    } else if (end > 64) {
+        return false;
+    }
+    // No row within 64 bytes has more fields than this.
+    constexpr std::size_t kMostFields = 65;
+    if (m_fields.size() < kMostFields)
+        m_fields.resize(kMostFields);
+    const char* const row = text.data() + at;
+    std::string_view* const first = m_fields.data();
+    std::string_view* field = first;
+    std::size_t start = 0;
+    for (std::uint64_t delimiters = end == 64 ? masks.m_nMarks : masks.m_nMarks & ((std::uint64_t{1} << end) - 1);
+         delimiters; delimiters &= delimiters - 1) {
+        const auto stop = static_cast<std::size_t>(std::countr_zero(delimiters));
+        *field++ = std::string_view(row + start, stop - start);
+        start = stop + 1;
+    }
+    *field = std::string_view(row + start, end - start);
+    m_nCount = static_cast<std::size_t>(field - first) + 1;
+    m_nBytes = end - (m_nCount - 1);
+    at += end;
+    PassLineEnd(text, at, line);
+    return true;
 }
 
 bool CCsvRecord::ReadQuoted(std::string_view text, std::size_t& at, std::size_t& line, std::string_view& field)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -217,6 +218,48 @@ TEST(CsvRecord, CutsFieldsWhereverTheyFallAmongTheBytes)
             }
             EXPECT_EQ(cut, SpreadsheetCells(text)) << lead << " " << shape;
             EXPECT_EQ(lines, shape.find('\n') == std::string::npos ? 5u : 7u) << lead << " " << shape;
+        }
+    }
+}
+
+// Rows without quotes, short ones read from masks of their bytes and long
+// ones by the general loop, cut alike on each delimiter and after each kind
+// of line end, whatever their length.
+TEST(CsvRecord, CutsUnquotedRowsOfAnyLengthAlike)
+{
+    std::mt19937 random(64);
+    for (const char delimiter : {',', ';', '\t'}) {
+        for (int n = 0; n < 300; ++n) {
+            std::string text;
+            std::vector<std::vector<std::string>> expected;
+            // One kind of line end a text: a CR and an LF after it are one.
+            const char* const lineEnd = std::vector<const char*>{"\n", "\r", "\r\n"}[random() % 3];
+            for (int rows = 1 + static_cast<int>(random() % 4); rows > 0; --rows) {
+                std::vector<std::string> fields(1);
+                for (std::size_t length = random() % 150; length > 0; --length) {
+                    const char c = "ab ,;\tx"[random() % 7];
+                    if (c == delimiter)
+                        fields.emplace_back();
+                    else
+                        fields.back() += c;
+                    text += c;
+                }
+                // The last row may end with the text, unless it is empty.
+                const bool ends = rows > 1 || random() % 2 || fields == std::vector<std::string>(1);
+                expected.push_back(fields);
+                text += ends ? lineEnd : "";
+            }
+            CCsvRecord record;
+            record.SetDelimiter(delimiter);
+            std::vector<std::vector<std::string>> cut;
+            std::size_t lines = 1;
+            for (std::size_t at = 0; at < text.size();) {
+                record.Read(text, at, lines);
+                ASSERT_EQ(record.Error(), nullptr);
+                cut.emplace_back(record.Fields().begin(), record.Fields().end());
+            }
+            ASSERT_EQ(cut, expected) << CImportText::Quoted(text);
+            EXPECT_EQ(lines, expected.size() + 1);
         }
     }
 }
