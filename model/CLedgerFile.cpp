@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -95,9 +96,12 @@ CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::spa
     // the whole file in fresh memory.
     constexpr std::size_t kPiece = 256 * 1024;
     CLedgerWriter writer(records, added, symbol);
-    std::vector<std::uint8_t> piece(std::max(kPiece, writer.LargestPiece()));
-    const auto result = CFileAccess::WriteAtomically(
-        path, [&] { return std::span<const std::uint8_t>(piece.data(), writer.Fill(piece)); });
+    static_assert(kPiece >= CLedgerWriter::kLargestPiece);
+    // Left as allocated: each piece is written before it is sent.
+    const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(kPiece);
+    const auto result = CFileAccess::WriteAtomically(path, [&] {
+        return std::span<const std::uint8_t>(piece.get(), writer.Fill(std::span(piece.get(), kPiece)));
+    });
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     return {};

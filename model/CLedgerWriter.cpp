@@ -3,7 +3,6 @@
 #include "model/CLedgerFile.h"
 #include "platform/core/CArchive.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -17,19 +16,17 @@ CLedgerWriter::CLedgerWriter(std::span<const CLedgerRecord> records, std::span<c
     : m_records(records)
     , m_added(added)
     , m_symbol(symbol)
-    , m_nSize(kHeader)
-    , m_nLargest(kHeader)
 {
-    for (const CLedgerRecord& record : records)
-        Count(record.StoredSize());
-    for (const CPackedEntry& entry : added)
-        Count(CLedgerRecord::StoredSize(entry.GetView(), symbol));
 }
 
-void CLedgerWriter::Count(std::size_t size)
+std::size_t CLedgerWriter::Size() const
 {
-    m_nSize += size;
-    m_nLargest = std::max(m_nLargest, size);
+    std::size_t size = kHeader;
+    for (const CLedgerRecord& record : m_records)
+        size += record.StoredSize();
+    for (const CPackedEntry& entry : m_added)
+        size += CLedgerRecord::StoredSize(entry.GetView(), m_symbol);
+    return size;
 }
 
 std::size_t CLedgerWriter::Fill(std::span<std::uint8_t> room)

@@ -136,7 +136,9 @@ TEST_F(LedgerRecords, RecordsAreSavedAsTheLedgerSavesThem)
         {{"d", "", 1, 1, 2000, "$", 7, 2}, {"e", std::string(255, 'n'), 1, 1, 1999, std::string(254, 's'), 1, 9}},
         {{"z", "", 255, 255, 65535}, {"y", std::string(65535, 'w'), 0, 0, 0}},
         {{std::string(300, 'c'), "", 5, 5, 2005, "$", 3, 1}, {"b", "", 4, 4, 2004, std::string(255, 's'), 1, 0}},
-        // More than one piece of the save's buffer, around a record larger than it.
+        // The largest record a save's piece must hold.
+        {{std::string(65535, 'c'), std::string(65535, 'm'), 1, 1, 2001, std::string(65535, 's'), 1, 0}},
+        // More than one piece of the save's buffer, with a record of the longest memo among them.
         [] {
             std::vector<Entry> many(3000, Entry{"1", "Groceries and sundries", 9, 9, 1999, "$", 5, 1});
             many[1500].memo = std::string(65535, 'x');
