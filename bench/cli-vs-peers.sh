@@ -3,10 +3,12 @@
 # entries, in reverse date order: a .fvn, a CSV and a ledger-cli journal.
 # Prints the median time of each command and the ratios; a peer that is not
 # installed is left out. Installs nothing.
-# Arguments: the build folder, then optionally the number of runs (11).
+# Arguments: the build folder, then optionally the number of runs in a
+# round (11) and of rounds (5).
 set -euo pipefail
 build=${1:-build}
 runs=${2:-11}
+rounds=${3:-5}
 source "$(dirname "$0")/cli-timing.sh"
 
 python3 - "$work" <<'PY'
@@ -44,39 +46,57 @@ PY
 "$cli" export "$work/ledger.fvn" --csv >"$work/out.csv"
 "$cli" export "$work/ledger.fvn" --qif >"$work/out.qif"
 
-declare -A ms
-ms[show]=$(median_ms "$cli" show "$work/ledger.fvn")
-ms[export_csv]=$(median_ms "$cli" export "$work/ledger.fvn" --csv)
-ms[export_qif]=$(median_ms "$cli" export "$work/ledger.fvn" --qif)
-ms[import_csv]=$(median_ms --prepare "rm -f $(printf %q "$work/imported.fvn")" "$cli" import "$work/imported.fvn" --csv "$work/ledger.csv")
-ms[cat_fvn]=$(median_ms cat "$work/ledger.fvn")
-ms[cat_csv_out]=$(median_ms cat "$work/out.csv")
-ms[cat_qif_out]=$(median_ms cat "$work/out.qif")
-ms[cat_csv_in]=$(median_ms cat "$work/ledger.csv")
-ms[bare]=$(median_ms "$cli" --version)
-if command -v ledger >/dev/null; then
-    ms[ledger]=$(median_ms ledger -f "$work/ledger.journal" print)
-fi
-if command -v hledger >/dev/null; then
-    ms[hledger]=$(median_ms hledger -f "$work/ledger.journal" print)
-fi
-
+# Each command is timed in rounds, right after or before what it is measured
+# against, so that a ratio compares runs of one moment: the machine's speed
+# drifts from one minute to the next. A time is the median of its rounds'
+# medians, a ratio the median of its rounds' ratios.
+declare -A times ratios
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# name, then the floor's name and how to time each: times both, adds their ratio.
+against() {
+    local name=$1 floor=$2 a b
+    a=$(eval "$3")
+    b=$(eval "$4")
+    times[$name]+="$a "
+    times[$floor]+="$b "
+    ratios[$name]+="$(ratio "$a" "$b") "
+}
+for ((round = 0; round < rounds; round++)); do
+    times[bare]+="$(median_ms "$cli" --version) "
+    against show cat_fvn 'median_ms "$cli" show "$work/ledger.fvn"' 'median_ms cat "$work/ledger.fvn"'
+    against export_csv cat_csv_out 'median_ms "$cli" export "$work/ledger.fvn" --csv' 'median_ms cat "$work/out.csv"'
+    against export_qif cat_qif_out 'median_ms "$cli" export "$work/ledger.fvn" --qif' 'median_ms cat "$work/out.qif"'
+    against import_csv cat_csv_in \
+        'median_ms --prepare "rm -f $(printf %q "$work/imported.fvn")" "$cli" import "$work/imported.fvn" --csv "$work/ledger.csv"' \
+        'median_ms cat "$work/ledger.csv"'
+    # The peers against show: how many times show's time they take.
+    if command -v ledger >/dev/null; then
+        against ledger show_by_ledger 'median_ms ledger -f "$work/ledger.journal" print' 'median_ms "$cli" show "$work/ledger.fvn"'
+    fi
+    if command -v hledger >/dev/null; then
+        against hledger show_by_hledger 'median_ms hledger -f "$work/ledger.journal" print' 'median_ms "$cli" show "$work/ledger.fvn"'
+    fi
+done
+declare -A ms
+for name in "${!times[@]}"; do
+    ms[$name]=$(median "${times[$name]}")
+done
 row() { printf '%-28s %9s ms   %s\n' "$1" "$2" "$3"; }
 
-echo "32,767 entries, median of $runs runs"
+echo "32,767 entries, $rounds rounds of $runs runs"
 row "folvane-cli --version" "${ms[bare]}" "bare start"
-row "show" "${ms[show]}" "$(ratio "${ms[show]}" "${ms[cat_fvn]}")x cat of the .fvn (${ms[cat_fvn]} ms); goal <= 10x"
+row "show" "${ms[show]}" "$(median "${ratios[show]}")x cat of the .fvn (${ms[cat_fvn]} ms); goal <= 10x"
 if [ -n "${ms[ledger]:-}" ]; then
-    row "ledger print" "${ms[ledger]}" "$(ratio "${ms[ledger]}" "${ms[show]}")x show; goal >= 50x"
+    row "ledger print" "${ms[ledger]}" "$(median "${ratios[ledger]}")x show; goal >= 50x"
 else
     row "ledger print" "-" "not installed (apt-get install ledger)"
 fi
 if [ -n "${ms[hledger]:-}" ]; then
-    row "hledger print" "${ms[hledger]}" "$(ratio "${ms[hledger]}" "${ms[show]}")x show"
+    row "hledger print" "${ms[hledger]}" "$(median "${ratios[hledger]}")x show"
 else
     row "hledger print" "-" "not installed (apt-get install hledger)"
 fi
-row "export --csv" "${ms[export_csv]}" "$(ratio "${ms[export_csv]}" "${ms[cat_csv_out]}")x cat of its output (${ms[cat_csv_out]} ms); goal <= 5x"
-row "export --qif" "${ms[export_qif]}" "$(ratio "${ms[export_qif]}" "${ms[cat_qif_out]}")x cat of its output (${ms[cat_qif_out]} ms); goal <= 5x"
-row "import --csv (new ledger)" "${ms[import_csv]}" "$(ratio "${ms[import_csv]}" "${ms[cat_csv_in]}")x cat of its input (${ms[cat_csv_in]} ms); goal <= 10x"
+row "export --csv" "${ms[export_csv]}" "$(median "${ratios[export_csv]}")x cat of its output (${ms[cat_csv_out]} ms); goal <= 5x"
+row "export --qif" "${ms[export_qif]}" "$(median "${ratios[export_qif]}")x cat of its output (${ms[cat_qif_out]} ms); goal <= 5x"
+row "import --csv (new ledger)" "${ms[import_csv]}" "$(median "${ratios[import_csv]}")x cat of its input (${ms[cat_csv_in]} ms); goal <= 10x"
