@@ -26,17 +26,9 @@ void CImportBatch::Reserve(std::size_t entries, std::size_t bytes)
         NewBlock(bytes);
 }
 
-void CImportBatch::AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit)
+std::string_view CImportBatch::Copy(std::string_view text)
 {
-    m_entries.emplace_back(CEntryView{Keep(code), Keep(memo), day.GetYear(), day.GetMonth(), day.GetDay(), amount, debit});
-}
-
-std::string_view CImportBatch::Keep(std::string_view text)
-{
-    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
-    const auto source = reinterpret_cast<std::uintptr_t>(m_source.data());
-    const bool within = text.size() <= m_source.size() && at >= source && at - source <= m_source.size() - text.size();
-    if (text.empty() || within)
+    if (text.empty())
         return text;
     // What a ledger file stores of it.
     const std::size_t size = std::min<std::size_t>(text.size(), 0xFFFF);

@@ -31,7 +31,12 @@ public:
     // and for about as many bytes of their texts, which a reader guesses from
     // its text: the texts copied then take one block.
     void Reserve(std::size_t entries, std::size_t bytes);
-    void AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit);
+    // Inline: a reader adds thousands in a row.
+    void AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit)
+    {
+        m_entries.emplace_back(
+            CEntryView{Keep(code), Keep(memo), day.GetYear(), day.GetMonth(), day.GetDay(), amount, debit});
+    }
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
     // A reason for a place that is no line ("Transaction 3"), kept in order
@@ -66,7 +71,14 @@ public:
 
 private:
     // The text where it stays: in the source, else copied into a block.
-    std::string_view Keep(std::string_view text);
+    std::string_view Keep(std::string_view text)
+    {
+        // A text before the source is as far from it as no text within.
+        const std::uintptr_t offset
+            = reinterpret_cast<std::uintptr_t>(text.data()) - reinterpret_cast<std::uintptr_t>(m_source.data());
+        return offset <= m_source.size() && text.size() <= m_source.size() - offset ? text : Copy(text);
+    }
+    std::string_view Copy(std::string_view text);
     void NewBlock(std::size_t size);
 
     std::string m_strSymbol;
