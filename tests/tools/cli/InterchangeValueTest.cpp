@@ -88,6 +88,29 @@ TEST(PlainAmount, PlainTextsReadAsAnyOther)
     EXPECT_TRUE(CPlainAmount::Parse("-0").negative);
 }
 
+// The same over random texts of the plain shape with a few bytes changed to
+// anything, bytes next to the digits' among them.
+TEST(PlainAmount, PlainShapesReadAsTheGeneralLoopByteForByte)
+{
+    const std::string odd = std::string("/:-+.,a \xFA\xFF\xB9") + std::string(1, '\0');
+    std::mt19937 random(2293);
+    const auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
+    for (int n = 0; n < 100000; ++n) {
+        std::string text = std::string(random() % 3 == 0 ? "-" : "");
+        for (std::size_t digits = random() % 11; digits > 0; --digits)
+            text += pick("0123456789");
+        if (random() % 2)
+            text += std::string(".") + pick("0123456789") + pick("0123456789");
+        for (int changes = n % 3; changes > 0 && !text.empty(); --changes)
+            text[random() % text.size()] = pick(odd + "0123456789");
+        const CPlainAmount::Result fast = CPlainAmount::Parse(text);
+        const CPlainAmount::Result general = CPlainAmount::Parse(" " + text);
+        ASSERT_EQ(std::tuple(fast.hundredths, fast.negative, std::string(fast.error ? fast.error : "")),
+                  std::tuple(general.hundredths, general.negative, std::string(general.error ? general.error : "")))
+            << text;
+    }
+}
+
 TEST(InterchangeDate, FormatsIsoAndQif)
 {
     EXPECT_EQ(CInterchangeDate::FormatIso(ADate(1994, 3, 1)), "1994-03-01");
