@@ -7,30 +7,18 @@
 
 namespace {
 
-// The year, month and day packed as year << 16 | month << 8 | day; 0, which
-// no date packs to, when the fields are no date of the calendar in the order.
-std::uint32_t Resolve(const CInterchangeDate::Written& written, EDateOrder order)
+// "-", "." and "/" stand next to each other in ASCII.
+bool Between(char c)
 {
-    // Where the year, the month and the day stand in each order.
-    static constexpr int kPlaces[3][3] = {{2, 0, 1}, {2, 1, 0}, {0, 1, 2}};
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'-'} <= 2;
+}
+
+// The year, month and day packed as year << 16 | month << 8 | day; 0, which
+// no date packs to, when they are no date of the calendar.
+std::uint32_t InCalendar(unsigned year, unsigned month, unsigned day)
+{
     // The days of each month in a year that is not a leap year.
     static constexpr unsigned kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int (&place)[3] = kPlaces[static_cast<int>(order)];
-    const bool yearLast = place[0] == 2;
-    // "-", "." and "/" stand next to each other in ASCII.
-    const auto between = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'-'} <= 2; };
-    const char second = written.m_separators[1];
-    const bool apostrophe = yearLast && second == '\'';
-    if (!between(written.m_separators[0]) || (!between(second) && !apostrophe))
-        return 0;
-    const unsigned yearDigits = written.m_digits[place[0]];
-    if (written.m_digits[place[1]] > 2 || written.m_digits[place[2]] > 2 || yearDigits == 3)
-        return 0;
-    unsigned year = written.m_values[place[0]];
-    if (yearDigits <= 2)
-        year += apostrophe || year < 50 ? 2000 : 1900;
-    const unsigned month = written.m_values[place[1]];
-    const unsigned day = written.m_values[place[2]];
     if (year > 0xFFFF || month - 1 > 11 || day - 1 >= kDays[month]) {
         // The 29th of February, in the years that ADate::DaysInMonth gives it.
         const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -38,6 +26,26 @@ std::uint32_t Resolve(const CInterchangeDate::Written& written, EDateOrder order
             return 0;
     }
     return year << 16 | month << 8 | day;
+}
+
+// The date the fields give in the order, packed as InCalendar packs it.
+std::uint32_t Resolve(const CInterchangeDate::Written& written, EDateOrder order)
+{
+    // Where the year, the month and the day stand in each order.
+    static constexpr int kPlaces[3][3] = {{2, 0, 1}, {2, 1, 0}, {0, 1, 2}};
+    const int (&place)[3] = kPlaces[static_cast<int>(order)];
+    const bool yearLast = place[0] == 2;
+    const char second = written.m_separators[1];
+    const bool apostrophe = yearLast && second == '\'';
+    if (!Between(written.m_separators[0]) || (!Between(second) && !apostrophe))
+        return 0;
+    const unsigned yearDigits = written.m_digits[place[0]];
+    if (written.m_digits[place[1]] > 2 || written.m_digits[place[2]] > 2 || yearDigits == 3)
+        return 0;
+    unsigned year = written.m_values[place[0]];
+    if (yearDigits <= 2)
+        year += apostrophe || year < 50 ? 2000 : 1900;
+    return InCalendar(year, written.m_values[place[1]], written.m_values[place[2]]);
 }
 
 bool IsBlank(char c)
@@ -68,44 +76,63 @@ bool AllDigits(std::uint64_t word, std::uint64_t mask)
     return ((word & high) ^ (kThrees & mask)) == 0 && (((word + (kSixes & mask)) & high) ^ (kThrees & mask)) == 0;
 }
 
+// Ten bytes as two words, of bytes 0-7 and 2-9: bytes 8 and 9 are the
+// tail's last two.
+class Ten {
+public:
+    explicit Ten(std::string_view text)
+        : m_nHead(Word(text.data()))
+        , m_nTail(Word(text.data() + 2))
+    {
+    }
+
+    // 1994-03-01 and 03/01/1994 by their digits.
+    bool IsIso() const { return AllDigits(m_nHead, 0x00FFFF00FFFFFFFFu) && AllDigits(m_nTail, kLastTwo); }
+    bool IsQif() const { return AllDigits(m_nHead, 0xFFFF00FFFF00FFFFu) && AllDigits(m_nTail, kLastTwo); }
+    // The value of the two digits from byte i, of the head or of bytes 8 and 9.
+    unsigned Pair(int i) const { return Byte(Pairs(m_nHead), i); }
+    unsigned LastPair() const { return Byte(Pairs(m_nTail), 6); }
+
+private:
+    static constexpr std::uint64_t kLastTwo = 0xFFFF000000000000u;
+
+    // Byte i of the result holds ten times the digit at i and the one after it.
+    static std::uint64_t Pairs(std::uint64_t word)
+    {
+        const std::uint64_t digits = word & 0x0F0F0F0F0F0F0F0Fu;
+        return digits * 10 + (digits >> 8);
+    }
+    static unsigned Byte(std::uint64_t word, int i) { return static_cast<unsigned>(word >> (8 * i) & 0xFF); }
+
+    std::uint64_t m_nHead;
+    std::uint64_t m_nTail;
+};
+
 // The forms the writers write, 1994-03-01 and 03/01/1994, read as the
 // general loop would read them but without it: nothing for any other text.
-// The ten bytes are read as two words, of bytes 0-7 and 2-9; each pair of
-// digits is summed in its byte at once.
 std::optional<CInterchangeDate::Written> SplitTen(std::string_view text)
 {
     if (text.size() != 10)
         return std::nullopt;
-    const std::uint64_t head = Word(text.data());
-    const std::uint64_t tail = Word(text.data() + 2);
-    // Bytes 8 and 9 are the tail's last two.
-    constexpr std::uint64_t kLastTwo = 0xFFFF000000000000u;
     const auto separator = [&](std::size_t i) {
         return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - unsigned{'0'} > 9 && !IsBlank(text[i]);
     };
-    // Byte i of pairs holds ten times the digit at i and the one after it.
-    const auto pairs = [](std::uint64_t word) {
-        const std::uint64_t digits = word & 0x0F0F0F0F0F0F0F0Fu;
-        return digits * 10 + (digits >> 8);
-    };
-    const auto byte = [](std::uint64_t word, int i) { return static_cast<unsigned>(word >> (8 * i) & 0xFF); };
+    const Ten ten(text);
     CInterchangeDate::Written written;
-    if (AllDigits(head, 0x00FFFF00FFFFFFFFu) && AllDigits(tail, kLastTwo) && separator(4) && separator(7)) {
-        const std::uint64_t two = pairs(head);
-        written.m_values[0] = byte(two, 0) * 100 + byte(two, 2);
-        written.m_values[1] = byte(two, 5);
-        written.m_values[2] = byte(pairs(tail), 6);
+    if (ten.IsIso() && separator(4) && separator(7)) {
+        written.m_values[0] = ten.Pair(0) * 100 + ten.Pair(2);
+        written.m_values[1] = ten.Pair(5);
+        written.m_values[2] = ten.LastPair();
         written.m_digits[0] = 4;
         written.m_digits[1] = written.m_digits[2] = 2;
         written.m_separators[0] = text[4];
         written.m_separators[1] = text[7];
         return written;
     }
-    if (AllDigits(head, 0xFFFF00FFFF00FFFFu) && AllDigits(tail, kLastTwo) && separator(2) && separator(5)) {
-        const std::uint64_t two = pairs(head);
-        written.m_values[0] = byte(two, 0);
-        written.m_values[1] = byte(two, 3);
-        written.m_values[2] = byte(two, 6) * 100 + byte(pairs(tail), 6);
+    if (ten.IsQif() && separator(2) && separator(5)) {
+        written.m_values[0] = ten.Pair(0);
+        written.m_values[1] = ten.Pair(3);
+        written.m_values[2] = ten.Pair(6) * 100 + ten.LastPair();
         written.m_digits[0] = written.m_digits[1] = 2;
         written.m_digits[2] = 4;
         written.m_separators[0] = text[2];
@@ -196,9 +223,29 @@ std::optional<CInterchangeDate::Written> CInterchangeDate::Split(std::string_vie
     return at == text.size() ? std::optional<Written>(written) : std::nullopt;
 }
 
+std::optional<CDay> CInterchangeDate::ParseWritten(std::string_view text, EDateOrder order)
+{
+    if (text.size() != 10)
+        return std::nullopt;
+    const Ten ten(text);
+    std::uint32_t packed = 0;
+    if (order == EDateOrder::ymd) {
+        if (!ten.IsIso() || !Between(text[4]) || !Between(text[7]))
+            return std::nullopt;
+        packed = InCalendar(ten.Pair(0) * 100 + ten.Pair(2), ten.Pair(5), ten.LastPair());
+    } else {
+        if (!ten.IsQif() || !Between(text[2]) || (!Between(text[5]) && text[5] != '\''))
+            return std::nullopt;
+        const unsigned year = ten.Pair(6) * 100 + ten.LastPair();
+        packed = order == EDateOrder::mdy ? InCalendar(year, ten.Pair(0), ten.Pair(3))
+                                          : InCalendar(year, ten.Pair(3), ten.Pair(0));
+    }
+    return packed == 0 ? std::nullopt : std::optional<CDay>(CDay{packed});
+}
+
 std::optional<CDay> CInterchangeDate::Parse(const Written& written, EDateOrder order)
 {
-    // Resolve packs as ADate::Order does.
+    // InCalendar packs as ADate::Order does.
     const std::uint32_t packed = Resolve(written, order);
     return packed == 0 ? std::nullopt : std::optional<CDay>(CDay{packed});
 }
