@@ -371,19 +371,15 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         } else {
             const bool isChosen = chosen(record);
             if (isChosen && record.Fields().size() > columns->Date()) {
-                const std::string_view written = record.Fields()[columns->Date()];
-                // A date of the settled order tells the witness nothing new.
-                if (settled)
-                    date = CInterchangeDate::ParseWritten(written, *settled);
-                if (!date) {
-                    row.m_date = CInterchangeDate::Split(written);
-                    date = witness.Read(written, row.m_date, row.m_nLine, [&](EDateOrder order) {
+                date = witness.Read(
+                    record.Fields()[columns->Date()], row.m_nLine,
+                    [&](EDateOrder order) {
                         settled = order;
                         waiting.Finish(order, finish);
-                    });
-                    // After a conflict, which refuses the file, nothing more is finished.
-                    settled = witness.Settled();
-                }
+                    },
+                    row.m_date);
+                // After a conflict, which refuses the file, nothing more is finished.
+                settled = witness.Settled();
             }
             if (record.IsBlank() || !isChosen)
                 continue;

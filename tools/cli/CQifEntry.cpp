@@ -25,14 +25,14 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     }
     m_values[index] = value;
     m_nLines[index] = line;
-    if (index == date)
-        m_written = CInterchangeDate::Split(value);
     return true;
 }
 
 std::optional<CDay> CQifEntry::Date(EDateOrder order) const
 {
-    return m_written ? CInterchangeDate::Parse(*m_written, order) : std::nullopt;
+    const std::optional<CInterchangeDate::Written> written
+        = Has(date) ? CInterchangeDate::Split(m_values[date]) : std::nullopt;
+    return written ? CInterchangeDate::Parse(*written, order) : std::nullopt;
 }
 
 void CQifEntry::Finish(EDateOrder order, const std::optional<CDay>& day, CImportBatch& batch, std::string& code,

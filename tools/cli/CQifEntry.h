@@ -25,7 +25,8 @@ public:
     template <typename Settle>
     std::optional<CDay> ReadDate(CDateOrder& order, Settle settled) const
     {
-        return Has(date) ? order.Read(m_values[date], m_written, m_nLines[date], settled) : std::nullopt;
+        std::optional<CInterchangeDate::Written> written;
+        return Has(date) ? order.Read(m_values[date], m_nLines[date], settled, written) : std::nullopt;
     }
     // Its date read in order; nothing when it has none or none of that order.
     std::optional<CDay> Date(EDateOrder order) const;
@@ -49,5 +50,4 @@ private:
     // its value.
     std::size_t m_nLines[fieldCount] = {};
     std::string_view m_values[fieldCount];
-    std::optional<CInterchangeDate::Written> m_written; // the date split, for each order tried
 };
