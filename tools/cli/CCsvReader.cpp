@@ -255,48 +255,48 @@ void Finish(const Row& row, std::string_view code, std::string_view memo, const 
     batch.AddEntry(code, memo, *date, row.m_lAmount, row.m_bDebit);
 }
 
-// A file with an account column may hold several accounts' entries, which
-// go into one ledger only when one account is chosen. Sets account to the
-// one chosen, or leaves it empty when the file names one account or none.
-bool ChooseAccount(std::string_view text, const Body& body, const CCsvColumns& columns, const CImportOptions& options,
-                   CCsvRecord& record, CImportBatch& batch, std::optional<std::string>& account)
-{
-    if (columns.Account() == CCsvColumns::kNone) {
-        if (!options.m_strAccount)
-            return true;
-        batch.AddError(body.m_nHeaderLine, "The header names no account column (Account), which --account chooses by.");
-        return false;
+// The accounts a file with an account column names, each with the line it
+// first stands on, gathered as its rows are read: their entries go into one
+// ledger only when one account is chosen.
+class Accounts {
+public:
+    void Add(const CCsvRecord& record, std::size_t column)
+    {
+        if (record.Error() || record.IsBlank() || record.Fields().size() <= column)
+            return;
+        const std::string_view name = CImportText::Trim(record.Fields()[column]);
+        if (std::none_of(m_accounts.begin(), m_accounts.end(),
+                         [&](const auto& a) { return CImportText::SameName(a.first, name); }))
+            m_accounts.emplace_back(name, record.Line());
     }
-    std::vector<std::pair<std::string, std::size_t>> accounts; // each name and the line it first stands on
-    for (Body at = body; at.m_nAt < text.size();) {
-        record.Read(text, at.m_nAt, at.m_nLine);
-        if (record.Error() || record.IsBlank() || record.Fields().size() <= columns.Account())
-            continue;
-        const std::string_view name = CImportText::Trim(record.Fields()[columns.Account()]);
-        if (std::none_of(accounts.begin(), accounts.end(), [&](const auto& a) { return CImportText::SameName(a.first, name); }))
-            accounts.emplace_back(name, record.Line());
-    }
-    std::string names;
-    for (const auto& a : accounts)
-        names += (names.empty() ? "" : ", ") + CImportText::Quoted(a.first);
-    if (options.m_strAccount) {
-        const std::string_view wanted = CImportText::Trim(*options.m_strAccount);
-        if (std::none_of(accounts.begin(), accounts.end(),
-                         [&](const auto& a) { return CImportText::SameName(a.first, wanted); })) {
-            batch.AddError(body.m_nHeaderLine, "The file holds no entries of the account " + CImportText::Quoted(wanted)
-                                             + "; it holds those of " + (names.empty() ? "none" : names) + ".");
+
+    // Whether the file can be taken: the account chosen is among those it
+    // names, or it names one or none; the reason given to the batch if not.
+    bool Allow(const CImportOptions& options, std::size_t headerLine, CImportBatch& batch) const
+    {
+        std::string names;
+        for (const auto& a : m_accounts)
+            names += (names.empty() ? "" : ", ") + CImportText::Quoted(a.first);
+        if (options.m_strAccount) {
+            const std::string_view wanted = CImportText::Trim(*options.m_strAccount);
+            if (std::any_of(m_accounts.begin(), m_accounts.end(),
+                            [&](const auto& a) { return CImportText::SameName(a.first, wanted); }))
+                return true;
+            batch.AddError(headerLine, "The file holds no entries of the account " + CImportText::Quoted(wanted)
+                                           + "; it holds those of " + (names.empty() ? "none" : names) + ".");
             return false;
         }
-        account = std::string(wanted);
+        if (m_accounts.size() > 1) {
+            batch.AddError(m_accounts[1].second, "The file holds the entries of several accounts: " + names
+                                                     + ". Choose one with --account NAME.");
+            return false;
+        }
         return true;
     }
-    if (accounts.size() > 1) {
-        batch.AddError(accounts[1].second, "The file holds the entries of several accounts: " + names
-                                               + ". Choose one with --account NAME.");
-        return false;
-    }
-    return true;
-}
+
+private:
+    std::vector<std::pair<std::string, std::size_t>> m_accounts;
+};
 
 } // namespace
 
@@ -328,9 +328,16 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
             return;
     }
 
-    std::optional<std::string> account;
-    if (!ChooseAccount(text, body, *columns, options, record, batch, account))
+    // The account chosen, whose rows alone are taken; whether the file names
+    // it is known once its rows are read.
+    const bool hasAccounts = columns->Account() != CCsvColumns::kNone;
+    if (options.m_strAccount && !hasAccounts) {
+        batch.AddError(body.m_nHeaderLine, "The header names no account column (Account), which --account chooses by.");
         return;
+    }
+    const std::optional<std::string> account
+        = options.m_strAccount ? std::optional<std::string>(CImportText::Trim(*options.m_strAccount)) : std::nullopt;
+    Accounts accounts;
     // A row too short to name its account is no one's, and is refused as such.
     const auto chosen = [&](const CCsvRecord& row) {
         const std::size_t column = columns->Account();
@@ -361,6 +368,8 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         row.m_nAt = at.m_nAt;
         record.Read(text, at.m_nAt, at.m_nLine);
         row.m_nLine = record.Line();
+        if (hasAccounts)
+            accounts.Add(record, columns->Account());
         // The views of the last row's texts may be of buffers this read reused.
         texts.m_code = {};
         texts.m_memo = {};
@@ -392,6 +401,9 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         else
             waiting.Add(row, texts);
     }
+    // A file refused for its accounts is refused for that alone.
+    if (hasAccounts && !accounts.Allow(options, body.m_nHeaderLine, batch))
+        return;
     settled = witness.Decide(batch);
     if (!settled)
         return;

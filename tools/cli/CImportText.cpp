@@ -158,8 +158,10 @@ bool CImportText::IsUtf8(std::string_view text)
 
 bool CImportText::SameName(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return CWindows1252::ToUpper(x) == CWindows1252::ToUpper(y); });
+    // Most names are compared with themselves, row after row.
+    return a == b
+           || std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                         [](char x, char y) { return CWindows1252::ToUpper(x) == CWindows1252::ToUpper(y); });
 }
 
 std::string CImportText::Quoted(std::string_view utf8)

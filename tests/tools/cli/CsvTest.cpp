@@ -382,6 +382,11 @@ TEST(CsvReader, TakesOneAccountOfSeveralWhenItIsChosen)
               std::vector<std::string>{"Line 1: The header names no account column (Account), which --account chooses by."});
     CImportBatch one = ReadCsv("Date,Account,Amount\n2025-01-05,Checking,1\n2025-01-06,Checking,2\n");
     EXPECT_EQ(one.Entries().size(), 2u);
+    // Read in the same pass as the rows, the accounts still refuse the file
+    // alone, before its dates that fit no one order.
+    EXPECT_EQ(ReadCsv("Date,Account,Amount\n13/01/2025,A,1\n2025-01-14,B,x\n").Errors(),
+              std::vector<std::string>{"Line 3: The file holds the entries of several accounts: \"A\", \"B\". "
+                                       "Choose one with --account NAME."});
 }
 
 // Rows are finished once the first dates settle the order they are written
