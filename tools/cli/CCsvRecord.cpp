@@ -150,7 +150,9 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
     m_nBuffers = 0;
     m_nLine = line;
     m_error = nullptr;
-    if (ReadShort(text, at, line))
+    // The marks a short row is cut from serve the general loop too.
+    std::uint64_t marks = 0;
+    if (ReadShort(text, at, line, marks))
         return;
     // Kept in locals, which nothing written through a field can alias.
     const char delimiter = m_cDelimiter;
@@ -164,7 +166,7 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
         m_nBytes = bytes;
         at = pos;
     };
-    Scan scan{pos, Marks(text, pos, delimiter)};
+    Scan scan{pos, marks};
     for (;;) {
         if (count == room) {
             if (count == kMaxFields) {
@@ -215,9 +217,10 @@ void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
     }
 }
 
-bool CCsvRecord::ReadShort(std::string_view text, std::size_t& at, std::size_t& line)
+bool CCsvRecord::ReadShort(std::string_view text, std::size_t& at, std::size_t& line, std::uint64_t& marks)
 {
     const Masks masks = MasksAt<true>(text, at, m_cDelimiter);
+    marks = masks.m_nMarks;
     // The row ends at its first line end, or where the text does; a quote
     // before that needs the general loop.
     std::size_t end = text.size() - at;
