@@ -28,9 +28,6 @@ public:
     // records at once.
     static std::size_t StoredSize(const CEntryView& entry, std::string_view symbol);
     static std::uint8_t* Put(std::uint8_t* p, const CEntryView& entry, std::string_view symbol);
-    // Writes the entry from at on as Put does, into room for its StoredSize,
-    // and returns the record of the bytes written, valid as long as they are.
-    static CLedgerRecord Store(std::uint8_t* at, const CEntryView& entry, std::string_view symbol);
     // The record written anew from its fields, so that a text read in the
     // long form, or a flag of 2, is written as the document would write it.
     void Write(CArchive& ar) const { Write(ar, GetView(), GetSymbol()); }
@@ -106,23 +103,6 @@ inline std::uint8_t* CLedgerRecord::Put(std::uint8_t* p, const CEntryView& entry
 inline void CLedgerRecord::Write(CArchive& ar, const CEntryView& entry, std::string_view symbol)
 {
     Put(ar.Extend(StoredSize(entry, symbol)), entry, symbol);
-}
-
-inline CLedgerRecord CLedgerRecord::Store(std::uint8_t* at, const CEntryView& entry, std::string_view symbol)
-{
-    CLedgerRecord record;
-    record.m_nCode = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_code));
-    record.m_nMemo = static_cast<std::uint16_t>(CArchive::StoredLength(entry.m_memo));
-    record.m_nSymbol = static_cast<std::uint16_t>(CArchive::StoredLength(symbol));
-    record.m_pCode = reinterpret_cast<const char*>(at) + (CArchive::StoredSize(record.m_nCode) - record.m_nCode);
-    Put(at, entry, symbol);
-    record.m_nFlags = static_cast<std::uint8_t>((record.m_nMemo >= 0xFF ? kLongMemo : 0) | (record.m_nSymbol >= 0xFF ? kLongSymbol : 0)
-                                                | (entry.m_bDebit ? kDebit : 0) | (record.m_nCode >= 0xFF ? kLongCode : 0));
-    record.m_nYear = entry.m_nYear;
-    record.m_nMonth = entry.m_nMonth;
-    record.m_nDay = entry.m_nDay;
-    record.m_lAmount = entry.m_lAmount;
-    return record;
 }
 
 [[gnu::always_inline]] inline CLedgerRecord CLedgerRecord::Read(CArchive& ar)

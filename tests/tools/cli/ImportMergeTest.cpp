@@ -22,18 +22,16 @@ std::unique_ptr<CItem> MakeItem(const Entry& e)
     return item;
 }
 
-// The entries' records, stored in bytes that out keeps in place.
+// The entries' records, stored in bytes that out keeps, and read in place.
 std::vector<CLedgerRecord> Records(const std::vector<Entry>& entries, std::vector<std::uint8_t>& out)
 {
-    out.resize(64 * entries.size());
+    CArchive stored(out);
+    for (const Entry& e : entries)
+        CLedgerRecord::Write(stored, MakeItem(e)->GetView(), "$");
+    CArchive in{std::span<const std::uint8_t>(out)};
     std::vector<CLedgerRecord> records;
-    std::uint8_t* at = out.data();
-    for (const Entry& e : entries) {
-        const std::unique_ptr<CItem> item = MakeItem(e);
-        const CEntryView view = item->GetView();
-        records.push_back(CLedgerRecord::Store(at, view, "$"));
-        at += CLedgerRecord::StoredSize(view, "$");
-    }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        records.push_back(CLedgerRecord::Read(in));
     return records;
 }
 
