@@ -14,8 +14,9 @@
 // directly. Another program that cuts the file short while it is mapped makes
 // a read past its new end fault; rather than crash, the process then writes
 // the message given to Open on standard error and ends with status 1. So only
-// a reader that loses nothing by ending there may map a file, one that writes
-// no file of its own meanwhile, and one file at a time.
+// a reader that loses nothing by ending there may map a file, one file at a
+// time: one that writes nothing meanwhile, or only a save's temporary that is
+// swept away as a killed save's.
 class CMappedFile {
 public:
     CMappedFile() = default;

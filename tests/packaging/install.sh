@@ -20,6 +20,8 @@ printf '%s\r\n' OFXHEADER:100 DATA:OFXSGML VERSION:102 SECURITY:NONE ENCODING:US
 imported=$("$prefix/bin/folvane-cli" import "$E2E_WORK/bank.fvn" --ofx "$E2E_WORK/bank.ofx" 2>&1) ||
     e2e_fail "the installed folvane-cli imports no OFX: $imported"
 [ "$imported" = "Imported 1 entry; the ledger holds 1." ] || e2e_fail "the installed OFX import says: $imported"
+shown=$("$prefix/bin/folvane-cli" show "$E2E_WORK/bank.fvn") || e2e_fail "the OFX import's ledger cannot be shown"
+[[ $shown == *Coffee*3.50* ]] || e2e_fail "the OFX import's ledger holds: $shown"
 cmp "$source/resources/sample.fvn" "$prefix/share/folvane/sample.fvn" || e2e_fail "the sample ledger"
 [ -f "$prefix/share/doc/folvane/copyright" ] || e2e_fail "no copyright file"
 

@@ -41,7 +41,10 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     const std::filesystem::path& file = request.m_file;
     const std::filesystem::path& input = request.m_input;
     const CProfileMoment moment;
-    // Mapped, not copied: nothing is written while the input is read.
+    // Mapped, not copied. A fault on an input cut short meanwhile ends the
+    // command at once; the ledger is replaced only after the last read of
+    // the input, so at worst a save's temporary is left, which the next save
+    // or open sweeps away as a killed save's.
     CMappedFile bytes;
     if (EFileError error = bytes.Open(input, CFileMessages::ForCutShort(input) + "\nNothing was imported; "
                                                  + file.string() + " is unchanged.\n");

@@ -352,7 +352,7 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     // The shortest row of an entry: a date of five characters, a delimiter,
     // a digit and a line feed.
     const std::size_t rows = CImportText::EntriesToReserve(rest, 8);
-    batch.Reserve(rows, rest.size());
+    batch.Reserve(rows);
     // The texts of the rows are no longer than the rows, but for the few
     // bytes that join several memo columns.
     Waiting waiting(rows, rest.size());

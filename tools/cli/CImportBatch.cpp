@@ -5,25 +5,14 @@
 
 namespace {
 
-// Large enough that a ledger's worth of entries takes a few blocks.
+// Large enough that a ledger's worth of copied texts takes a few blocks.
 constexpr std::size_t kBlock = 256 * 1024;
-// The most a guess claims at once: room for a full ledger of entries with
-// long memos, not for whatever a large file suggests.
-constexpr std::size_t kMostGuessed = 32 * 1024 * 1024;
 
 } // namespace
 
 CImportBatch::CImportBatch(std::string symbol)
     : m_strSymbol(std::move(symbol))
 {
-}
-
-void CImportBatch::Reserve(std::size_t entries, std::size_t bytes)
-{
-    m_entries.reserve(m_entries.size() + entries);
-    bytes = std::min(bytes, kMostGuessed);
-    if (m_nFree < bytes)
-        NewBlock(bytes);
 }
 
 std::string_view CImportBatch::Copy(std::string_view text)

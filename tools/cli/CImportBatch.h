@@ -27,10 +27,8 @@ public:
     // Texts given to AddEntry that lie within source are viewed there, not
     // copied: source outlives the batch's entries.
     void ViewTextsOf(std::string_view source) { m_source = source; }
-    // Room for as many entries more, for a reader that knows how many come,
-    // and for about as many bytes of their texts, which a reader guesses from
-    // its text: the texts copied then take one block.
-    void Reserve(std::size_t entries, std::size_t bytes);
+    // Room for as many entries more, for a reader that knows how many come.
+    void Reserve(std::size_t entries) { m_entries.reserve(m_entries.size() + entries); }
     // Inline: a reader adds thousands in a row.
     void AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit)
     {

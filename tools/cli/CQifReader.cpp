@@ -106,7 +106,7 @@ void CQifFile::Read(std::string_view text)
     // The shortest entry: a date of five characters and an amount of one
     // digit, each on its line, and the ^ that closes it.
     m_nRoom = CImportText::EntriesToReserve(text, 12);
-    m_batch.Reserve(m_nRoom, text.size());
+    m_batch.Reserve(m_nRoom);
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at != end && !m_bStopped) {
