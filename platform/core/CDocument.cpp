@@ -50,8 +50,8 @@ void CDocument::SetModifiedFlag(bool modified)
     m_bModified = modified;
     if (!modified)
         m_changeLock.Release();
-    else if (!m_strPathName.empty())
-        m_changeLock.Follow(m_strPathName);
+    else if (!m_strPathName.empty() && !m_changeLock.IsHeld())
+        m_changeLock.Take(m_strPathName);
 }
 
 void CDocument::Stamp(const std::filesystem::path& path, const CFileStamp& stamp)

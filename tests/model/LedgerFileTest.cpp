@@ -273,11 +273,13 @@ TEST_F(LedgerFile, UnsavedChangesElsewhereAreToldUntilSavedOrGone)
         ASSERT_TRUE(holder.OnOpenDocument(path).ok);
         holder.AddItem(MakeItem(ADate(1994, 4, 3), 100, false));
         EXPECT_TRUE(reader.IsChangedElsewhere());
-        // Another program puts a new file in its place: the next change marks that one.
+        // Another program puts a new file in its place: the mark follows the
+        // path, so a copy opening the new file is told at once.
         ASSERT_EQ(CFileAccess::WriteAtomically(path, Ledger(1, {kRent})).error, EFileError::none);
         ASSERT_TRUE(reader.OnOpenDocument(path).ok);
-        holder.AddItem(MakeItem(ADate(1994, 4, 4), 100, false));
         EXPECT_TRUE(reader.IsChangedElsewhere()) << "replaced";
+        holder.AddItem(MakeItem(ADate(1994, 4, 4), 100, false));
+        EXPECT_TRUE(reader.IsChangedElsewhere()) << "replaced, changed again";
     }
     EXPECT_FALSE(reader.IsChangedElsewhere()) << "closed";
 
