@@ -63,7 +63,7 @@ CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool swe
 {
     m_records.clear();
     // A listing writes no file while it reads: the file may be read in place.
-    const EFileError error = sweep ? CFileAccess::ReadAll(path, m_bytes)
+    const EFileError error = sweep ? CFileAccess::ReadAll(path, m_bytes, &m_stamp)
                                    : m_mapped.Open(path, CFileMessages::ForCutShort(path) + "\n");
     if (error != EFileError::none)
         return {false, CFileMessages::ForLoad(error, path)};
@@ -90,7 +90,8 @@ void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std:
 }
 
 CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                     std::span<const CPackedEntry> added, std::string_view symbol)
+                                     std::span<const CPackedEntry> added, std::string_view symbol,
+                                     const CSaveOptions& options)
 {
     // Through a buffer that stays in the processor's caches, not a copy of
     // the whole file in fresh memory.
@@ -101,7 +102,7 @@ CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::spa
     const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(kPiece);
     const auto result = CFileAccess::WriteAtomically(path, [&] {
         return std::span<const std::uint8_t>(piece.get(), writer.Fill(std::span(piece.get(), kPiece)));
-    });
+    }, options);
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     return {};

@@ -139,7 +139,9 @@ CDocument::Outcome CDocument::OnSaveDocument(const std::filesystem::path& path)
     CArchive ar(bytes);
     Serialize(ar);
     CFileStamp stamp;
-    auto result = CFileAccess::WriteAtomically(path, bytes, &stamp);
+    CSaveOptions options;
+    options.m_bKeepVersion = true;
+    auto result = CFileAccess::WriteAtomically(path, bytes, &stamp, options);
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     SetModifiedFlag(false);

@@ -51,12 +51,12 @@ EFileError KindOf(const struct stat& st)
 // The old file's owner and group where the system allows (another user may
 // only hand on a group of their own), then its mode: a change of owner
 // clears the set-id bits.
-void TakeOwnerAndMode(int fd, const struct stat* old)
+void TakeOwnerAndMode(int fd, const struct stat* old, bool bPrivate)
 {
     if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
         // The new file stays the saver's; the mode below still applies.
     }
-    ::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode());
+    ::fchmod(fd, old ? (old->st_mode & 07777) : bPrivate ? 0600 : NewFileMode());
 }
 
 } // namespace
@@ -114,6 +114,14 @@ EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<s
     return EFileError::none;
 }
 
+bool CFileAccess::IsNotExpected(const std::filesystem::path& path, const std::optional<CFileStamp>& expected)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno != ENOENT || expected.has_value();
+    return !expected || HasChanged(path, *expected);
+}
+
 bool CFileAccess::HasChanged(const std::filesystem::path& path, const CFileStamp& stamp)
 {
     struct stat st {};
@@ -130,7 +138,8 @@ bool CFileAccess::HasChanged(const std::filesystem::path& path, const CFileStamp
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& path,
-                                                      std::span<const std::uint8_t> bytes, CFileStamp* stamp)
+                                                      std::span<const std::uint8_t> bytes, CFileStamp* stamp,
+                                                      const CSaveOptions& options)
 {
     bool given = false;
     struct stat onDisk {};
@@ -141,22 +150,23 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
             given = true;
             return first ? bytes : std::span<const std::uint8_t>();
         },
-        onDisk);
+        options, onDisk);
     if (result.error == EFileError::none && stamp)
         *stamp = CFileStamp::Of(onDisk, bytes);
     return result;
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& path,
-                                                      const std::function<std::span<const std::uint8_t>()>& next)
+                                                      const std::function<std::span<const std::uint8_t>()>& next,
+                                                      const CSaveOptions& options)
 {
     struct stat onDisk {};
-    return WriteAtomically(path, next, onDisk);
+    return WriteAtomically(path, next, options, onDisk);
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& requested,
                                                       const std::function<std::span<const std::uint8_t>()>& next,
-                                                      struct stat& onDisk)
+                                                      const CSaveOptions& options, struct stat& onDisk)
 {
     // Replacing a link would cut it; write where it points instead.
     std::error_code ec;
@@ -193,7 +203,7 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
         return WriteResult{FileErrorFromErrno(error), false};
     };
 
-    TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr);
+    TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr, options.m_bPrivate);
 
     std::size_t written = 0;
     for (std::span<const std::uint8_t> piece = next(); !piece.empty(); piece = next()) {
@@ -229,6 +239,10 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
         return fail(errno);
     if (s_faultPlan && s_faultPlan->failRename)
         return fail(s_faultPlan->error);
+    if (options.m_bCheckExpected && IsNotExpected(path, options.m_expected)) {
+        ::unlink(tempPath.c_str());
+        return {EFileError::changedOnDisk, false};
+    }
     // The temporary stays open, and so locked, until it has its place: a
     // sweep of stale temporaries must not take it away before.
     if (::rename(tempPath.c_str(), path.c_str()) != 0)

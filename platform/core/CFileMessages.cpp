@@ -52,6 +52,8 @@ std::string CFileMessages::ForSave(EFileError error, bool whileCreating, const s
         return WithPath("Unable to write to %1, it is not a regular file.", path);
     case EFileError::folderDenied:
         return WithPath("Unable to write to %1, the folder %2 may not be written to.", path);
+    case EFileError::changedOnDisk:
+        return WithPath("Unable to write to %1, another program changed it since it was read.", path);
     default:
         return whileCreating ? "Invalid filename." : "Failed to save document.";
     }
@@ -72,4 +74,9 @@ std::string CFileMessages::ForChangedElsewhere(const std::filesystem::path& path
 std::string CFileMessages::ForCutShort(const std::filesystem::path& path)
 {
     return WithPath("%1 was cut short by another program while it was read.", path);
+}
+
+std::string CFileMessages::ForBusy(const std::filesystem::path& path)
+{
+    return WithPath("Unable to write to %1, another program is writing to it. Try again when it has finished.", path);
 }

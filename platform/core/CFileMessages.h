@@ -18,6 +18,8 @@ public:
     static std::string ForChangedOnDisk(const std::filesystem::path& path);
     // Said on opening a file that another running copy holds with unsaved changes.
     static std::string ForChangedElsewhere(const std::filesystem::path& path);
+    // Said when another writer of the file kept it too long for a save to wait.
+    static std::string ForBusy(const std::filesystem::path& path);
     // Said when another program cuts a file short while it is read in place.
     static std::string ForCutShort(const std::filesystem::path& path);
 };

@@ -11,6 +11,7 @@ enum class EFileError {
     badFileName,   // the name cannot be a file at all
     notAFile,      // a device, pipe or socket: no ledger, and never waited on
     folderDenied,  // no new file may be made in the folder
+    changedOnDisk, // another program replaced the file since it was read
     generic,
 };
 

@@ -3,15 +3,20 @@
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
 #include "model/CStableDateSort.h"
+#include "platform/core/CChangeLock.h"
 #include "platform/core/CFileMessages.h"
 #include "platform/core/CMappedFile.h"
 #include "platform/core/CProfileMoment.h"
+#include "platform/core/CSaveLock.h"
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CDuplicateFilter.h"
 #include "tools/cli/CImportBatch.h"
 #include "tools/cli/CQifReader.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <ostream>
+#include <thread>
 
 namespace {
 
@@ -24,6 +29,14 @@ void Report(const std::vector<std::string>& errors, const std::filesystem::path&
     if (errors.size() > kErrorsShown)
         err << "... and " << errors.size() - kErrorsShown << " more.\n";
     err << "Nothing was imported; " << file.string() << " is unchanged.\n";
+}
+
+// Tests stretch the time between reading the ledger and replacing it, to
+// race other writers against an import as long as a large one.
+void PauseBeforeSaveForTesting()
+{
+    if (const char* pause = std::getenv("FOLVANE_TEST_IMPORT_PAUSE_MS"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(pause)));
 }
 
 } // namespace
@@ -41,6 +54,18 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     const std::filesystem::path& file = request.m_file;
     const std::filesystem::path& input = request.m_input;
     const CProfileMoment moment;
+    // One writer at a time, from reading the ledger to replacing it: another
+    // import, a restore or a window's Save waits here, and then reads what
+    // this one leaves.
+    CSaveLock lock;
+    lock.Take(file);
+    // Replacing it now would leave that window's changes to be saved over
+    // the entries imported here.
+    if (CChangeLock().IsHeldElsewhere(file)) {
+        err << CFileMessages::ForChangedElsewhere(file) << '\n';
+        Report({}, file, err);
+        return 1;
+    }
     // Mapped, not copied. A fault on an input cut short meanwhile ends the
     // command at once; the ledger is replaced only after the last read of
     // the input, so at worst a save's temporary is left, which the next save
@@ -96,7 +121,13 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         Report({}, file, err);
         return 1;
     }
-    CDocument::Outcome outcome = CLedgerFile::Save(file, held, entries, batch.GetSymbol());
+    PauseBeforeSaveForTesting();
+    CSaveOptions options;
+    options.m_bCheckExpected = true;
+    if (exists)
+        options.m_expected = ledger.GetStamp();
+    options.m_bKeepVersion = true;
+    CDocument::Outcome outcome = CLedgerFile::Save(file, held, entries, batch.GetSymbol(), options);
     if (!outcome.ok) {
         err << outcome.message << '\n';
         return 1;
