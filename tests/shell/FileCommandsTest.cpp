@@ -5,6 +5,7 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "model/CLedgerDoc.h"
 
 #include <fstream>
 #include <functional>
@@ -348,3 +349,30 @@ TEST_F(FileCommandsTest, APipeIsRefusedAtOnceForOpenAndSaveAs)
 }
 
 } // namespace
+
+// An import at work when the window saves, as a real process: the Save waits
+// for it, then asks before it replaces what the import left, and No keeps
+// both the import's entries on disk and the window's changes.
+TEST_F(FileCommandsTest, SaveDuringAnImportWaitsForItAndAsksBeforeReplacingIt)
+{
+    const auto path = SampleLedger("house.fvn");
+    const auto csv = m_home.Path() / "in.csv";
+    std::ofstream(csv) << "Code,Date,Memo,Debit,Credit\nIMP,1994-03-01,,1.00,\n";
+    Start(path.string());
+    const std::string import = "FOLVANE_TEST_IMPORT_PAUSE_MS=800 " + std::string(FOLVANE_CLI) + " import '"
+                               + path.string() + "' --csv '" + csv.string() + "' >/dev/null 2>&1";
+    FILE* running = ::popen(import.c_str(), "r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    AddEntry();
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_SAVE);
+    EXPECT_EQ(WEXITSTATUS(::pclose(running)), 0);
+    EXPECT_EQ(m_host.GetMessages().back(), CFileMessages::ForChangedOnDisk(path));
+    EXPECT_TRUE(Doc()->IsModified());
+    CLedgerDoc onDisk;
+    ASSERT_TRUE(onDisk.OnOpenDocument(path).ok);
+    int imported = 0;
+    for (int i = 0; i < onDisk.GetItemCount(); ++i)
+        imported += onDisk.GetItem(i)->m_strCode == "IMP";
+    EXPECT_EQ(imported, 1);
+}
