@@ -1,5 +1,6 @@
 #include "platform/core/CFileAccess.h"
 
+#include "platform/core/CFileRights.h"
 #include "platform/core/CSaveTemporary.h"
 
 #include <cerrno>
@@ -204,6 +205,13 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     };
 
     TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr, options.m_bPrivate);
+    // Where the ACL cannot come along the save is refused: the new file
+    // would be open to whom the old one kept out.
+    if (const int error = exists ? CFileRights::Copy(path, fd.Get()) : 0; error != 0) {
+        ::unlink(tempPath.c_str());
+        const bool unsupported = error == ENOTSUP || error == EOPNOTSUPP;
+        return {unsupported ? EFileError::rightsNotKept : FileErrorFromErrno(error), true};
+    }
 
     std::size_t written = 0;
     for (std::span<const std::uint8_t> piece = next(); !piece.empty(); piece = next()) {

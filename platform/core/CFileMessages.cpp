@@ -52,6 +52,8 @@ std::string CFileMessages::ForSave(EFileError error, bool whileCreating, const s
         return WithPath("Unable to write to %1, it is not a regular file.", path);
     case EFileError::folderDenied:
         return WithPath("Unable to write to %1, the folder %2 may not be written to.", path);
+    case EFileError::rightsNotKept:
+        return WithPath("Unable to write to %1, the folder %2 cannot keep the access rights it carries.", path);
     case EFileError::changedOnDisk:
         return WithPath("Unable to write to %1, another program changed it since it was read.", path);
     default:

@@ -12,6 +12,7 @@ enum class EFileError {
     notAFile,      // a device, pipe or socket: no ledger, and never waited on
     folderDenied,  // no new file may be made in the folder
     changedOnDisk, // another program replaced the file since it was read
+    rightsNotKept, // the folder's file system cannot keep the file's ACL
     generic,
 };
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
@@ -375,5 +376,50 @@ TEST(FileMessages, NamesAsTheFileSystemSpellsThem)
                   "An unexpected error occured while reading " + name + ".");
         EXPECT_EQ(CFileMessages::ForSave(EFileError::accessDenied, false, name),
                   "Unable to write to " + name + ", it is read-only or opened by someone else.");
+    }
+}
+
+namespace {
+
+std::string Acl(const std::filesystem::path& path)
+{
+    const std::string command = "getfacl -cp '" + path.string() + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe))
+        out.append(buf, n);
+    ::pclose(pipe);
+    return out;
+}
+
+} // namespace
+
+// A ledger whose ACL lets one more user read it and keeps its group out
+// (mask r--, group bits none would widen to the mask's): a save keeps the
+// ACL and the user's extended attributes, on a real file system.
+TEST(FileAccess, SaveKeepsTheAclAndTheUsersAttributes)
+{
+    CTempHome home;
+    const auto path = home.Path() / "l.fvn";
+    std::ofstream(path) << "old";
+    ::chmod(path.c_str(), 0600);
+    const std::string set = "setfacl -m u:nobody:r--,g::---,m::r-- '" + path.string() + "' 2>/dev/null";
+    if (std::system(set.c_str()) != 0)
+        GTEST_SKIP() << "this file system takes no ACL";
+    const bool attributes = ::setxattr(path.c_str(), "user.tag", "blue", 4, 0) == 0;
+    const std::string before = Acl(path);
+    ASSERT_NE(before.find("user:nobody:r--"), std::string::npos) << before;
+
+    ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("new")).error, EFileError::none);
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(Acl(path), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the group bits show the ACL's mask";
+    if (attributes) {
+        char value[8] = {};
+        EXPECT_EQ(::getxattr(path.c_str(), "user.tag", value, sizeof value), 4);
+        EXPECT_STREQ(value, "blue");
     }
 }
