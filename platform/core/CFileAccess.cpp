@@ -1,6 +1,7 @@
 #include "platform/core/CFileAccess.h"
 
 #include "platform/core/CFileRights.h"
+#include "platform/core/CPreviousVersions.h"
 #include "platform/core/CSaveTemporary.h"
 
 #include <cerrno>
@@ -251,11 +252,20 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
         ::unlink(tempPath.c_str());
         return {EFileError::changedOnDisk, false};
     }
+    // The version replaced is kept before it goes; a version that cannot be
+    // kept does not stop the save.
+    const std::filesystem::path kept = options.m_bKeepVersion && exists ? CPreviousVersions::Keep(path) : "";
     // The temporary stays open, and so locked, until it has its place: a
     // sweep of stale temporaries must not take it away before.
-    if (::rename(tempPath.c_str(), path.c_str()) != 0)
-        return fail(errno);
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        if (!kept.empty())
+            ::unlink(kept.c_str());
+        return fail(error);
+    }
     ::close(fd.Release());
+    if (!kept.empty())
+        CPreviousVersions::Prune(path);
 
     CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0)

@@ -1,6 +1,9 @@
 #include "platform/core/CFileAccess.h"
+#include "platform/core/CPreviousVersions.h"
 #include "tests/tools/cli/CliLedgerFixture.h"
 
+#include <sstream>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -84,4 +87,107 @@ TEST_F(CliWriters, ImportRefusesALedgerReplacedUnderIt)
         EXPECT_EQ(out, "Unable to write to " + ledger.string() + ", another program changed it since it was read.\n");
         EXPECT_EQ(ReadFile(ledger), std::string(other.begin(), other.end())) << existed;
     }
+}
+
+namespace {
+
+// The lines of versions, each cut at its tabs, the time left out.
+std::vector<std::string> Versions(const std::filesystem::path& ledger)
+{
+    const CliRun run = RunCli("versions " + Quote(ledger.string()));
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t time = line.find('\t');
+        const std::size_t count = line.find('\t', time + 1);
+        EXPECT_EQ(count - time - 1, 19u) << "YYYY-MM-DD HH:MM:SS in " << line;
+        lines.push_back(line.substr(0, time) + " " + line.substr(count + 1));
+    }
+    return lines;
+}
+
+} // namespace
+
+// Every writer keeps the version it replaces; restore brings one back and
+// keeps the one it replaces in turn.
+TEST_F(CliWriters, EachSaveKeepsTheVersionItReplacesAndRestoreBringsItBack)
+{
+    const auto ledger = SaveLedger("l.fvn", {MakeItem(ADate(1994, 1, 1), 100, false, "L")});
+    EXPECT_EQ(RunCli("versions " + Quote(ledger.string())).out, "No previous versions of " + ledger.string() + " are kept.\n");
+    ASSERT_EQ(RunCli("import " + Quote(ledger) + " --csv " + Quote(Csv("a.csv", "A", 2))).status, 0);
+    EXPECT_EQ(Versions(ledger), (std::vector<std::string>{"1 1\t$1.00"}));
+
+    CLedgerDoc window;
+    ASSERT_TRUE(window.OnOpenDocument(ledger).ok);
+    while (window.GetItemCount() > 0)
+        window.DeleteItem(0);
+    ASSERT_TRUE(window.OnSaveDocument(ledger).ok);
+    EXPECT_EQ(Versions(ledger), (std::vector<std::string>{"1 3\t($1.00)", "2 1\t$1.00"}));
+
+    CliRun run = RunCli("restore " + Quote(ledger) + " 1");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "Restored version 1; the ledger holds 3.\n");
+    EXPECT_EQ(Codes(ledger), "LAA");
+    EXPECT_EQ(Versions(ledger), (std::vector<std::string>{"1 0\t$0.00", "2 3\t($1.00)", "3 1\t$1.00"}));
+
+    run = RunCli("restore " + Quote(ledger) + " 4");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, ledger.string() + " has no version 4; folvane-cli versions lists those kept.\n");
+    for (const char* bad : {"0x1", "", "-1", "one"})
+        EXPECT_EQ(RunCli("restore " + Quote(ledger) + " '" + bad + "'").status, 2) << bad;
+    EXPECT_EQ(Codes(ledger), "LAA");
+}
+
+TEST_F(CliWriters, TheLastTenVersionsAreKeptAndNoneOlderThanAYear)
+{
+    const auto ledger = SaveLedger("l.fvn", {});
+    const auto folder = CPreviousVersions::FolderOf(ledger);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "20000101T000000.000000000Z.fvn") << "FOLV";
+    CLedgerDoc doc;
+    for (int i = 0; i < 12; ++i) {
+        doc.AddItem(MakeItem(ADate(1994, 1, 1), 100, false, "L"));
+        ASSERT_TRUE(doc.OnSaveDocument(ledger).ok);
+    }
+    const auto versions = Versions(ledger);
+    ASSERT_EQ(versions.size(), 10u);
+    EXPECT_EQ(versions.front(), "1 11\t$11.00");
+    EXPECT_EQ(versions.back(), "10 2\t$2.00");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 10);
+}
+
+// A version is the replaced file itself where a link can be made, else one
+// copy; either way with the ledger's mode and ACL.
+TEST_F(CliWriters, AVersionKeepsTheLedgersModeAndAcl)
+{
+    std::string other = "/dev/shm/folvane-versions-XXXXXX";
+    for (const bool linked : {true, false}) {
+        if (!linked) {
+            if (!::mkdtemp(other.data()))
+                GTEST_SKIP() << "no second file system to copy versions to";
+            ::setenv("XDG_DATA_HOME", other.c_str(), 1);
+        }
+        const auto ledger = SaveLedger(linked ? "linked.fvn" : "copied.fvn", {MakeItem(ADate(1994, 1, 1), 100, false)});
+        ::chmod(ledger.c_str(), 0640);
+        const bool acl = std::system(("setfacl -m u:nobody:r-- '" + ledger.string() + "' 2>/dev/null").c_str()) == 0;
+        struct stat before {};
+        ASSERT_EQ(::stat(ledger.c_str(), &before), 0);
+        CLedgerDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(ledger).ok);
+        doc.AddItem(MakeItem(ADate(1994, 1, 2), 100, false));
+        ASSERT_TRUE(doc.OnSaveDocument(ledger).ok);
+
+        const auto versions = CPreviousVersions::List(ledger);
+        ASSERT_EQ(versions.size(), 1u);
+        struct stat kept {};
+        ASSERT_EQ(::stat(versions[0].m_path.c_str(), &kept), 0);
+        EXPECT_EQ(kept.st_ino == before.st_ino, linked);
+        EXPECT_EQ(kept.st_mode & 07777, before.st_mode & 07777);
+        if (acl) {
+            const std::string getfacl = "getfacl -c '" + versions[0].m_path.string() + "' | grep -q '^user:nobody:r--'";
+            EXPECT_EQ(std::system(getfacl.c_str()), 0) << linked;
+        }
+    }
+    std::filesystem::remove_all(other);
 }
