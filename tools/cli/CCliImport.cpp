@@ -1,15 +1,15 @@
 #include "tools/cli/CCliImport.h"
 
+#include "interchange/csv/CCsvReader.h"
+#include "interchange/import/CDuplicateFilter.h"
+#include "interchange/import/CImportBatch.h"
+#include "interchange/qif/CQifReader.h"
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
 #include "model/CStableDateSort.h"
 #include "platform/core/CFileMessages.h"
 #include "platform/core/CMappedFile.h"
 #include "platform/core/CProfileMoment.h"
-#include "tools/cli/CCsvReader.h"
-#include "tools/cli/CDuplicateFilter.h"
-#include "tools/cli/CImportBatch.h"
-#include "tools/cli/CQifReader.h"
 
 #include <ostream>
 
