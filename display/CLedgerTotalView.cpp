@@ -1,7 +1,7 @@
 #include "display/CLedgerTotalView.h"
 
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CClientDC.h"

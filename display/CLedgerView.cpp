@@ -1,6 +1,6 @@
 #include "display/CLedgerView.h"
 
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/window/CAccessibleTable.h"
