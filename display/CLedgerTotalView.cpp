@@ -10,8 +10,6 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerTotalView, CView, -1)
-
 CLedgerDoc* CLedgerTotalView::GetLedger() const
 {
     return dynamic_cast<CLedgerDoc*>(GetDocument());

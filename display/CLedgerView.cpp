@@ -24,8 +24,6 @@ constexpr const char* kSplitColorKey = "UseSplitColor";
 
 } // namespace
 
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerView, CView, -1)
-
 CLedgerView::CLedgerView()
     : m_cfEntry(CClipboard::RegisterClipboardFormat("FolvaneEntry"))
     , m_bSplitColor(CProfile::GetPrivateProfileInt(kSection, kSplitColorKey, 1, ProfilePath()) != 0)
