@@ -1,7 +1,7 @@
 #include "display/CLedgerTotalView.h"
 
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CClientDC.h"
@@ -9,8 +9,6 @@
 #include "platform/ui/gfx/CSystemColors.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
-
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerTotalView, CView, -1)
 
 CLedgerDoc* CLedgerTotalView::GetLedger() const
 {

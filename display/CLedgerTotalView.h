@@ -16,8 +16,6 @@ class CLedgerDoc;
 // (each exchange of a sort) does not repaint it. Assistive technology sees it
 // as a table of one row: the label and the total.
 class CLedgerTotalView : public CView, public CAccessibleTableSource {
-    FOLVANE_DECLARE_DYNCREATE(CLedgerTotalView)
-
 public:
     CLedgerDoc* GetLedger() const;
 

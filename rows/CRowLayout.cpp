@@ -1,4 +1,4 @@
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 
 #include "model/CLedgerDoc.h"
 

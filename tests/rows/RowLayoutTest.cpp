@@ -1,7 +1,7 @@
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "tests/support/CRecordingDC.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 
 #include <gtest/gtest.h>
 
