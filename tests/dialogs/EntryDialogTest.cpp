@@ -245,6 +245,64 @@ TEST_F(EntryDialogTest, EnterInAFieldStoresWhatLeavingItWouldShow)
     }
 }
 
+// Where the decimal separator is empty or is also the thousands separator,
+// typed text takes "." for the cents, but the text the field is rewritten
+// with does not hold one: that text still stands for the amount it shows,
+// however the field is left and however often.
+TEST_F(EntryDialogTest, TheAmountShownReadsBackAsItsValueWhateverTheSeparators)
+{
+    struct Case {
+        const char* intl;
+        const char* typed;
+        std::int32_t amount;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"sDecimal=,\nsThousand=,\niCurrency=1", "12.50", 1250, "12,50$"},
+        {"sDecimal=,\nsThousand=,\niCurrency=1", "1,234", 123400, "1,234,00$"},
+        {"sDecimal=\niCurrency=1", "12.50", 1250, "1250$"},
+        {"sDecimal=\niCurrency=1", "1,234", 123400, "1,23400$"},
+        {"sDecimal=.\nsThousand=.", "1234.5", 123450, "$1.234.50"},
+        {"", "1,234.5", 123450, "$1,234.50"},
+    };
+    enum class Leave { enter, tabThenOk, tabBackAndOnThenOk };
+    for (const Case& c : cases) {
+        m_home.SetIntl(c.intl);
+        for (Leave leave : {Leave::enter, Leave::tabThenOk, Leave::tabBackAndOnThenOk}) {
+            CEntryDialog dialog(nullptr);
+            std::string shown = c.shown;
+            EXPECT_EQ(Run(dialog,
+                          [&](CDialog& d) {
+                              d.GotoDlgCtrl(IDC_AMOUNT);
+                              Keys(c.typed);
+                              if (leave != Leave::enter) {
+                                  Press(d, Qt::Key_Tab);
+                                  shown = Shown(d, IDC_AMOUNT);
+                              }
+                              if (leave == Leave::tabBackAndOnThenOk) {
+                                  Press(d, Qt::Key_Tab, Qt::ShiftModifier);
+                                  Press(d, Qt::Key_Tab);
+                              }
+                              Press(d, Qt::Key_Return);
+                          }),
+                      IDOK);
+            EXPECT_EQ(shown, c.shown) << c.intl << " " << c.typed;
+            EXPECT_EQ(dialog.m_amount.GetAmount(), c.amount) << c.intl << " " << c.typed << " " << static_cast<int>(leave);
+        }
+        // An entry's amount opened and left alone is stored as it was.
+        CEntryDialog dialog(nullptr);
+        dialog.m_amount.SetAmount(c.amount);
+        EXPECT_EQ(Run(dialog,
+                      [](CDialog& d) {
+                          d.GotoDlgCtrl(IDC_AMOUNT);
+                          Press(d, Qt::Key_Tab);
+                          Press(d, Qt::Key_Return);
+                      }),
+                  IDOK);
+        EXPECT_EQ(dialog.m_amount.GetAmount(), c.amount) << c.intl << " opened";
+    }
+}
+
 TEST_F(EntryDialogTest, OkStoresEveryFieldAndTheChoice)
 {
     CEntryDialog dialog(nullptr);
