@@ -6,6 +6,7 @@
 #include "tests/support/CScriptedModalHost.h"
 #include "tests/support/CTempHome.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -75,6 +76,22 @@ TEST_F(EntryDialogTest, OpensWithTheMembersShownAndTheFocusInMemo)
             Press(d, Qt::Key_Escape);
         });
     }
+}
+
+// A screen reader names each field by its caption; the amount's is its group's.
+TEST_F(EntryDialogTest, EveryFieldIsNamedForScreenReaders)
+{
+    CEntryDialog dialog(nullptr);
+    Run(dialog, [](CDialog& d) {
+        for (const auto& [id, name] : std::vector<std::pair<unsigned, QString>>{
+                 {IDC_MEMO, "Memo:"}, {IDC_AMOUNT, "Amount"}, {IDC_DATE, "Date:"}, {IDC_CODE, "Code:"}}) {
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.GetDlgItemWidget(id));
+            ASSERT_TRUE(field) << id;
+            EXPECT_EQ(field->role(), QAccessible::EditableText) << id;
+            EXPECT_EQ(field->text(QAccessible::Name), name) << id;
+        }
+        Press(d, Qt::Key_Escape);
+    });
 }
 
 TEST_F(EntryDialogTest, ANewDialogHoldsTodayAndZero)
