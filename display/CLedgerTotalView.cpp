@@ -29,13 +29,8 @@ CSize CLedgerTotalView::GetRequiredSize()
     return {0, row.cy};
 }
 
-void CLedgerTotalView::OnUpdate(CView*, std::int32_t lHint, CObject*)
+void CLedgerTotalView::OnUpdate(CView*, std::int32_t, CObject*)
 {
-    const CLedgerDoc* doc = GetLedger();
-    const std::optional<std::int64_t> total = doc ? std::optional<std::int64_t>(doc->GetTotal().GetAmount()) : std::nullopt;
-    if (lHint != 0 && total == m_lTotalShown)
-        return;
-    m_lTotalShown = total;
     Invalidate();
     CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
 }
