@@ -53,7 +53,8 @@ TEST(MappedFileDeathTest, AFileCutShortWhileMappedEndsTheReadWithItsMessage)
             CMappedFile mapped;
             if (mapped.Open(path, "long.csv was cut short.\n") != EFileError::none)
                 ::_exit(2);
-            ::truncate(path.c_str(), 0);
+            if (::truncate(path.c_str(), 0) != 0)
+                ::_exit(5);
             volatile std::uint8_t last = mapped.Bytes()[3 * page - 1];
             ::_exit(last == 0 ? 3 : 4);
         },
