@@ -4,7 +4,6 @@
 #include "model/CPackedEntry.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileStamp.h"
-#include "platform/core/CMappedFile.h"
 #include "platform/core/CSaveOptions.h"
 
 #include <cstddef>
@@ -64,10 +63,8 @@ public:
 private:
     CDocument::Outcome Open(const std::filesystem::path& path, bool sweep);
 
-    // The file copied, for records that will be saved over it, or mapped, for
-    // records that are only read.
+    // The whole file, which the records view.
     std::vector<std::uint8_t> m_bytes;
-    CMappedFile m_mapped;
     CFileStamp m_stamp;
     std::vector<CLedgerRecord> m_records;
 };

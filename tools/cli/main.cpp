@@ -7,7 +7,7 @@
 #include "tools/cli/CCliUsage.h"
 #include "tools/cli/CCliVersions.h"
 #ifdef FOLVANE_CLI_READS_OFX
-#include "tools/cli/COfxReader.h"
+#include "interchange/ofx/COfxReader.h"
 #else
 #include "tools/cli/CCliHelperLauncher.h"
 #endif
