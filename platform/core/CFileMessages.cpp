@@ -82,3 +82,8 @@ std::string CFileMessages::ForBusy(const std::filesystem::path& path)
 {
     return WithPath("Unable to write to %1, another program is writing to it. Try again when it has finished.", path);
 }
+
+std::string CFileMessages::ForRecoveryCopy(const std::string& name)
+{
+    return name + " has changes that were not saved when Folvane last ended.\nDo you want to recover them?";
+}

@@ -96,7 +96,14 @@ wait "$a_pid" 2>/dev/null || true
 "$cli" import "$ledger" --csv "$E2E_WORK/in.csv" >/dev/null || e2e_fail "the import after A was killed"
 holds Imported || e2e_fail "the import after A was killed left no entry"
 start_copy d
+# What A had not saved is offered back, as after a crash; No lets it go, and
+# nobody is said to hold unsaved changes.
+e2e_until has_question || e2e_fail "no offer of the killed copy's unsaved changes"
+e2e_keys "$(question)" n
+e2e_wait_gone "Folvane"
+sleep 0.5
 no_question || e2e_fail "a killed copy's changes are still reported"
+[ -z "$(ls -A "$XDG_STATE_HOME/folvane/recovery")" ] || e2e_fail "No kept the recovery copy"
 e2e_keys "$d_win" alt+f x
 e2e_wait_exit "$d_pid" || e2e_fail "copy D exited with an error"
 echo "two_copies: 1 passed, 0 failed"

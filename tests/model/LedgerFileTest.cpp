@@ -1,5 +1,6 @@
 #include "model/CLedgerDoc.h"
 #include "platform/core/CFileAccess.h"
+#include "platform/core/CRecoveryCopy.h"
 #include "platform/core/CSaveTemporary.h"
 #include "tests/model/LedgerFixture.h"
 #include "tests/support/CTempHome.h"
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -324,4 +326,58 @@ TEST_F(LedgerFile, OpeningRemovesWhatAKilledSaveLeft)
     CLedgerDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path).ok);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 1);
+}
+
+// A recovery copy lies in the state folder, readable by the user alone, and
+// is its writer's: a save, New or the end of the document takes it away, and
+// a document that did not write it leaves it be.
+TEST_F(LedgerFile, ARecoveryCopyGoesWithTheChangesItKept)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    const auto Read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    };
+    const Bytes before = Read(path);
+    const auto copy = CRecoveryCopy::PathOf(path);
+    EXPECT_EQ(copy.parent_path().parent_path(), m_home.UserPath() / "state" / "folvane");
+    {
+        CLedgerDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+        EXPECT_FALSE(doc.NeedsRecoveryCopy());
+        doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "NEW"));
+        ASSERT_TRUE(doc.NeedsRecoveryCopy());
+        ASSERT_TRUE(doc.WriteRecoveryCopy());
+        EXPECT_FALSE(doc.NeedsRecoveryCopy());
+        struct stat st {};
+        ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(Read(path), before) << "the ledger itself is not written";
+
+        CLedgerDoc other;
+        ASSERT_TRUE(other.OnOpenDocument(path).ok);
+        other.OnNewDocument();
+        EXPECT_TRUE(std::filesystem::exists(copy)) << "not the other document's to remove";
+
+        CLedgerDoc recovered;
+        ASSERT_TRUE(recovered.OnOpenDocument(path).ok);
+        ASSERT_TRUE(recovered.Recover(copy).ok);
+        EXPECT_TRUE(recovered.IsModified());
+        ASSERT_EQ(recovered.GetItemCount(), 2);
+        EXPECT_EQ(recovered.GetItem(1)->m_strCode, "NEW");
+        EXPECT_EQ(recovered.GetPathName(), path);
+        ASSERT_TRUE(recovered.OnSaveDocument(path).ok);
+        EXPECT_FALSE(std::filesystem::exists(copy)) << "saved";
+
+        doc.AddItem(MakeItem(ADate(1994, 4, 2), 100, false));
+        ASSERT_TRUE(doc.WriteRecoveryCopy());
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "closed";
+
+    CLedgerDoc untitled;
+    untitled.AddItem(MakeItem(ADate(1994, 4, 3), 100, false));
+    ASSERT_TRUE(untitled.WriteRecoveryCopy());
+    EXPECT_FALSE(CRecoveryCopy::Find("")) << "a living run's untitled copy is not offered";
+    untitled.OnNewDocument();
+    EXPECT_TRUE(std::filesystem::is_empty(copy.parent_path())) << "New";
 }

@@ -6,6 +6,9 @@
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
 #include "model/CLedgerDoc.h"
+#include "platform/core/CRecoveryCopy.h"
+
+#include <QTest>
 
 #include <fstream>
 #include <functional>
@@ -375,4 +378,33 @@ TEST_F(FileCommandsTest, SaveDuringAnImportWaitsForItAndAsksBeforeReplacingIt)
     for (int i = 0; i < onDisk.GetItemCount(); ++i)
         imported += onDisk.GetItem(i)->m_strCode == "IMP";
     EXPECT_EQ(imported, 1);
+}
+
+// The window keeps a recovery copy as soon as its ledger changes; a copy an
+// untitled ledger of a run that ended left is offered when a new ledger is
+// made, and Yes brings its entries back as unsaved changes.
+TEST_F(FileCommandsTest, RecoveryCopiesAreKeptAndOfferedBack)
+{
+    const auto path = SampleLedger("house.fvn");
+    Start(path.string());
+    const auto copy = CRecoveryCopy::PathOf(path);
+    AddEntry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(copy); }, 2000));
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_NEW);
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "changes let go";
+
+    const auto left = CRecoveryCopy::PathOf("").parent_path() / "untitled-1.fvn";
+    std::filesystem::copy_file(path, left);
+    m_host.AnswerMessageBox(IDYES);
+    Run(ID_FILE_NEW);
+    EXPECT_EQ(m_host.GetMessages().back(),
+              "Untitled has changes that were not saved when Folvane last ended.\nDo you want to recover them?");
+    EXPECT_GT(Doc()->GetItemCount(), 0);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(Doc()->GetPathName().empty());
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_NEW);
+    EXPECT_FALSE(std::filesystem::exists(left)) << "the recovered copy is this run's, and went with its changes";
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
 }

@@ -9,6 +9,7 @@ cli=$1 sample=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export FOLVANE_HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache" LC_ALL=C
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 mkdir -p "$FOLVANE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 failures=0
