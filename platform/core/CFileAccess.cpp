@@ -46,8 +46,28 @@ mode_t NewFileMode()
 EFileError KindOf(const struct stat& st)
 {
     if (S_ISDIR(st.st_mode))
-        return EFileError::accessDenied;
+        return EFileError::isFolder;
     return S_ISREG(st.st_mode) ? EFileError::none : EFileError::notAFile;
+}
+
+// Why a path could not be opened: a socket cannot be opened at all (ENXIO),
+// which says nothing of its being no file.
+EFileError WhyNotOpened(const std::filesystem::path& path, int error)
+{
+    struct stat st {};
+    if (error == ENXIO && ::stat(path.c_str(), &st) == 0)
+        return KindOf(st);
+    return FileErrorFromErrno(error);
+}
+
+// Another user's file in a sticky folder (as /tmp) cannot be replaced, only
+// written in place, whatever its mode says.
+bool IsOthersInStickyFolder(const std::filesystem::path& folder, const struct stat& target)
+{
+    struct stat dir {};
+    const uid_t me = ::geteuid();
+    return me != 0 && target.st_uid != me && ::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) != 0
+           && dir.st_uid != me;
 }
 
 // The old file's owner and group where the system allows (another user may
@@ -73,7 +93,7 @@ EFileError CFileAccess::OpenToRead(const std::filesystem::path& path, int& fd, s
     // Without O_NONBLOCK a pipe would be waited on before fstat could refuse it.
     CFd opened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (opened.Get() < 0)
-        return FileErrorFromErrno(errno);
+        return WhyNotOpened(path, errno);
     if (::fstat(opened.Get(), &st) != 0)
         return FileErrorFromErrno(errno);
     if (EFileError kind = KindOf(st); kind != EFileError::none)
@@ -190,6 +210,8 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     // A read-only ledger stays read-only: renaming over it would bypass that.
     if (exists && ::access(path.c_str(), W_OK) != 0)
         return {FileErrorFromErrno(errno), true};
+    if (exists && IsOthersInStickyFolder(folder, target))
+        return {EFileError::ownedInStickyFolder, true};
 
     CSaveTemporary::RemoveStale(path);
     std::string tempPath;

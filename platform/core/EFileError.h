@@ -10,6 +10,9 @@ enum class EFileError {
     ioError,       // the device or the system failed underneath
     badFileName,   // the name cannot be a file at all
     notAFile,      // a device, pipe or socket: no ledger, and never waited on
+    isFolder,
+    ownedInStickyFolder, // another user's file, which the sticky folder lets only its owner replace
+    danglingLink,  // a symbolic link to a file that does not exist
     folderDenied,  // no new file may be made in the folder
     changedOnDisk, // another program replaced the file since it was read
     rightsNotKept, // the folder's file system cannot keep the file's ACL

@@ -189,7 +189,7 @@ TEST_F(LedgerFile, FailedSaveKeepsTheOldFileAndTheLedgerModified)
     points.push_back(CFileFaultPlan{std::nullopt, true, false, 0});
     points.push_back(CFileFaultPlan{std::nullopt, false, true, 0});
     const std::pair<int, std::string> errors[] = {
-        {28, "Destination disk drive is full."},
+        {28, path.string() + "\nDestination disk drive is full."},
         {5, "An unexpected error occured while writing " + path.string() + "."},
         {13, "Unable to write to " + path.string() + ", it is read-only or opened by someone else."},
     };

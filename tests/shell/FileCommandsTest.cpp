@@ -194,7 +194,7 @@ TEST_F(FileCommandsTest, EveryFailedSaveSaysWhyAndKeepsTheOldFile)
         std::string message;
     } cases[] = {
         {13, "Unable to write to " + path.string() + ", it is read-only or opened by someone else."},
-        {28, "Destination disk drive is full."},
+        {28, path.string() + "\nDestination disk drive is full."},
         {5, "An unexpected error occured while writing " + path.string() + "."},
         {42, "Failed to save document."},
     };

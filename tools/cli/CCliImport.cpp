@@ -77,6 +77,13 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     CLedgerFile ledger;
     std::error_code ec;
     const bool exists = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+    // A link to nothing is neither a ledger to add to nor a missing one to
+    // make: where it points may not be what was meant.
+    if (exists && !std::filesystem::exists(file, ec)) {
+        err << CFileMessages::ForSave(EFileError::danglingLink, true, file) << '\n';
+        Report({}, file, err);
+        return 1;
+    }
     if (exists) {
         CDocument::Outcome outcome = ledger.OpenForSave(file);
         if (!outcome.ok) {

@@ -191,3 +191,28 @@ TEST_F(CliWriters, AVersionKeepsTheLedgersModeAndAcl)
     }
     std::filesystem::remove_all(other);
 }
+
+TEST_F(CliWriters, ImportRefusalsNameTheirCause)
+{
+    const auto csv = Csv("a.csv", "A", 1);
+    const auto folder = Path("folder");
+    std::filesystem::create_directory(folder);
+    const auto dangling = Path("dangling.fvn");
+    std::filesystem::create_symlink(Path("nowhere.fvn"), dangling);
+    const std::string unchanged = "Nothing was imported; ";
+    const struct {
+        std::filesystem::path ledger, input;
+        std::string said;
+    } cases[] = {
+        {Path("l.fvn"), folder, "Unable to read from " + folder.string() + ", it is a folder.\n"},
+        {folder, csv, "Unable to read from " + folder.string() + ", it is a folder.\n"},
+        {dangling, csv, "Unable to write to " + dangling.string() + ", it is a link to a file that does not exist.\n"
+                            + unchanged + dangling.string() + " is unchanged.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli("import " + Quote(c.ledger) + " --csv " + Quote(c.input));
+        EXPECT_EQ(run.status, 1) << c.said;
+        EXPECT_EQ(run.out, c.said);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("nowhere.fvn")));
+}

@@ -145,7 +145,7 @@ printf 'FOLV\x05\x00' >"$work/short.fvn"
 expect_failure 1 "Unexpected file format." print "$work/short.fvn" --pdf "$work/out.pdf"
 expect_failure 1 "Could not start print job." print "$sample" --pdf "$work/no such folder/out.pdf"
 mkdir "$work/folder.pdf"
-expect_failure 1 "Could not print SAMPLE.FVN." print "$sample" --pdf "$work/folder.pdf"
+expect_failure 1 "$work/folder.pdf is a folder; the PDF is not written there." print "$sample" --pdf "$work/folder.pdf"
 expect_failure 2 "usage:" print "$sample"
 expect_failure 2 "usage:" print "$sample" --pdf "$work/out.pdf" --from
 expect_failure 2 "usage:" print "$sample" --pdf "$work/out.pdf" --pdf "$work/again.pdf"
