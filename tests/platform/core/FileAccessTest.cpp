@@ -217,12 +217,12 @@ TEST(FileAccess, AFileChangedWhileReadIsReadAsOneVersionOrRefused)
         EFileError error;
         std::string bytes; // what is read, when it is
     } cases[] = {
-        {"cut once", 1, [&](int) { ::truncate(path.c_str(), 3); }, EFileError::none, "abc"},
+        {"cut once", 1, [&](int) { EXPECT_EQ(::truncate(path.c_str(), 3), 0); }, EFileError::none, "abc"},
         {"grown once", 1, [&](int) { std::ofstream(path, std::ios::app) << "ij"; }, EFileError::none, "abcdefghij"},
         {"replaced", 1, [&](int) { std::ofstream(path) << "0123456789"; }, EFileError::none, "0123456789"},
         {"grown by three reads", 3, [&](int) { std::ofstream(path, std::ios::app) << "+"; }, EFileError::none,
          "abcdefgh+++"},
-        {"cut by every read", 100, [&](int n) { ::truncate(path.c_str(), 8 - n); }, EFileError::cutShortWhileRead, ""},
+        {"cut by every read", 100, [&](int n) { EXPECT_EQ(::truncate(path.c_str(), 8 - n), 0); }, EFileError::cutShortWhileRead, ""},
         {"grown by every read", 100, [&](int) { std::ofstream(path, std::ios::app) << "+"; },
          EFileError::changedWhileRead, ""},
     };

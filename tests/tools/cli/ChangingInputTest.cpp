@@ -169,7 +169,7 @@ TEST_F(ChangingInput, ShowPrintsOneVersionOfTheLedger)
 
     std::ofstream(ledger, std::ios::binary) << first;
     WhileReading([&](const std::string&, int reads) {
-        ::truncate(ledger.c_str(), static_cast<off_t>(first.size()) - reads);
+        EXPECT_EQ(::truncate(ledger.c_str(), static_cast<off_t>(first.size()) - reads), 0);
     });
     const auto [cut, cutOut, cutErr] = show(ledger);
     EXPECT_EQ(cut, 1);
