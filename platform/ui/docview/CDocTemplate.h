@@ -36,7 +36,6 @@ public:
                  ViewFactory newView);
     virtual ~CDocTemplate() = default;
 
-    unsigned GetResourceID() const { return m_nIDResource; }
     // The substring, or nothing when the string has no such part or it is empty.
     std::optional<std::string> GetDocString(DocStringIndex index) const;
 

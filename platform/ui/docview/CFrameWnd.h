@@ -42,7 +42,6 @@ public:
 
     CWnd* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CWnd* pView);
-    CDocument* GetActiveDocument() const { return m_pDocument; }
     void SetDocumentCommands(CDocumentCommands* pCommands) { m_pDocCommands = pCommands; }
     CDocumentCommands* GetDocumentCommands() const { return m_pDocCommands; }
 
