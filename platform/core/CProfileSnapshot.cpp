@@ -1,5 +1,6 @@
 #include "platform/core/CProfileSnapshot.h"
 
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CProfile.h"
 #include "platform/core/CProfileCache.h"
 #include "platform/core/CProfileMoment.h"
@@ -24,9 +25,9 @@ thread_local std::shared_ptr<const CIniFile> g_momentSystem;
 CProfileSnapshot CProfileSnapshot::System()
 {
     if (!CProfileMoment::IsOpen())
-        return Of(CProfile::SystemProfilePath());
+        return Of(CConfigFolder::SystemProfilePath());
     if (!g_momentSystem)
-        g_momentSystem = CProfileCache::Load(CProfile::SystemProfilePath());
+        g_momentSystem = CProfileCache::Load(CConfigFolder::SystemProfilePath());
     return CProfileSnapshot(g_momentSystem);
 }
 

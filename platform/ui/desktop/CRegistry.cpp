@@ -1,6 +1,7 @@
 #include "platform/ui/desktop/CRegistry.h"
 
 #include "platform/ui/desktop/CDesktopDatabase.h"
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CProfile.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* kSection = "HKEY_CLASSES_ROOT";
 
 std::filesystem::path CRegistry::StorePath()
 {
-    return CProfile::ConfigDirectory() / "registry.ini";
+    return CConfigFolder::Directory() / "registry.ini";
 }
 
 long CRegistry::RegSetValue(EHive, std::string_view subKey, unsigned long type, std::string_view value)
