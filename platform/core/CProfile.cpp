@@ -3,10 +3,10 @@
 #include "platform/core/CConfigFolder.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CIniFile.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/core/CProfileSnapshot.h"
 #include "platform/core/CWindows1252.h"
 
-#include <limits>
 
 namespace {
 
@@ -29,45 +29,26 @@ bool Write(const std::filesystem::path& path, std::string_view section, std::str
 
 } // namespace
 
-int CProfile::ParseProfileInt(std::string_view value)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '-' || value[i] == '+'))
-        negative = value[i++] == '-';
-    long long n = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        n = n * 10 + (value[i] - '0');
-        if (n > std::numeric_limits<int>::max())
-            n = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
-    }
-    if (negative)
-        n = -n;
-    if (n > std::numeric_limits<int>::max())
-        n = std::numeric_limits<int>::max();
-    return static_cast<int>(n);
-}
-
 std::string CProfile::GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                        std::size_t maxChars)
 {
-    return CProfileSnapshot::System().GetString(section, key, defaultValue, maxChars);
+    return CProfileMoment::System().GetString(section, key, defaultValue, maxChars);
 }
 
 int CProfile::GetProfileInt(std::string_view section, std::string_view key, int defaultValue)
 {
-    return CProfileSnapshot::System().GetInt(section, key, defaultValue);
+    return CProfileMoment::System().GetInt(section, key, defaultValue);
 }
 
 bool CProfile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value)
 {
-    CProfileSnapshot::ForgetSystem();
+    CProfileMoment::ForgetSystem();
     return Write(CConfigFolder::SystemProfilePath(), section, key, CWindows1252::ToUtf8(value));
 }
 
 bool CProfile::SystemProfileHasSection(std::string_view section)
 {
-    return CProfileSnapshot::System().HasSection(section);
+    return CProfileMoment::System().HasSection(section);
 }
 
 std::string CProfile::GetPrivateProfileString(std::string_view section, std::string_view key,

@@ -32,7 +32,4 @@ public:
                                                const std::filesystem::path& file);
     static bool WritePrivateProfileNative(std::string_view section, std::string_view key, std::string_view utf8Value,
                                           const std::filesystem::path& file);
-
-    // Leading digits, with an optional sign; anything else reads as 0.
-    static int ParseProfileInt(std::string_view value);
 };

@@ -29,7 +29,7 @@ TEST(Profile, IntegersReadFromLeadingDigits)
     struct Case { const char* text; int value; };
     const Case cases[] = {{"12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-3", -3}, {"+4", 4}, {"99999999999", 2147483647}, {"-", 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(CProfile::ParseProfileInt(c.text), c.value) << c.text;
+        EXPECT_EQ(CIniFile::ParseInt(c.text), c.value) << c.text;
 
     CTempHome home;
     home.SetIntl("iCurrDigits=3x");
