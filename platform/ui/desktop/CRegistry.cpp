@@ -23,7 +23,7 @@ long CRegistry::RegSetValue(EHive, std::string_view subKey, unsigned long type, 
         return ERROR_BADKEY;
     if (!CProfile::WritePrivateProfileNative(kSection, subKey, value, StorePath()))
         return ERROR_BADKEY;
-    CDesktopDatabase::Reflect(subKey);
+    CDesktopDatabase::Reflect(subKey, [](std::string_view key) { return RegQueryValue(HKEY_CLASSES_ROOT, key); });
     return ERROR_SUCCESS;
 }
 
