@@ -505,6 +505,24 @@ std::vector<int> CodesOn(const std::string& text)
     return codes;
 }
 
+// The PDF's text holds what its paper shows: a date grown wider than its
+// column since the columns were laid out is cut as the paper cuts it.
+TEST_F(PrintJobTest, APdfsTextHoldsADateAsThePaperCutsIt)
+{
+    CPrivateCupsServer::Get().Start();
+    AddEntries(1);
+    m_home.SetIntl("sShortDate=dd.MM.yyyy");
+    const CPrinterSelection selection = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvanePDF"));
+    const std::unique_ptr<CPrinterDC> dc = CPrinterDC::Create(selection);
+    ASSERT_TRUE(dc);
+    EXPECT_TRUE(CLedgerPrintJob(m_doc, {}, -1).Print(*dc, nullptr));
+    ASSERT_TRUE(CPrivateCupsServer::Get().WaitForJobs());
+    const std::string text = CPdfFile(CPrivateCupsServer::Get().OutputOf("FolvanePDF")).GetPageText(1);
+    EXPECT_NE(text.find("01.01.19 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("1994"), std::string::npos) << text;
+    CPrivateCupsServer::Get().Stop();
+}
+
 // On a real printer a full page holds floor((B - T) / h) - 4 rows, with the
 // row height and the drawing rectangle the printer's context measures.
 TEST_F(PrintJobTest, AFullPageHoldsTheRowsItsPrinterMeasures)
