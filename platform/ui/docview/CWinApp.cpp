@@ -193,6 +193,7 @@ void CWinApp::SaveStdProfileSettings()
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
 {
+    docTemplate->SetHost(this);
     m_templates.push_back(std::move(docTemplate));
 }
 
@@ -322,6 +323,12 @@ void CWinApp::OnContextHelp()
 void CWinApp::OnFilePrintSetup()
 {
     m_printDialogRunner.OnFilePrintSetup(m_pMainWnd);
+}
+
+void CWinApp::OnFrameCreated(CFrameWnd* pFrame)
+{
+    if (!m_pMainWnd)
+        m_pMainWnd = pFrame;
 }
 
 void CWinApp::OnMainWindowDestroyed(CFrameWnd* pFrame)
