@@ -35,7 +35,11 @@ const CMenuItemTemplate& MainMenu()
                  {"&Add Entry...\tIns", ID_ADD_ENTRY, 0, {}},
                  {"&Delete Entry\tDel", ID_DELETE_ENTRY, 0, {}},
              }},
-            {"&Options", 0, 0, {{"&Split Color", ID_SPLIT_COLOR, 0, {}}}},
+            {"&Options", 0, 0,
+             {
+                 {"&Split Color", ID_SPLIT_COLOR, 0, {}},
+                 {"&Balance Column", ID_BALANCE_COLUMN, 0, {}},
+             }},
             {"&Help", 0, 0,
              {
                  {"&Contents\tF1", ID_HELP_CONTENTS, 0, {}},

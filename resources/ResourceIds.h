@@ -26,6 +26,7 @@ constexpr unsigned ID_DELETE_ENTRY = 32769;
 constexpr unsigned ID_EDIT_ENTRY = 32770;
 constexpr unsigned ID_UNDELETE = 32771;
 constexpr unsigned ID_SPLIT_COLOR = 32773;
+constexpr unsigned ID_BALANCE_COLUMN = 32774;
 constexpr unsigned ID_HELP_CONTENTS = 32776;
 
 // Strings.
