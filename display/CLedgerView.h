@@ -4,6 +4,7 @@
 #include "display/CLedgerBalanceColumn.h"
 #include "display/CLedgerClipboardCommands.h"
 #include "display/CLedgerEntryCommands.h"
+#include "display/CLedgerFindCommands.h"
 
 #include <filesystem>
 
@@ -47,7 +48,7 @@ public:
     // Print: the print dialog, then the chosen entries on paper.
     void OnFilePrint();
 
-    // The entry and clipboard commands come after the view's own.
+    // The entry, clipboard and find commands come after the view's own.
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
 
@@ -76,4 +77,5 @@ private:
 
     CLedgerEntryCommands m_entryCommands{*this};
     CLedgerClipboardCommands m_clipboardCommands{*this, m_entryCommands};
+    CLedgerFindCommands m_findCommands{*this};
 };

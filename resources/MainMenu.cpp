@@ -34,6 +34,9 @@ const CMenuItemTemplate& MainMenu()
                  {"&Edit Entry...\tEnter", ID_EDIT_ENTRY, 0, {}},
                  {"&Add Entry...\tIns", ID_ADD_ENTRY, 0, {}},
                  {"&Delete Entry\tDel", ID_DELETE_ENTRY, 0, {}},
+                 separator,
+                 {"&Find...\tCtrl+F", ID_FIND, 0, {}},
+                 {"Find &Next\tF3", ID_FIND_NEXT, 0, {}},
              }},
             {"&Options", 0, 0,
              {
