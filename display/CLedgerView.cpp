@@ -55,7 +55,8 @@ void CLedgerView::OnFilePrint()
 bool CLedgerView::OnCmdMsg(unsigned id, CCmdUI* ui)
 {
     return ATabletView::OnCmdMsg(id, ui) || m_balanceColumn.OnCmdMsg(id, ui) || m_entryCommands.OnCmdMsg(id, ui)
-           || m_clipboardCommands.OnCmdMsg(id, ui) || m_findCommands.OnCmdMsg(id, ui);
+           || m_clipboardCommands.OnCmdMsg(id, ui) || m_findCommands.OnCmdMsg(id, ui)
+           || m_exchangeCommands.OnCmdMsg(id, ui);
 }
 
 void CLedgerView::OnLButtonDblClk(unsigned nFlags, CPoint point)

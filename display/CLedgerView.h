@@ -4,6 +4,7 @@
 #include "display/CLedgerBalanceColumn.h"
 #include "display/CLedgerClipboardCommands.h"
 #include "display/CLedgerEntryCommands.h"
+#include "display/CLedgerExchangeCommands.h"
 #include "display/CLedgerFindCommands.h"
 
 #include <filesystem>
@@ -48,7 +49,8 @@ public:
     // Print: the print dialog, then the chosen entries on paper.
     void OnFilePrint();
 
-    // The entry, clipboard and find commands come after the view's own.
+    // The entry, clipboard, find, import and export commands come after the
+    // view's own.
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
 
@@ -78,4 +80,5 @@ private:
     CLedgerEntryCommands m_entryCommands{*this};
     CLedgerClipboardCommands m_clipboardCommands{*this, m_entryCommands};
     CLedgerFindCommands m_findCommands{*this};
+    CLedgerExchangeCommands m_exchangeCommands{*this};
 };

@@ -69,7 +69,8 @@ TEST_F(FrameTest, MenuBarIsTheResourceMenu)
     for (QAction* action : Frame()->GetMenu(0)->actions())
         file << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(file.join('|').toStdString(),
-              "&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...|-|&Print...\tCtrl+P|P&rint Setup...|-|"
+              "&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...|-|&Import...|&Export...|-|&Print...\tCtrl+P|"
+              "P&rint Setup...|-|"
               "Recent File|-|E&xit");
 }
 
