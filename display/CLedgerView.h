@@ -23,8 +23,6 @@ class CLedgerDoc;
 // written at every toggle. The balance column (CLedgerBalanceColumn) is kept
 // beside it.
 class CLedgerView : public ATabletView {
-    FOLVANE_DECLARE_DYNCREATE(CLedgerView)
-
 public:
     CLedgerView();
 

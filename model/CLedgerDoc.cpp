@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerDoc, CDocument, -1)
-
 CLedgerDoc::CLedgerDoc()
     : m_strSampleCode("AB123")
     , m_strSampleMemo("ABCDEFGHIJKLMNOPQRSTUVWXYZ")

@@ -1,7 +1,7 @@
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "tests/support/CRecordingDC.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +243,17 @@ TEST_F(RowLayoutTest, LongTextsDrawOnlyTheCharactersTheirCellsShow)
         ASSERT_EQ(calls.size(), 4u) << c.what;
         EXPECT_EQ(calls[0].text, std::string(c.code, 'C')) << c.what;
         EXPECT_EQ(calls[2].text, memo.substr(0, c.memo)) << c.what;
+    }
+
+    // A date of a picture that has grown since the columns were laid out.
+    m_home.SetIntl("sShortDate=dd.MM.yyyy");
+    m_doc.GetItem(2)->m_date = ADate(2000, 1, 3);
+    for (CRecordingDC* dc : {&m_screen, &m_printer}) {
+        CRowLayout::Measure(m_doc, dc);
+        dc->ClearCalls();
+        const CRect row{0, 0, 616, 21};
+        CRowLayout::DrawEntryRow(m_doc, dc, &row, 2);
+        EXPECT_EQ(dc->GetCalls(Op::DrawText).at(1).text, "03.01.20");
     }
 
     // Where the characters differ in width, the cell clips the whole text.

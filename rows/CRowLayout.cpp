@@ -1,4 +1,4 @@
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 
 #include "model/CLedgerDoc.h"
 
@@ -31,7 +31,8 @@ std::string_view Shown(const CLedgerDoc& doc, const std::string& text, int width
     if (!even(1, doc.m_cxGap) || !even(doc.m_strSampleCode.size(), doc.m_cxCode)
         || !even(doc.m_strSampleDate.size(), doc.m_cxDate) || !even(doc.m_strSampleAmount.size(), doc.m_cxAmount))
         return text;
-    const double chars = width <= 0 ? 0.0 : std::ceil(static_cast<double>(width) / c);
+    // A character the cell shows less than the pixel of rounding of is not shown.
+    const double chars = width <= 1 ? 0.0 : std::ceil(static_cast<double>(width - 1) / c);
     return std::string_view(text).substr(0, chars < static_cast<double>(text.size()) ? static_cast<std::size_t>(chars) : text.size());
 }
 
@@ -68,8 +69,10 @@ void CRowLayout::DrawEntryRow(CLedgerDoc& doc, CDC* pDC, const CRect* pRect, int
     const CRect amount = item.m_bDebit ? CRect{pRect->right - e - 2 * a - g, top, pRect->right - e - a - g, bottom}
                                        : CRect{pRect->right - e - a, top, pRect->right - e, bottom};
 
+    // A date is wider than its column after the short-date picture grows.
+    const std::string dateText = item.m_date.Format();
     pDC->DrawText(Shown(doc, item.m_strCode, code.Width()), code, kLeftText);
-    pDC->DrawText(item.m_date.Format().c_str(), date, kLeftText);
+    pDC->DrawText(Shown(doc, dateText, date.Width()), date, kLeftText);
     pDC->DrawText(Shown(doc, item.m_strMemo, memo.Width()), memo, kLeftText);
     pDC->DrawText(item.m_amount.Format().c_str(), amount, kRightText);
 }
