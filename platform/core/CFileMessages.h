@@ -23,6 +23,6 @@ public:
     // Asked on opening a ledger whose unsaved changes a run that ended kept;
     // name is its path, or its title when it has none.
     static std::string ForRecoveryCopy(const std::string& name);
-    // Said when another program cuts a file short while it is read in place.
+    // Said when another program cuts a file short while it is read.
     static std::string ForCutShort(const std::filesystem::path& path);
 };

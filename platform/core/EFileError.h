@@ -13,6 +13,8 @@ enum class EFileError {
     isFolder,
     ownedInStickyFolder, // another user's file, which the sticky folder lets only its owner replace
     danglingLink,  // a symbolic link to a file that does not exist
+    cutShortWhileRead, // another program kept cutting it short while it was read
+    changedWhileRead,  // another program kept writing it while it was read
     folderDenied,  // no new file may be made in the folder
     changedOnDisk, // another program replaced the file since it was read
     rightsNotKept, // the folder's file system cannot keep the file's ACL

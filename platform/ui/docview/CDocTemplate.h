@@ -9,6 +9,7 @@
 #include <string>
 
 class CDocument;
+class CFrameHost;
 class CFrameWnd;
 class CWnd;
 
@@ -36,7 +37,6 @@ public:
                  ViewFactory newView);
     virtual ~CDocTemplate() = default;
 
-    unsigned GetResourceID() const { return m_nIDResource; }
     // The substring, or nothing when the string has no such part or it is empty.
     std::optional<std::string> GetDocString(DocStringIndex index) const;
 
@@ -46,7 +46,12 @@ public:
     // Keeps what its documents hold that is not saved yet as recovery copies.
     virtual void WriteRecoveryCopies() = 0;
 
+    // The application that took the template (CWinApp::AddDocTemplate), or null.
+    CFrameHost* GetHost() const { return m_pHost; }
+    void SetHost(CFrameHost* pHost) { m_pHost = pHost; }
+
 protected:
+    CFrameHost* m_pHost = nullptr;
     unsigned m_nIDResource;
     std::string m_strDocStrings;
     DocumentFactory m_newDocument;

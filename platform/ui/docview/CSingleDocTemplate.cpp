@@ -1,8 +1,8 @@
 #include "platform/ui/docview/CSingleDocTemplate.h"
 
+#include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/dialog/CMessageBoxRequest.h"
-#include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileMessages.h"
@@ -12,16 +12,6 @@
 #include <QTimer>
 
 #include <unistd.h>
-
-namespace {
-
-int Tell(const std::string& text, unsigned nType = MB_OK | MB_ICONEXCLAMATION)
-{
-    CWinApp* app = CWinApp::GetApp();
-    return app ? app->DoMessageBoxUtf8(text, nType) : IDCANCEL;
-}
-
-} // namespace
 
 CSingleDocTemplate::CSingleDocTemplate(unsigned nIDResource, std::string docStrings, DocumentFactory newDocument,
                                        FrameFactory newFrame, ViewFactory newView)
@@ -47,6 +37,11 @@ void CSingleDocTemplate::DropFrame()
     m_pFrame.reset();
 }
 
+int CSingleDocTemplate::Tell(const std::string& text, unsigned nType) const
+{
+    return m_pHost ? m_pHost->DoMessageBoxUtf8(text, nType) : IDCANCEL;
+}
+
 CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesystem::path>& path)
 {
     if (m_pOnlyDoc && m_pFrame && !m_pCommands->SaveModified())
@@ -60,22 +55,23 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
     if (!m_pFrame) {
         m_pFrame = m_newFrame();
         CCreateContext context{m_pOnlyDoc.get(), m_newView, this};
+        m_pFrame->SetHost(m_pHost);
         m_pFrame->SetDocumentCommands(m_pCommands.get());
-        m_pCommands->SetFrame(m_pFrame.get());
+        m_pCommands->SetFrame(m_pFrame.get(), [frame = m_pFrame.get()] { frame->OnUpdateFrameTitle(); });
         if (!m_pFrame->LoadFrame(m_nIDResource, &context)) {
-            Tell("Failed to create empty document.");
+            Tell("Failed to create empty document.", MB_OK | MB_ICONEXCLAMATION);
             DropFrame();
             return nullptr;
         }
         createdFrame = true;
-        if (CWinApp* app = CWinApp::GetApp(); app && !app->m_pMainWnd)
-            app->m_pMainWnd = m_pFrame.get();
+        if (m_pHost)
+            m_pHost->OnFrameCreated(m_pFrame.get());
     }
 
     if (!path) {
         m_pOnlyDoc->SetTitle("Untitled");
         if (!m_pOnlyDoc->OnNewDocument()) {
-            Tell("Failed to create empty document.");
+            Tell("Failed to create empty document.", MB_OK | MB_ICONEXCLAMATION);
             if (createdFrame)
                 DropFrame();
             return nullptr;
@@ -90,11 +86,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
                 DropFrame();
             else
                 m_pFrame->OnUpdateFrameTitle();
-            Tell(outcome.message);
+            Tell(outcome.message, MB_OK | MB_ICONEXCLAMATION);
             return nullptr;
         }
-        if (CWinApp* app = CWinApp::GetApp())
-            app->AddToRecentFileList(full);
+        if (m_pHost)
+            m_pHost->AddToRecentFileList(full);
     }
     m_pFrame->InitialUpdateFrame(m_pOnlyDoc.get(), createdFrame);
     // Both copies may save: whichever saves second is asked before it
@@ -119,7 +115,7 @@ void CSingleDocTemplate::OfferRecoveryCopy(bool named)
     }
     if (const CDocument::Outcome outcome = m_pOnlyDoc->Recover(*copy); !outcome.ok) {
         ::unlink(copy->c_str());
-        Tell(outcome.message);
+        Tell(outcome.message, MB_OK | MB_ICONEXCLAMATION);
         // The ledger as it is on disk, rather than nothing.
         if (named)
             m_pOnlyDoc->OnOpenDocument(ledger);

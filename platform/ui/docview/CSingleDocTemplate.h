@@ -32,6 +32,9 @@ private:
     void ScheduleRecoveryCopy();
     void OnRecoveryTimer();
     void OfferRecoveryCopy(bool named);
+    // A message over the main window, when there is an application to show
+    // it; the button pressed, else IDCANCEL.
+    int Tell(const std::string& text, unsigned nType) const;
 
     std::unique_ptr<CDocument> m_pOnlyDoc;
     std::unique_ptr<CDocumentCommands> m_pCommands;
