@@ -134,6 +134,16 @@ TEST_F(CliWriters, EachSaveKeepsTheVersionItReplacesAndRestoreBringsItBack)
     run = RunCli("restore " + Quote(ledger) + " 4");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, ledger.string() + " has no version 4; folvane-cli versions lists those kept.\n");
+    // Like an import, a restore keeps out of a ledger a window holds changed.
+    {
+        CLedgerDoc holding;
+        ASSERT_TRUE(holding.OnOpenDocument(ledger).ok);
+        holding.AddItem(MakeItem(ADate(1994, 2, 1), 100, false, "W"));
+        run = RunCli("restore " + Quote(ledger) + " 1");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, ledger.string() + " is open in another copy of Folvane, with changes that are not saved yet.\n"
+                               "Nothing was restored; " + ledger.string() + " is unchanged.\n");
+    }
     for (const char* bad : {"0x1", "", "-1", "one"})
         EXPECT_EQ(RunCli("restore " + Quote(ledger) + " '" + bad + "'").status, 2) << bad;
     EXPECT_EQ(Codes(ledger), "LAA");
