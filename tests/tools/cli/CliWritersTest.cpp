@@ -226,3 +226,18 @@ TEST_F(CliWriters, ImportRefusalsNameTheirCause)
     }
     EXPECT_FALSE(std::filesystem::exists(Path("nowhere.fvn")));
 }
+
+// The writers' lock goes with its process: an import killed while it holds
+// it leaves the ledger as it was and keeps no other writer waiting.
+TEST_F(CliWriters, AKilledImportLeavesNoLockBehind)
+{
+    const auto ledger = SaveLedger("l.fvn", {MakeItem(ADate(1994, 1, 1), 100, false, "L")});
+    const std::string before = ReadFile(ledger);
+    const std::string killed = "(" + Slowly("import " + Quote(ledger) + " --csv " + Quote(Csv("a.csv", "A", 2)), 60000)
+                               + " >/dev/null 2>&1 & pid=$!; sleep 0.3; kill -KILL $pid; wait $pid)";
+    EXPECT_NE(std::system(killed.c_str()), 0);
+    EXPECT_EQ(ReadFile(ledger), before);
+    const CliRun run = RunCli("import " + Quote(ledger) + " --csv " + Quote(Csv("b.csv", "B", 1)), 10);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Codes(ledger), "LB");
+}
