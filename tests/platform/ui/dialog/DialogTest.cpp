@@ -1,4 +1,5 @@
 #include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/dialog/DataExchange.h"
 #include "platform/ui/dialog/DialogItems.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "tests/support/CQtTestApp.h"
