@@ -201,7 +201,7 @@ CDialog::CDialog(const CDialogTemplate& dialogTemplate, CWnd* pParentWnd)
 
 QWidget* CDialog::CreateWidget(QWidget* parent, unsigned long)
 {
-    auto* dialog = new CDialogWidget(*this, parent);
+    auto* dialog = new CDialogWidget([this](unsigned nID, unsigned nCode) { OnControlNotify(nID, nCode); }, parent);
     QFont font(CQtText::ToQString(m_template.m_strFaceName), m_template.m_nPointSize);
     dialog->setFont(font);
     const QFontMetrics metrics(font);

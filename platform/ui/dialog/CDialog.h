@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialog/CDataExchange.h"
 #include "platform/ui/dialog/CDialogTemplate.h"
+#include "platform/ui/dialog/DialogNotifications.h"
 #include "platform/ui/gfx/CRect.h"
 #include "platform/ui/window/CWnd.h"
 
@@ -11,12 +12,6 @@
 #include <vector>
 
 class QWidget;
-
-// Control notifications, with the values the program uses.
-constexpr unsigned BN_CLICKED = 0;
-constexpr unsigned EN_SETFOCUS = 0x0100;
-constexpr unsigned EN_KILLFOCUS = 0x0200;
-constexpr unsigned EN_CHANGE = 0x0300;
 
 // A dialog built from a template: Qt widgets at the template's places, in
 // dialog units converted with the template font's average character size.
