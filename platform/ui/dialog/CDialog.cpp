@@ -4,6 +4,8 @@
 #include "platform/ui/qt/CGroupBoxWidget.h"
 #include "platform/ui/desktop/CIconStore.h"
 #include "platform/ui/dialog/CModalHost.h"
+#include "platform/ui/dialog/CModalSeam.h"
+#include "platform/ui/dialog/ReactivateOwner.h"
 #include "platform/ui/gfx/MulDiv.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/qt/CWindows1252Validator.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -320,10 +323,22 @@ int CDialog::DoModal()
     dialog->setWindowModality(Qt::ApplicationModal);
     if (!m_bEnded)
         dialog->show();
-    const int result = CModalHost::Current().RunModalDialog(*this);
+    const std::optional<int> answered = CModalSeam::Current().RunModalDialog(*this);
+    const int result = answered ? *answered : RunModalLoop();
     m_bModal = false;
     DestroyWindow();
     return result;
+}
+
+int CDialog::RunModalLoop()
+{
+    if (!m_bEnded) {
+        auto* widget = static_cast<QDialog*>(GetWidget());
+        const QPointer<QWidget> owner = widget->parentWidget();
+        widget->exec();
+        ReactivateOwner(owner);
+    }
+    return m_nModalResult;
 }
 
 bool CDialog::Create(CWnd* pParentWnd)

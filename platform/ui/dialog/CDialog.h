@@ -97,6 +97,8 @@ protected:
     QWidget* CreateWidget(QWidget* parent, unsigned long dwStyle) override;
 
 private:
+    // Waits for a person to end the dialog, unless it has ended already.
+    int RunModalLoop();
     void BuildControls(QWidget* dialog);
     bool Build(CWnd* pParentWnd);
 
