@@ -13,8 +13,8 @@
 
 class QWidget;
 
-// A dialog built from a template: Qt widgets at the template's places, in
-// dialog units converted with the template font's average character size.
+// A dialog built from a template (CDialogBuilder makes its widgets), and the
+// program's access to its controls by id.
 //
 // Modal: DoModal builds the window, runs OnInitDialog (the data exchange into
 // the controls), and hands the dialog to the modal host, which returns once
@@ -99,7 +99,6 @@ protected:
 private:
     // Waits for a person to end the dialog, unless it has ended already.
     int RunModalLoop();
-    void BuildControls(QWidget* dialog);
     bool Build(CWnd* pParentWnd);
 
     const CDialogTemplate& m_template;
