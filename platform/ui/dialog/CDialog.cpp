@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +19,28 @@
 
 #include <algorithm>
 #include <limits>
+
+namespace {
+
+// The controls with a text of their own, read and written alike: an edit's
+// contents, a static text, a button's label and a group box's caption. A
+// drop-down list has none; its items are its own.
+enum class ETextHolder { none, edit, label, button, groupBox };
+
+ETextHolder TextHolderOf(const QWidget* widget)
+{
+    if (qobject_cast<const QLineEdit*>(widget))
+        return ETextHolder::edit;
+    if (qobject_cast<const QLabel*>(widget))
+        return ETextHolder::label;
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return ETextHolder::button;
+    if (qobject_cast<const QGroupBox*>(widget))
+        return ETextHolder::groupBox;
+    return ETextHolder::none;
+}
+
+} // namespace
 
 CDialog::CDialog(const CDialogTemplate& dialogTemplate, CWnd* pParentWnd)
     : m_template(dialogTemplate)
@@ -172,30 +193,48 @@ void CDialog::SetDlgItemText(unsigned nID, const std::string& text)
 {
     QWidget* widget = GetDlgItemWidget(nID);
     const QString qtext = CQtText::ToQString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    switch (TextHolderOf(widget)) {
+    case ETextHolder::edit: {
+        auto* edit = static_cast<QLineEdit*>(widget);
         edit->setText(qtext);
         // A text longer than the field shows its start.
         edit->setCursorPosition(0);
-    } else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(qtext);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(qtext);
-    else if (auto* box = qobject_cast<QGroupBox*>(widget))
-        box->setTitle(qtext);
+        break;
+    }
+    case ETextHolder::label:
+        static_cast<QLabel*>(widget)->setText(qtext);
+        break;
+    case ETextHolder::button:
+        static_cast<QAbstractButton*>(widget)->setText(qtext);
+        break;
+    case ETextHolder::groupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(qtext);
+        break;
+    case ETextHolder::none:
+        break;
+    }
 }
 
 std::string CDialog::GetDlgItemText(unsigned nID, std::size_t maxChars) const
 {
     QWidget* widget = GetDlgItemWidget(nID);
     QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        text = edit->text();
-    else if (auto* label = qobject_cast<QLabel*>(widget))
-        text = label->text();
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        text = button->text();
-    else if (auto* combo = qobject_cast<QComboBox*>(widget))
-        text = combo->currentText();
+    switch (TextHolderOf(widget)) {
+    case ETextHolder::edit:
+        text = static_cast<QLineEdit*>(widget)->text();
+        break;
+    case ETextHolder::label:
+        text = static_cast<QLabel*>(widget)->text();
+        break;
+    case ETextHolder::button:
+        text = static_cast<QAbstractButton*>(widget)->text();
+        break;
+    case ETextHolder::groupBox:
+        text = static_cast<QGroupBox*>(widget)->title();
+        break;
+    case ETextHolder::none:
+        break;
+    }
     std::string out = CQtText::FromQString(text);
     if (out.size() > maxChars)
         out.resize(maxChars);
