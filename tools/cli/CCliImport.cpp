@@ -9,6 +9,7 @@
 #include "tools/cli/CCsvReader.h"
 #include "tools/cli/CDuplicateFilter.h"
 #include "tools/cli/CImportBatch.h"
+#include "tools/cli/COfxReader.h"
 #include "tools/cli/CQifReader.h"
 
 #include <ostream>
@@ -71,7 +72,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     switch (request.m_format) {
     case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;
     case EInterchangeFormat::qif: CQifReader::Read(text, batch, request.m_options); break;
-    case EInterchangeFormat::ofx: request.m_readOfx(input, batch, request.m_options); break;
+    case EInterchangeFormat::ofx: COfxReader::Read(text, batch, request.m_options); break;
     }
     if (!batch.IsGood()) {
         Report(batch.Errors(), file, err);

@@ -80,14 +80,10 @@ class OfxReader : public ::testing::Test {
 protected:
     CImportBatch Read(const std::string& text, const CImportOptions& options = {})
     {
-        const auto path = m_home.Path() / "in.ofx";
-        std::ofstream(path, std::ios::binary) << text;
         CImportBatch batch("$");
-        COfxReader::Read(path, batch, options);
+        COfxReader::Read(text, batch, options);
         return batch;
     }
-
-    CTempHome m_home;
 };
 
 } // namespace
@@ -119,7 +115,7 @@ TEST_F(OfxReader, TakesOneAccountOfSeveralWhenItIsChosen)
     const std::vector<Txn> savings = {{"INT", "20250109", "0.12", "", "", "Interest", ""}};
     const std::string text = Statement(true, false, {{"4567", kChecking}, {"8910", savings}});
     EXPECT_EQ(Read(text).Errors(), std::vector<std::string>{"Line 1: The statement holds the transactions of several "
-                                                            "accounts: \"121000248  4567\", \"121000248  8910\". Choose one "
+                                                            "accounts: \"4567\", \"8910\". Choose one "
                                                             "with --account ACCTID."});
     CImportOptions options;
     options.m_strAccount = "8910";
@@ -129,7 +125,7 @@ TEST_F(OfxReader, TakesOneAccountOfSeveralWhenItIsChosen)
     options.m_strAccount = "1";
     EXPECT_EQ(Read(text, options).Errors(),
               std::vector<std::string>{"Line 1: The statement holds no transactions of the account \"1\"; it holds "
-                                       "those of \"121000248  4567\", \"121000248  8910\"."});
+                                       "those of \"4567\", \"8910\"."});
     options.m_strAccount = "121000248  4567";
     CImportBatch checking = Read(text, options);
     EXPECT_EQ(Describe(checking), kCheckingRead);
