@@ -221,6 +221,9 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
                     return;
                 m_pending.reset();
             }
+            for (const Transaction& transaction : m_result.m_transactions)
+                if (!transaction.m_bClosed)
+                    Error(transaction.m_nLine, "The transaction is not closed by </STMTTRN>.");
             if (!m_open.empty()) {
                 // Name what a user would miss: the list or statement, not the transaction within it.
                 std::string_view missing = m_open.back().m_name;
@@ -231,9 +234,6 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
                     }
                 Error(m_nLastLine, "The statement is cut short: it ends before </" + std::string(missing) + ">.");
             }
-            for (const Transaction& transaction : m_result.m_transactions)
-                if (!transaction.m_bClosed)
-                    Error(transaction.m_nLine, "The transaction is not closed by </STMTTRN>.");
             if (!m_bOfx && !m_result.m_transactions.empty())
                 Error(m_result.m_transactions.front().m_nLine, "The statement cannot be read as OFX.");
             return;
