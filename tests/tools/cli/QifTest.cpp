@@ -245,3 +245,10 @@ TEST(QifReader, ReadsTheDatesInTheOrderTheFileProves)
         EXPECT_EQ(got, c.expected) << c.name;
     }
 }
+
+TEST(QifReader, NamesTheFormTheFileIsReadInForABadDate)
+{
+    CTempHome home;
+    EXPECT_EQ(ReadQif("!Type:Bank\nD2025/13/45\nT1\n^\n").Errors(),
+              std::vector<std::string>{"Line 2: \"2025/13/45\" is not a date of the form YYYY-MM-DD."});
+}
