@@ -7,7 +7,7 @@ set -euo pipefail
 
 run=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35 libcups2-dev libofx-dev
+  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35 libcups2-dev
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
