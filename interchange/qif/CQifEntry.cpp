@@ -61,9 +61,24 @@ void CQifEntry::Finish(EDateOrder order, const std::optional<CDay>& day, CImport
     std::string_view memoText;
     if (Has(entryCode) && !Convert(m_values[entryCode], "Code", m_nLines[entryCode], code, codeText, batch))
         return;
-    const EField memoField = Has(entryMemo) ? entryMemo : payee;
-    if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, memoText, batch))
-        return;
+    // Peers write the payee and a memo of their own; both are kept, as the
+    // CSV reader keeps several memo columns. A memo contained in the payee adds nothing.
+    const std::string_view payeeText = Has(payee) ? CImportText::Trim(m_values[payee]) : std::string_view();
+    const std::string_view ownMemo = Has(entryMemo) ? CImportText::Trim(m_values[entryMemo]) : std::string_view();
+    if (!payeeText.empty() && !ownMemo.empty() && payeeText.find(ownMemo) == std::string_view::npos) {
+        const std::string joined = std::string(payeeText) + " - " + std::string(ownMemo);
+        const EField named = CImportText::IsUtf8(payeeText) ? entryMemo : payee;
+        // Into the room, as the joined text goes with this call.
+        if (const char* error = CImportText::ToProgramText(joined, memo)) {
+            batch.HoldError(m_nLines[named], std::string("Memo ") + error + ".");
+            return;
+        }
+        memoText = memo;
+    } else {
+        const EField memoField = Has(entryMemo) && !(ownMemo.empty() && !payeeText.empty()) ? entryMemo : payee;
+        if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, memoText, batch))
+            return;
+    }
     batch.AddEntry(codeText, memoText, *day, value.amount, value.debit);
 }
 

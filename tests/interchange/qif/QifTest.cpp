@@ -91,7 +91,42 @@ TEST(QifReader, TakesWhatOtherProgramsWrite)
                              "^\n";
     CImportBatch batch = ReadQif(text);
     ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
-    EXPECT_EQ(Describe(batch), "101|Landlord|2005-3-1|123450|D;|Gift|1994-12-25|1200|C;");
+    EXPECT_EQ(Describe(batch), "101|Landlord|2005-3-1|123450|D;|Someone - Gift|1994-12-25|1200|C;");
+}
+
+// Files as HomeBank, KMyMoney and GnuCash export one account, written for
+// these tests: each writes the payee and the memo, which kept only the memo.
+TEST(QifReader, JoinsThePayeeAndTheMemoPeersWrite)
+{
+    CTempHome home;
+    const std::pair<const char*, std::string> files[] = {
+        {"HomeBank", "!Account\nNChecking\nTBank\n^\n!Type:Bank \nD1/5/2025\nT-42.10\nC\nN\nPShell Oil\n"
+                     "Mfuel for trip\nLCar:Fuel\n^\n"},
+        {"KMyMoney", "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD01/05/2025\nT-42.10\nPShell Oil\n"
+                     "Mfuel for trip\nLAuto:Fuel\n^\n"},
+        {"GnuCash", "!Account\nNAssets:Current Assets:Checking Account\nTBank\n^\n!Type:Bank\nD01/05/2025\n"
+                    "T-42.10\nPShell Oil\nMfuel for trip\nLExpenses:Auto:Gas\n^\n"},
+    };
+    for (const auto& [peer, text] : files) {
+        CImportBatch batch = ReadQif(text);
+        ASSERT_TRUE(batch.IsGood()) << peer << ": " << batch.Errors()[0];
+        EXPECT_EQ(Describe(batch), "|Shell Oil - fuel for trip|2025-1-5|4210|D;") << peer;
+    }
+    const std::pair<const char*, const char*> fields[] = {
+        {"PShell Oil\n", "Shell Oil"},
+        {"Mfuel\n", "fuel"},
+        {"P Shell Oil \nM fuel \n", "Shell Oil - fuel"},
+        {"PShell Oil\nM\n", "Shell Oil"},
+        {"P\nMfuel\n", "fuel"},
+        {"PPayroll\nMPayroll\n", "Payroll"},
+        {"PCaf\xC3\xA9\nMcr\xC3\xA8me\n", "Caf\xE9 - cr\xE8me"},
+    };
+    for (const auto& [written, memo] : fields)
+        EXPECT_EQ(Describe(ReadQif(std::string("!Type:Bank\nD01/05/2025\nT-1\n") + written + "^\n")),
+                  std::string("|") + memo + "|2025-1-5|100|D;")
+            << written;
+    EXPECT_EQ(ReadQif("!Type:Bank\nD01/05/2025\nT-1\nPCaf\xE9\nMx\n^\n").Errors(),
+              std::vector<std::string>{"Line 4: Memo is not UTF-8 text."});
 }
 
 TEST(QifReader, NamesEveryBadEntryByItsLine)
