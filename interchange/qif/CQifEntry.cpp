@@ -17,6 +17,13 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     case 'N': index = entryCode; break;
     case 'M': index = entryMemo; break;
     case 'P': index = payee; break;
+    case 'L':
+        // Only the first category counts, and only to know an opening balance.
+        if (!Has(category)) {
+            m_values[category] = value;
+            m_nLines[category] = line;
+        }
+        return true;
     default: return true;
     }
     if (Has(index)) {
@@ -26,6 +33,18 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     m_values[index] = value;
     m_nLines[index] = line;
     return true;
+}
+
+bool CQifEntry::IsOpeningBalanceOf(std::string_view account) const
+{
+    if (account.empty() || !Has(category) || (!Has(amount) && !Has(otherAmount)))
+        return false;
+    const std::string_view named = CImportText::Trim(m_values[category]);
+    if (named.size() != account.size() + 2 || named.front() != '[' || named.back() != ']'
+        || !CImportText::SameName(named.substr(1, account.size()), account))
+        return false;
+    const CPlainAmount::SignedResult value = CPlainAmount::ParseSigned(m_values[Has(amount) ? amount : otherAmount]);
+    return !value.error && value.amount == 0;
 }
 
 std::optional<CDay> CQifEntry::Date(EDateOrder order) const

@@ -79,6 +79,10 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         const std::size_t duplicates = CDuplicateFilter::Remove(ledger.GetRecords(), batch);
         passedOver = " and passed over " + std::to_string(duplicates) + " the ledger already held";
     }
+    if (const std::size_t balances = batch.OpeningBalancesPassedOver()) {
+        passedOver += (passedOver.empty() ? " and passed over " : " and ") + std::to_string(balances)
+                      + (balances == 1 ? " opening balance" : " opening balances");
+    }
 
     const std::span<const CLedgerRecord> held = ledger.GetRecords();
     const std::size_t added = batch.Entries().size();

@@ -129,6 +129,36 @@ TEST(QifReader, JoinsThePayeeAndTheMemoPeersWrite)
               std::vector<std::string>{"Line 4: Memo is not UTF-8 text."});
 }
 
+// KMyMoney starts each account with its opening balance, an entry of
+// nothing that came in on every round trip.
+TEST(QifReader, PassesOverKMyMoneysOpeningBalance)
+{
+    CTempHome home;
+    const std::string head = "!Account\nNChecking\nTBank\n^\n!Type:Bank\n";
+    const std::string entry = "D01/06/2025\nT-42.10\nPShell Oil\n^\n";
+    const struct {
+        std::string record;
+        std::size_t passedOver;
+    } cases[] = {
+        {"D01/01/2025\nT0.00\nPOpening Balance\nL[Checking]\n^\n", 1},
+        {"D01/01/2025\nU0.00\nT0.00\nPOpening Balance\nL [checking] \n^\n", 1},
+        // Not an opening balance of this account: an amount, another account, or none named.
+        {"D01/01/2025\nT100.00\nPOpening Balance\nL[Checking]\n^\n", 0},
+        {"D01/01/2025\nT0.00\nPTransfer\nL[Savings]\n^\n", 0},
+        {"D01/01/2025\nT0.00\nPOpening Balance\nLChecking\n^\n", 0},
+    };
+    for (const auto& c : cases) {
+        CImportBatch batch = ReadQif(head + c.record + entry);
+        ASSERT_TRUE(batch.IsGood()) << c.record << ": " << batch.Errors()[0];
+        EXPECT_EQ(batch.OpeningBalancesPassedOver(), c.passedOver) << c.record;
+        EXPECT_EQ(batch.Entries().size(), 2 - c.passedOver) << c.record;
+    }
+    // Without an account named, no record names its own account.
+    CImportBatch unnamed = ReadQif("!Type:Bank\nD01/01/2025\nT0.00\nPOpening Balance\nL[Checking]\n^\n" + entry);
+    EXPECT_EQ(unnamed.OpeningBalancesPassedOver(), 0u);
+    EXPECT_EQ(unnamed.Entries().size(), 2u);
+}
+
 TEST(QifReader, NamesEveryBadEntryByItsLine)
 {
     const std::pair<std::string, std::vector<std::string>> cases[] = {

@@ -184,6 +184,19 @@ TEST_F(CliInterchange, SkipDuplicatesKnowsAnEntryAPeerGivesBack)
     }
 }
 
+TEST_F(CliInterchange, SaysHowManyOpeningBalancesItPassedOver)
+{
+    const auto qif = WriteText("kmm.qif", "!Account\nNChecking\nTBank\n^\n!Type:Bank\n"
+                                          "D01/01/2025\nT0.00\nPOpening Balance\nL[Checking]\n^\n"
+                                          "D01/06/2025\nT-42.10\nPShell Oil\nMfuel for trip\n^\n");
+    const auto ledger = Path("kmm.fvn");
+    CliRun run = RunCli("import " + Quote(ledger) + " --qif " + Quote(qif));
+    EXPECT_EQ(run.out, "Imported 1 entry and passed over 1 opening balance; the ledger holds 1.\n");
+    run = RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " --skip-duplicates");
+    EXPECT_EQ(run.out, "Imported 0 entries and passed over 1 the ledger already held and 1 opening balance; the "
+                       "ledger holds 1.\n");
+}
+
 TEST_F(CliInterchange, ImportOptionsAreChecked)
 {
     const auto ledger = Path("a.fvn");
