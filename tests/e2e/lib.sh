@@ -60,10 +60,11 @@ e2e_launch() {
     E2E_PIDS+=("$E2E_LAST_PID")
 }
 
-# Prints the id of the visible window whose caption is exactly $1.
+# Prints the id of the visible window whose caption is exactly $1. It waits
+# up to 40 s: with every test of the suite at once, a start can take 15.
 e2e_wait_window() {
     local caption=$1 i id
-    for i in $(seq 150); do
+    for i in $(seq 400); do
         for id in $(xdotool search --onlyvisible --name "$(e2e_caption_pattern "$caption")" 2>/dev/null); do
             echo "$id"
             return 0
