@@ -19,7 +19,8 @@ namespace {
 // bank's for a time near midnight, and the bank's day is the one meant.
 std::optional<CDay> DayOf(std::string_view posted)
 {
-    if (posted.size() < 8 || !std::all_of(posted.begin(), posted.begin() + 8, [](char c) { return c >= '0' && c <= '9'; }))
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (posted.size() < 8 || !std::all_of(posted.begin(), posted.begin() + 8, digit))
         return std::nullopt;
     const auto number = [&](std::size_t at, std::size_t size) {
         unsigned value = 0;
@@ -51,7 +52,8 @@ bool Chooses(std::string_view wanted, const Account& account)
         || !CImportText::SameName(wanted.substr(0, account.m_bankId.size()), account.m_bankId))
         return false;
     const std::string_view rest = wanted.substr(account.m_bankId.size());
-    return (rest.front() == ' ' || rest.front() == '\t') && CImportText::SameName(CImportText::Trim(rest), account.m_id);
+    return (rest.front() == ' ' || rest.front() == '\t')
+           && CImportText::SameName(CImportText::Trim(rest), account.m_id);
 }
 
 std::string AccountNames(const std::vector<Account>& accounts)
@@ -147,8 +149,9 @@ void COfxReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     std::vector<std::size_t> accountOf(statement.Statements().size());
     for (std::size_t s = 0; s < statement.Statements().size(); ++s) {
         const COfxStatement::Statement& named = statement.Statements()[s];
-        const auto found = std::find_if(accounts.begin(), accounts.end(),
-                                        [&](const Account& a) { return CImportText::SameName(a.m_id, named.m_accountId); });
+        const auto found = std::find_if(accounts.begin(), accounts.end(), [&](const Account& a) {
+            return CImportText::SameName(a.m_id, named.m_accountId);
+        });
         accountOf[s] = static_cast<std::size_t>(found - accounts.begin());
         if (found == accounts.end())
             accounts.push_back({named.m_bankId, named.m_accountId});

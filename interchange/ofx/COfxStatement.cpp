@@ -123,9 +123,11 @@ void COfxStatement::CBuilder::ReadHead(std::string_view text)
 {
     const std::size_t body = text.find('<');
     const std::string_view rest = text.substr(body == std::string_view::npos ? text.size() : body);
-    if (rest.starts_with("<?xml") || rest.starts_with("<?XML")) {
-        // OFX 2 is XML, in UTF-8 unless the declaration names another encoding.
-        const std::string_view declaration = rest.substr(0, rest.find("?>"));
+    const std::string_view opening = rest.substr(0, 5);
+    if (CImportText::SameName(opening, "<?xml") || CImportText::SameName(opening, "<?OFX")) {
+        // OFX 2 is XML, in UTF-8 unless its declaration names another encoding.
+        const std::string_view declaration
+            = CImportText::SameName(opening, "<?xml") ? rest.substr(0, rest.find("?>")) : std::string_view();
         const std::string_view encoding = Attribute(declaration, "encoding").value_or("UTF-8");
         if (AnyNamed(encoding, {"UTF-8", "US-ASCII", "USASCII"}))
             m_result.m_encoding = EEncoding::utf8;

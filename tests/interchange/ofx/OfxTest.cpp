@@ -353,6 +353,10 @@ TEST_F(OfxReader, TakesTextOnlyInTheEncodingTheHeaderNames)
                                          : "|" + std::string(c.outcome) + "|2025-1-3|100|D;";
         EXPECT_EQ(batch.IsGood() ? Describe(batch) : batch.Errors().at(0), expected) << c.xml << " " << c.name;
     }
+    // An OFX 2 file that leaves the XML declaration out is UTF-8 all the same.
+    std::string undeclared = Statement(true, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "Caf\xC3\xA9", ""}}}});
+    undeclared.erase(0, undeclared.find("<?OFX"));
+    EXPECT_EQ(Describe(Read(undeclared)), "|Caf\xE9|2025-1-3|100|D;");
     std::string unknown = Statement(false, false, {{"4567", kChecking}});
     unknown.replace(unknown.find("CHARSET:1252"), 12, "CHARSET:437");
     EXPECT_EQ(Read(unknown).Errors(),
