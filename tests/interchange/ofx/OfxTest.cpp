@@ -180,7 +180,7 @@ class CliOfx : public CliLedgerFixture {};
 
 } // namespace
 
-// Through the tool: nothing libofx says reaches the output, and the
+// Through the tool: the output says only what was imported, and the
 // statement is taken whole or not at all, its duplicates passed over.
 TEST_F(CliOfx, ImportsAStatementAndKeepsTheOutputClean)
 {
@@ -212,8 +212,9 @@ TEST_F(CliOfx, LeavesNothingInTheTemporaryFolder)
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
 }
 
-// A card's ACCTID came with a blank libofx added, so a combined download
-// could not be imported at all: the names listed are those a user types.
+// A card's ACCTID was listed with a blank the bank never wrote, so a
+// combined download could not be imported at all: the names listed are
+// those a user types.
 TEST_F(OfxReader, ChoosesACardBesideABankAccountOrAnotherCard)
 {
     for (bool xml : {false, true}) {
@@ -363,7 +364,7 @@ TEST_F(OfxReader, TakesTextOnlyInTheEncodingTheHeaderNames)
               std::vector<std::string>{"Line 6: The statement's character set \"437\" cannot be read."});
 }
 
-// No bank sends these; libofx's parser took minutes over them.
+// No bank sends these; an SGML parser took minutes over them.
 TEST_F(OfxReader, RefusesWorkNoStatementNeeds)
 {
     std::string deep = Statement(false, false, {{"4567", kChecking}});
