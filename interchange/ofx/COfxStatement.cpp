@@ -11,11 +11,11 @@ namespace {
 // The tags the reader looks at; any other is passed over with its content.
 enum class ETag {
     other, ofx, bankStatement, cardStatement, investmentStatement, bankFrom, cardFrom, investmentFrom,
-    transactionList, investmentList, transaction, payee, posted, amount, checkNumber, refNumber, name, memo,
+    transactionList, investmentList, transaction, posted, amount, checkNumber, refNumber, name, memo,
     accountId, bankId
 };
 
-constexpr std::array<std::pair<const char*, ETag>, 19> kTags = {{
+constexpr std::array<std::pair<const char*, ETag>, 18> kTags = {{
     {"OFX", ETag::ofx},
     {"STMTRS", ETag::bankStatement},
     {"CCSTMTRS", ETag::cardStatement},
@@ -26,7 +26,6 @@ constexpr std::array<std::pair<const char*, ETag>, 19> kTags = {{
     {"BANKTRANLIST", ETag::transactionList},
     {"INVTRANLIST", ETag::investmentList},
     {"STMTTRN", ETag::transaction},
-    {"PAYEE", ETag::payee},
     {"DTPOSTED", ETag::posted},
     {"TRNAMT", ETag::amount},
     {"CHECKNUM", ETag::checkNumber},
@@ -43,6 +42,23 @@ ETag TagOf(std::string_view name)
         if (CImportText::SameName(name, known))
             return tag;
     return ETag::other;
+}
+
+// The elements the reader takes, which hold a value and never others: one
+// left empty in SGML is followed by a tag all the same.
+bool IsElement(ETag tag)
+{
+    switch (tag) {
+    case ETag::posted:
+    case ETag::amount:
+    case ETag::checkNumber:
+    case ETag::refNumber:
+    case ETag::name:
+    case ETag::memo:
+    case ETag::accountId:
+    case ETag::bankId: return true;
+    default: return false;
+    }
 }
 
 bool IsStatement(ETag tag)
@@ -102,6 +118,9 @@ private:
     };
 
     void Error(std::size_t line, std::string reason) { m_result.m_errors.emplace_back(line, std::move(reason)); }
+    // The pending start tag, followed by another tag: an element left empty,
+    // or an aggregate. False when the work is refused.
+    bool SettlePending();
     bool Push(const COfxScanner::Token& start);
     void Close(std::string_view name);
     void Pop();
@@ -182,14 +201,13 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
             m_nLastLine = token.m_nLine;
         switch (token.m_kind) {
         case COfxScanner::EKind::start:
-            if (m_pending && !Push(*m_pending))
+            if (!SettlePending())
                 return;
             m_pending = token;
             break;
         case COfxScanner::EKind::empty:
-            if (m_pending && !Push(*m_pending))
+            if (!SettlePending())
                 return;
-            m_pending.reset();
             OnElement(TagOf(token.m_text), {0, 0, false});
             break;
         case COfxScanner::EKind::text:
@@ -218,11 +236,8 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
             Error(token.m_nLine, "The statement is cut short: it ends within a tag.");
             return;
         case COfxScanner::EKind::finished:
-            if (m_pending) {
-                if (!Push(*m_pending))
-                    return;
-                m_pending.reset();
-            }
+            if (!SettlePending())
+                return;
             for (const Transaction& transaction : m_result.m_transactions)
                 if (!transaction.m_bClosed)
                     Error(transaction.m_nLine, "The transaction is not closed by </STMTTRN>.");
@@ -241,6 +256,20 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
             return;
         }
     }
+}
+
+bool COfxStatement::CBuilder::SettlePending()
+{
+    if (!m_pending)
+        return true;
+    const COfxScanner::Token start = *m_pending;
+    m_pending.reset();
+    const ETag tag = TagOf(start.m_text);
+    if (IsElement(tag)) {
+        OnElement(tag, {0, 0, false});
+        return true;
+    }
+    return Push(start);
 }
 
 bool COfxStatement::CBuilder::Push(const COfxScanner::Token& start)
@@ -315,20 +344,17 @@ void COfxStatement::CBuilder::OnElement(ETag tag, const Field& value)
     if (!m_nTransaction)
         return;
     Transaction& transaction = m_result.m_transactions[*m_nTransaction];
+    // At any depth within the transaction: no aggregate of it holds these
+    // but PAYEE, whose NAME, a payee written out in full, stands in for one.
     Field* field = nullptr;
-    if (parent == ETag::transaction) {
-        switch (tag) {
-        case ETag::posted: field = &transaction.m_posted; break;
-        case ETag::amount: field = &transaction.m_amount; break;
-        case ETag::checkNumber: field = &transaction.m_checkNumber; break;
-        case ETag::refNumber: field = &transaction.m_refNumber; break;
-        case ETag::name: field = &transaction.m_name; break;
-        case ETag::memo: field = &transaction.m_memo; break;
-        default: break;
-        }
-    } else if (parent == ETag::payee && tag == ETag::name) {
-        // A payee written out in full stands in for a NAME.
-        field = &transaction.m_name;
+    switch (tag) {
+    case ETag::posted: field = &transaction.m_posted; break;
+    case ETag::amount: field = &transaction.m_amount; break;
+    case ETag::checkNumber: field = &transaction.m_checkNumber; break;
+    case ETag::refNumber: field = &transaction.m_refNumber; break;
+    case ETag::name: field = &transaction.m_name; break;
+    case ETag::memo: field = &transaction.m_memo; break;
+    default: break;
     }
     // The first of a field counts, as the bank put it first.
     if (field && !field->IsPresent())

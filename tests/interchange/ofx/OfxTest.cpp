@@ -364,6 +364,25 @@ TEST_F(OfxReader, TakesTextOnlyInTheEncodingTheHeaderNames)
               std::vector<std::string>{"Line 6: The statement's character set \"437\" cannot be read."});
 }
 
+// SGML leaves an element's end tag out, so an element left empty is followed
+// by the next tag: what comes after it is still the transaction's.
+TEST_F(OfxReader, TakesTheFieldsAfterAnElementLeftEmpty)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<NAME>\r\n<MEMO>fuel\r\n", "|fuel|2025-1-3|100|D;"},
+        {"<CHECKNUM>\r\n<NAME>Shell\r\n<MEMO>\r\n", "|Shell|2025-1-3|100|D;"},
+        {"<SIC>\r\n<NAME>Shell\r\n<MEMO>fuel\r\n", "|Shell - fuel|2025-1-3|100|D;"},
+        {"<PAYEE><NAME>Shell Oil<ADDR1>1 Main St</PAYEE><MEMO>fuel", "|Shell Oil - fuel|2025-1-3|100|D;"},
+        {"<BANKACCTTO><BANKID>1<ACCTID>99<ACCTTYPE>SAVINGS</BANKACCTTO><NAME>Transfer", "|Transfer|2025-1-3|100|D;"},
+    };
+    for (const auto& [fields, read] : cases) {
+        std::string text = Statement(false, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "", ""}}}});
+        text.insert(text.find("</STMTTRN>"), fields);
+        const CImportBatch batch = Read(text);
+        EXPECT_EQ(batch.IsGood() ? Describe(batch) : batch.Errors().at(0), read) << fields;
+    }
+}
+
 // No bank sends these; an SGML parser took minutes over them.
 TEST_F(OfxReader, RefusesWorkNoStatementNeeds)
 {
