@@ -223,12 +223,20 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
         }
         case COfxScanner::EKind::end:
             if (m_pending) {
-                // An element without a value, closed or not.
-                const bool own = CImportText::SameName(m_pending->m_text, token.m_text);
-                OnElement(TagOf(m_pending->m_text), {0, 0, false});
-                m_pending.reset();
-                if (own)
-                    break;
+                const ETag tag = TagOf(m_pending->m_text);
+                if (tag != ETag::other && !IsElement(tag)) {
+                    // An aggregate the reader knows, left empty: opened, then closed.
+                    if (!Push(*m_pending))
+                        return;
+                    m_pending.reset();
+                } else {
+                    // An element without a value, closed or not.
+                    const bool own = CImportText::SameName(m_pending->m_text, token.m_text);
+                    OnElement(tag, {0, 0, false});
+                    m_pending.reset();
+                    if (own)
+                        break;
+                }
             }
             Close(token.m_text);
             break;
