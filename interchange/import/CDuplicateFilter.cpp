@@ -1,7 +1,7 @@
 #include "interchange/import/CDuplicateFilter.h"
 
-#include "platform/core/CWindows1252.h"
 #include "interchange/import/CImportBatch.h"
+#include "platform/core/CWindows1252.h"
 
 #include <algorithm>
 #include <map>

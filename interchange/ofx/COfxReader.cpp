@@ -1,13 +1,15 @@
 #include "interchange/ofx/COfxReader.h"
 
-#include "model/ADate.h"
 #include "interchange/import/CImportBatch.h"
-#include "interchange/values/CImportText.h"
 #include "interchange/ofx/COfxAmount.h"
 #include "interchange/ofx/COfxStatement.h"
 #include "interchange/ofx/COfxText.h"
+#include "interchange/values/CImportText.h"
+#include "model/ADate.h"
+#include "platform/core/CWindows1252.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,9 +60,13 @@ bool Chooses(std::string_view wanted, const Account& account)
 
 std::string AccountNames(const std::vector<Account>& accounts)
 {
+    // Enough to choose from; no statement of a bank names more.
+    constexpr std::size_t kShown = 20;
     std::string names;
-    for (const Account& account : accounts)
-        names += (names.empty() ? "" : ", ") + CImportText::Quoted(account.m_id);
+    for (std::size_t i = 0; i < accounts.size() && i < kShown; ++i)
+        names += (names.empty() ? "" : ", ") + CImportText::Quoted(accounts[i].m_id);
+    if (accounts.size() > kShown)
+        names += " and " + std::to_string(accounts.size() - kShown) + " more";
     return names;
 }
 
@@ -145,16 +151,18 @@ void COfxReader::Read(std::string_view text, CImportBatch& batch, const CImportO
         return;
     }
     // Each statement's account, as one of those the file holds.
+    // Looked up by name, as a hostile file may hold a million statements.
     std::vector<Account> accounts;
+    std::map<std::string, std::size_t> byName;
     std::vector<std::size_t> accountOf(statement.Statements().size());
     for (std::size_t s = 0; s < statement.Statements().size(); ++s) {
         const COfxStatement::Statement& named = statement.Statements()[s];
-        const auto found = std::find_if(accounts.begin(), accounts.end(), [&](const Account& a) {
-            return CImportText::SameName(a.m_id, named.m_accountId);
-        });
-        accountOf[s] = static_cast<std::size_t>(found - accounts.begin());
-        if (found == accounts.end())
+        std::string name(named.m_accountId);
+        std::transform(name.begin(), name.end(), name.begin(), CWindows1252::ToUpper);
+        const auto [found, added] = byName.emplace(std::move(name), accounts.size());
+        if (added)
             accounts.push_back({named.m_bankId, named.m_accountId});
+        accountOf[s] = found->second;
     }
     // Only accounts that hold transactions are offered.
     std::vector<Account> held;

@@ -2,9 +2,12 @@
 
 #include "interchange/ofx/COfxScanner.h"
 #include "interchange/values/CImportText.h"
+#include "model/CLedgerDoc.h"
 
 #include <array>
 #include <optional>
+
+static_assert(COfxStatement::kMaxTransactions == CLedgerDoc::kMaxItems);
 
 namespace {
 
@@ -298,6 +301,11 @@ bool COfxStatement::CBuilder::Push(const COfxScanner::Token& start)
     }
     if (tag == ETag::investmentList)
         ++m_nInvestmentLists;
+    const bool transaction = parent == ETag::investmentList || (tag == ETag::transaction && m_nInvestmentLists == 0);
+    if (transaction && m_result.m_transactions.size() == kMaxTransactions) {
+        Error(start.m_nLine, "The statement holds more than 32,767 transactions, more than a ledger holds.");
+        return false;
+    }
     if (parent == ETag::investmentList) {
         // Buying, selling, income: each child of the list is a transaction.
         Add(start.m_nLine, true);

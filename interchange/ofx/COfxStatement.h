@@ -17,11 +17,13 @@
 // judges a field's value.
 class COfxStatement {
 public:
-    // Bounds on work for a file that no bank sends: a statement of a
-    // ledger's 32,767 transactions takes a few MiB, and OFX nests its
+    // Bounds on work and memory for a file that no bank sends: a statement
+    // of a ledger's 32,767 transactions takes a few MiB, and OFX nests its
     // aggregates about ten deep.
     static constexpr std::size_t kMaxSize = std::size_t{64} << 20;
     static constexpr std::size_t kMaxDepth = 64;
+    // As many as a ledger holds: a statement of more could never be imported whole.
+    static constexpr std::size_t kMaxTransactions = 32767;
 
     enum class EEncoding { utf8, windows1252 };
 

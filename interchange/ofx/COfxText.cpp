@@ -1,7 +1,7 @@
 #include "interchange/ofx/COfxText.h"
 
-#include "platform/core/CWindows1252.h"
 #include "interchange/values/CImportText.h"
+#include "platform/core/CWindows1252.h"
 
 #include <charconv>
 #include <optional>

@@ -399,6 +399,15 @@ TEST_F(OfxReader, RefusesWorkNoStatementNeeds)
     EXPECT_EQ(Read(deep).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(deep, "<X>"))
                                                             + ": The statement nests its aggregates deeper than 64 "
                                                               "levels; no bank's statement does."});
+    // More transactions than a ledger holds: refused at the first past the bound.
+    std::string many = Statement(false, false, {{"4567", kChecking}});
+    std::string transactions;
+    for (int i = 0; i < 32767; ++i)
+        transactions += "<STMTTRN><DTPOSTED>20250101<TRNAMT>1</STMTTRN>";
+    many.insert(many.find("<STMTTRN>"), transactions);
+    EXPECT_EQ(Read(many).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(many, "<STMTTRN>", 32768))
+                                                            + ": The statement holds more than 32,767 transactions, "
+                                                              "more than a ledger holds."});
     std::string large = Statement(false, false, {{"4567", kChecking}});
     large.insert(large.find("<STMTTRN>"), std::string((std::size_t{64} << 20) + 1 - large.size(), ' '));
     EXPECT_EQ(Read(large).Errors(),
