@@ -15,7 +15,7 @@ namespace {
 using Key = std::tuple<std::uint32_t, std::int64_t, std::string>;
 
 // A ledger entry not yet answering for an incoming one, by its code: a view
-// into the record's bytes, which outlive the filter's work.
+// into the ledger's texts, which outlive the filter's work.
 struct Held {
     std::string_view m_code;
     bool m_bTaken = false;
@@ -39,13 +39,28 @@ Key KeyOf(const Entry& entry)
     return {entry.GetDateOrder(), entry.GetView().GetSignedAmount(), MemoKey(entry.GetMemo())};
 }
 
-} // namespace
+Key KeyOf(const CEntryView& entry)
+{
+    return {entry.GetDateOrder(), entry.GetSignedAmount(), MemoKey(entry.m_memo)};
+}
 
-std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImportBatch& batch)
+template <typename Entry>
+std::string_view CodeOf(const Entry& entry)
+{
+    return entry.GetCode();
+}
+
+std::string_view CodeOf(const CEntryView& entry)
+{
+    return entry.m_code;
+}
+
+template <typename Ledger>
+std::size_t RemoveHeld(const Ledger& ledger, CImportBatch& batch)
 {
     std::map<Key, std::vector<Held>> held;
-    for (const CLedgerRecord& record : ledger)
-        held[KeyOf(record)].push_back({record.GetCode(), false});
+    for (const auto& entry : ledger)
+        held[KeyOf(entry)].push_back({CodeOf(entry), false});
     return batch.Remove([&](const CPackedEntry& entry) {
         const auto found = held.find(KeyOf(entry));
         if (found == held.end())
@@ -64,4 +79,16 @@ std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImp
         match->m_bTaken = true;
         return true;
     });
+}
+
+} // namespace
+
+std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImportBatch& batch)
+{
+    return RemoveHeld(ledger, batch);
+}
+
+std::size_t CDuplicateFilter::Remove(std::span<const CEntryView> ledger, CImportBatch& batch)
+{
+    return RemoveHeld(ledger, batch);
 }

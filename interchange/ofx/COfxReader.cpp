@@ -187,6 +187,10 @@ void COfxReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     } else if (held.size() > 1) {
         batch.AddError(1, "The statement holds the transactions of several accounts: " + AccountNames(held)
                               + ". Choose one with --account ACCTID.");
+        std::vector<std::string> offered;
+        for (const Account& account : held)
+            offered.emplace_back(account.m_id);
+        batch.OfferAccounts(std::move(offered));
         return;
     }
     COfxEntries entries(batch, statement);

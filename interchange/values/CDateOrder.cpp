@@ -87,6 +87,7 @@ std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
         return m_chosen;
     if (!m_strConflict.empty()) {
         batch.AddError(m_nConflictLine, m_strConflict);
+        batch.OfferDateOrders();
         return std::nullopt;
     }
     // The year's place decides only where it names one order.
@@ -101,6 +102,7 @@ std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
                 return order;
     batch.AddError(m_nFirstLine, "The dates fit " + Names(fits, " and ") + " order alike, and the regional settings (sShortDate) read "
                                      + kNames[static_cast<int>(settings)] + "." + kChoose);
+    batch.OfferDateOrders();
     return std::nullopt;
 }
 
