@@ -1,13 +1,13 @@
 #include "display/CLedgerBalanceColumn.h"
 
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
 #include "model/AMoney.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/gfx/CDC.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "resources/ResourceIds.h"
+#include "rows/CRowLayout.h"
 
 #include <array>
 #include <limits>

@@ -1,13 +1,13 @@
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/gfx/CSystemColors.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CCmdUI.h"
 #include "resources/ResourceIds.h"
+#include "rows/CRowLayout.h"
 #include "tests/display/CPaintSpy.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 #include "tests/support/CRecordingDC.h"
 
 #include <QAccessible>
