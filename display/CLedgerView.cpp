@@ -2,6 +2,7 @@
 
 #include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CClientDC.h"
@@ -33,7 +34,7 @@ CLedgerView::CLedgerView()
 std::filesystem::path CLedgerView::ProfilePath()
 {
     const CWinApp* app = CWinApp::GetApp();
-    return app ? app->GetProfilePath() : CProfile::ResolvePrivateProfile("folvane.ini");
+    return app ? app->GetProfilePath() : CConfigFolder::ResolvePrivateProfile("folvane.ini");
 }
 
 std::span<const CCmdTarget::CommandEntry> CLedgerView::GetCommandMap() const
