@@ -34,6 +34,12 @@ CSize CLedgerTotalView::GetRequiredSize()
 void CLedgerTotalView::OnUpdate(CView*, std::int32_t, CObject*)
 {
     Invalidate();
+    // A reader hears of the total when its text changes, not at each
+    // exchange of a sort.
+    std::string text = AccessibleCellText(0, 1);
+    if (text == m_strTotalTold)
+        return;
+    m_strTotalTold = std::move(text);
     CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
 }
 
