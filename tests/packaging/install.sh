@@ -39,6 +39,8 @@ for page in "${pages[@]}"; do
     grep -q '/usr/share/folvane/sample.fvn' "$E2E_WORK/$page.txt" || e2e_fail "$page(1) does not name the sample"
 done
 grep -q -- '--skip-duplicates' "$E2E_WORK/folvane-cli.txt" || e2e_fail "folvane-cli(1) lacks the import options"
+[ "$gui" != 1 ] || tr -s ' \n' ' ' <"$E2E_WORK/folvane.txt" | grep -q 'or the display was lost' ||
+    e2e_fail "folvane(1) does not give the status of a display lost"
 
 # Bash completes the commands, each command's options not yet given and
 # ledger files.
