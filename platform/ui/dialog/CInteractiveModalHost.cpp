@@ -10,9 +10,11 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -112,6 +114,15 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     dialog.setProperty(CHelpRequest::kHelpContextProperty,
                        HID_BASE_RESOURCE + (request.m_bOpen ? IDD_FILE_OPEN : IDD_FILE_SAVE));
     dialog.installEventFilter(new CHelpKeyFilter(&dialog));
+    // Qt's details view gives Size, Type and Date Modified fixed widths that
+    // cut their texts ("154…tes"): they take what their texts need, and the
+    // name what is left.
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     QStringList filters;
     for (const auto& filter : request.m_filters)
         filters << QtFilter(filter);
