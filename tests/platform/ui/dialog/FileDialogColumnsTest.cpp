@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -25,6 +26,9 @@ TEST(FileDialogColumns, SizeTypeAndDateModifiedAreNotCut)
 {
     CQtTestApp::Ensure();
     CTempHome home;
+    // Qt keeps the columns' widths for its next file dialog: this one starts
+    // from none.
+    ::setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
     const auto folder = home.Path() / "ledgers";
     std::filesystem::create_directories(folder);
     for (const auto& [name, size] : {std::pair{"household budget for the year.fvn", 1540}, std::pair{"b.fvn", 12}})
@@ -43,7 +47,16 @@ TEST(FileDialogColumns, SizeTypeAndDateModifiedAreNotCut)
         auto* view = dialog->findChild<QTreeView*>("treeView");
         auto* model = dialog->findChild<QFileSystemModel*>();
         ASSERT_TRUE(view && model);
-        seen = QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; });
+        // Both files listed with their details, which arrive after them.
+        seen = QTest::qWaitFor([&] {
+            if (model->rowCount(view->rootIndex()) != 2)
+                return false;
+            for (int column = 1; column < model->columnCount(); ++column)
+                for (int row = 0; row < 2; ++row)
+                    if (model->index(row, column, view->rootIndex()).data().toString().isEmpty())
+                        return false;
+            return true;
+        });
         // The texts that do not fit their columns, once the view is laid out.
         const auto cutTexts = [&] {
             std::vector<std::string> texts;
@@ -65,6 +78,7 @@ TEST(FileDialogColumns, SizeTypeAndDateModifiedAreNotCut)
     });
     CInteractiveModalHost host;
     EXPECT_FALSE(host.ChooseFile(request));
+    ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_TRUE(seen);
     EXPECT_EQ(cut, std::vector<std::string>{});
 }
