@@ -1,7 +1,7 @@
 #include "display/CLedgerTotalView.h"
 
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CClientDC.h"
@@ -9,8 +9,6 @@
 #include "platform/ui/gfx/CSystemColors.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
-
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerTotalView, CView, -1)
 
 CLedgerDoc* CLedgerTotalView::GetLedger() const
 {
@@ -34,13 +32,12 @@ CSize CLedgerTotalView::GetRequiredSize()
 void CLedgerTotalView::OnUpdate(CView*, std::int32_t, CObject*)
 {
     Invalidate();
-    // A reader hears of the total when its text changes, not at each
-    // exchange of a sort.
-    std::string text = AccessibleCellText(0, 1);
-    if (text == m_strTotalTold)
-        return;
-    m_strTotalTold = std::move(text);
-    CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
+    // A screen reader hears the total when its text changes, and only then.
+    std::string told = AccessibleCellText(0, 1);
+    if (told != m_strTotalTold) {
+        m_strTotalTold = std::move(told);
+        CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
+    }
 }
 
 void CLedgerTotalView::OnDraw(CDC* pDC)

@@ -16,8 +16,6 @@ class CLedgerDoc;
 // have changed its text since the last paint. Assistive technology sees it as
 // a table of one row: the label and the total.
 class CLedgerTotalView : public CView, public CAccessibleTableSource {
-    FOLVANE_DECLARE_DYNCREATE(CLedgerTotalView)
-
 public:
     CLedgerDoc* GetLedger() const;
 
@@ -37,6 +35,6 @@ public:
     int AccessibleCurrentRow() const override;
 
 private:
-    // The total's text as screen readers were last told it.
+    // The total's text as a screen reader was last told it.
     std::string m_strTotalTold;
 };

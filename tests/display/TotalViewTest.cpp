@@ -4,7 +4,7 @@
 #include "tests/support/CRecordingDC.h"
 #include "platform/ui/gfx/CSystemColors.h"
 #include "tests/display/CPaintSpy.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 
 #include <QTest>
 

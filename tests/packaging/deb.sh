@@ -19,7 +19,7 @@ awk '{print $6}' "$work/contents" >"$work/names"
 dpkg-deb -I "$deb"
 paths=(./usr/bin/folvane-cli ./usr/libexec/folvane/folvane-cli-ofx ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/doc/folvane/copyright
     ./usr/share/doc/folvane/changelog.gz ./usr/share/bash-completion/completions/folvane-cli
-    ./usr/share/folvane/sample.fvn)
+    ./usr/share/folvane/sample.fvn ./usr/share/lintian/overrides/folvane)
 [ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/libexec/folvane/folvane-cli-print ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
     ./usr/share/applications/folvane.desktop ./usr/share/mime/packages/folvane.xml
     ./usr/share/icons/hicolor/32x32/apps/folvane.png ./usr/share/icons/hicolor/scalable/apps/folvane.svg
@@ -41,11 +41,20 @@ if [ "$gui" = 1 ]; then
     done
 fi
 
-# Debian's own checks: no error and no warning.
+# Debian's own checks: no error and no warning; and down to the pedantic
+# ones, none of the tags of a binary built without Debian's hardening flags,
+# of a desktop entry a search cannot find, or of a spelling the package has
+# not answered for (an override says why and hides its tag).
 if command -v lintian >/dev/null; then
-    lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     cat "$work/lintian.log"
+    for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie \
+        desktop-entry-lacks-keywords-entry spelling-error-in-binary; do
+        if grep -q "^.: folvane: $tag " "$work/lintian.log"; then
+            fail "lintian: $(grep "^.: folvane: $tag " "$work/lintian.log")"
+        fi
+    done
 fi
 
 root="$work/root"

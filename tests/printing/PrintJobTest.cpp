@@ -1,4 +1,4 @@
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/gfx/CFont.h"
 #include "tests/support/CRecordingDC.h"

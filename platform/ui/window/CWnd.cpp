@@ -16,13 +16,6 @@ constexpr const char* kBridgeProperty = "folvaneBridge";
 
 } // namespace
 
-const CRuntimeClass CWnd::classCWnd = {"CWnd", -1, nullptr, &CObject::classCObject};
-
-const CRuntimeClass* CWnd::GetRuntimeClass() const
-{
-    return &classCWnd;
-}
-
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
@@ -40,7 +33,6 @@ bool CWnd::Create(unsigned long dwStyle, const CRect& rect, CWnd* pParentWnd, un
 {
     if (m_pWidget)
         return false;
-    m_dwStyle = dwStyle;
     m_pParent = pParentWnd;
     m_nID = nID;
     QWidget* parentWidget = pParentWnd ? pParentWnd->GetClientWidget() : nullptr;
