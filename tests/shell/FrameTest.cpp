@@ -389,10 +389,13 @@ TEST_F(FrameTest, AboutBoxIsTemplate100)
 TEST_F(FrameTest, FindEndsTheEditMenuAndTheBalanceColumnFollowsSplitColor)
 {
     Start();
+    // As the menu shows them: the text, and the key text at the right.
     const auto items = [this](int menu) {
         QStringList texts;
-        for (QAction* action : Frame()->GetMenu(menu)->actions())
-            texts << (action->isSeparator() ? "-" : action->text());
+        for (QAction* action : Frame()->GetMenu(menu)->actions()) {
+            const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+            texts << (action->isSeparator() ? "-" : keys.isEmpty() ? action->text() : action->text() + '\t' + keys);
+        }
         return texts.join('|').toStdString();
     };
     EXPECT_EQ(items(1), "&Undelete\tCtrl+Z|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|-|&Edit Entry...\tEnter|"

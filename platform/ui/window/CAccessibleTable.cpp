@@ -126,6 +126,14 @@ void CAccessibleTable::NotifyRowsChanged(QWidget* widget, int nFirst, int nLast)
     }
 }
 
+void CAccessibleTable::NotifyRowCountChanged(QWidget* widget)
+{
+    const CAccessibleTableSource* source = IsListened() ? SourceOf(widget) : nullptr;
+    if (source)
+        TellRows(widget, QAccessibleTableModelChangeEvent::ModelReset, 0, source->AccessibleRowCount() - 1,
+                 QAccessible::NameChanged);
+}
+
 void CAccessibleTable::NotifyRowsInserted(QWidget* widget, int nFirst, int nLast)
 {
     TellRows(widget, QAccessibleTableModelChangeEvent::RowsInserted, nFirst, nLast, QAccessible::ObjectCreated);
@@ -140,7 +148,7 @@ void CAccessibleTable::TellRows(QWidget* widget, QAccessibleTableModelChangeEven
                                 int nLast, QAccessible::Event cellEvent)
 {
     const CAccessibleTableSource* source = IsListened() ? SourceOf(widget) : nullptr;
-    if (!source || nFirst > nLast)
+    if (!source || (nFirst > nLast && type != QAccessibleTableModelChangeEvent::ModelReset))
         return;
     if (nLast - nFirst >= kRowsToldOneByOne)
         type = QAccessibleTableModelChangeEvent::ModelReset;

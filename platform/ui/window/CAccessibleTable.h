@@ -28,6 +28,8 @@ public:
     // The texts of rows nFirst to nLast changed; a wide range is told as a
     // new table.
     static void NotifyRowsChanged(QWidget* widget, int nFirst, int nLast);
+    // The table changed as a whole (a column came or went): told as a new table.
+    static void NotifyRowCountChanged(QWidget* widget);
     // Rows nFirst to nLast were added, at the end of the table.
     static void NotifyRowsInserted(QWidget* widget, int nFirst, int nLast);
     // Rows nFirst to nLast, at the end of the table, are about to go: called
