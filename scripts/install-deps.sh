@@ -16,6 +16,7 @@ test=(
   clang libclang-rt-14-dev libfuzzer-14-dev
   dpkg-dev file desktop-file-utils shared-mime-info libglib2.0-bin
   lintian appstream man-db bash-completion locales
+  dbus at-spi2-core python3-pyatspi
 )
 
 case ${1:-test} in
