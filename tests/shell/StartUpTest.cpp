@@ -5,6 +5,9 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CProfile.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using StartUpTest = CAppFixture;
@@ -50,7 +53,11 @@ TEST_F(StartUpTest, EveryStartRegistersTheFileTypeForThisProgram)
     EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile"), "Folvane File");
     EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn"), "folvanefile");
     EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "data" / "applications" / "folvanefile.desktop"));
-    EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "data" / "mime" / "packages" / "folvanefile.xml"));
+    std::ifstream in(m_home.Path() / "data" / "mime" / "packages" / "folvanefile.xml");
+    const std::string mime((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(mime.find("<glob pattern=\"*.fvn\"/>"), std::string::npos) << mime;
+    // A ledger is known by its signature also without its extension.
+    EXPECT_NE(mime.find("<match type=\"string\" offset=\"0\" value=\"FOLV\"/>"), std::string::npos) << mime;
 }
 
 TEST_F(StartUpTest, ALongProgramPathIsRegisteredWhole)

@@ -24,6 +24,13 @@ std::string& AppTitle()
     return title;
 }
 
+// The signature each MIME type's files start with, by MIME type.
+std::map<std::string, std::string>& Signatures()
+{
+    static std::map<std::string, std::string> signatures;
+    return signatures;
+}
+
 std::string XmlEscaped(std::string_view text)
 {
     std::string out;
@@ -158,6 +165,25 @@ bool HandlesType(const std::map<std::string, std::string>& entry, const std::str
     return types != entry.end() && (";" + types->second + ";").find(";" + mimeType + ";") != std::string::npos;
 }
 
+// The MIME package's rule for a file of the type by any name: its signature
+// at the start, as the installed package gives it.
+std::string MagicOf(const std::string& mimeType)
+{
+    const auto signature = Signatures().find(mimeType);
+    if (signature == Signatures().end() || signature->second.empty())
+        return {};
+    // A backslash starts an escape in a magic string.
+    std::string value;
+    for (char c : signature->second) {
+        if (c == '\\')
+            value += '\\';
+        value += c;
+    }
+    return "    <magic priority=\"50\">\n"
+           "      <match type=\"string\" offset=\"0\" value=\"" + XmlEscaped(value) + "\"/>\n"
+           "    </magic>\n";
+}
+
 } // namespace
 
 std::filesystem::path CDesktopDatabase::DataHome()
@@ -225,6 +251,7 @@ void CDesktopDatabase::Reflect(std::string_view changedKey)
                             "  <mime-type type=\"" + mimeType + "\">\n"
                             "    <comment>" + XmlEscaped(typeName) + "</comment>\n"
                             "    <glob pattern=\"*" + XmlEscaped(changedKey) + "\"/>\n"
+                            + MagicOf(mimeType) +
                             "  </mime-type>\n"
                             "</mime-info>\n";
     const auto data = DataHome();
@@ -265,4 +292,9 @@ void CDesktopDatabase::Reflect(std::string_view changedKey)
 void CDesktopDatabase::SetAppTitle(std::string appTitle)
 {
     AppTitle() = std::move(appTitle);
+}
+
+void CDesktopDatabase::SetFileSignature(std::string_view typeId, std::string signature)
+{
+    Signatures()[MimeTypeFor(typeId)] = std::move(signature);
 }

@@ -5,11 +5,12 @@
 #include <string_view>
 
 // The desktop's own database of file types (freedesktop.org): a MIME type for
-// each registered extension and a desktop entry that opens it with the
-// registered command, both under $XDG_DATA_HOME (else ~/.local/share). The
-// entry is left out when the program's installed entry already opens the
-// type with the same program; otherwise it bears the installed entry's name
-// and icon (else the application's title and the program's name as icon).
+// each registered extension (known by its file signature too, where one is
+// set) and a desktop entry that opens it with the registered command, both
+// under $XDG_DATA_HOME (else ~/.local/share). The entry is left out when the
+// program's installed entry already opens the type with the same program;
+// otherwise it bears the installed entry's name and icon (else the
+// application's title and the program's name as icon).
 class CDesktopDatabase {
 public:
     // Called after a registry key changed: when it is an extension whose type
@@ -19,6 +20,10 @@ public:
     // The application's title (program text), the entry's name when no
     // installed entry gives one; the application object sets it.
     static void SetAppTitle(std::string appTitle);
+    // The bytes every file of the type id starts with, by which the desktop
+    // knows such a file without its extension; set before the type is
+    // registered.
+    static void SetFileSignature(std::string_view typeId, std::string signature);
 
     static std::filesystem::path DataHome();
     // "application/x-" and the type id, in the letters a MIME type may hold.

@@ -118,6 +118,8 @@ TEST(RegistrationTest, ValuesGoToTheStoreAndTheTypeToTheDesktop)
     CTempHome home;
     const auto data = home.Path() / "data";
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (home.Path() / "system").c_str(), 1);
+    CDesktopDatabase::SetFileSignature("FolvaneFile", "FOLV");
     const std::string command = "/opt/Folvane 1.0/folvane %1";
     EXPECT_EQ(CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command", REG_SZ,
                                      command),
@@ -143,7 +145,41 @@ TEST(RegistrationTest, ValuesGoToTheStoreAndTheTypeToTheDesktop)
     EXPECT_NE(mime.find("<mime-type type=\"application/x-folvanefile\">"), std::string::npos);
     EXPECT_NE(mime.find("<glob pattern=\"*.fvn\"/>"), std::string::npos);
     EXPECT_NE(mime.find("<comment>Folvane File</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<magic priority=\"50\">\n      <match type=\"string\" offset=\"0\" value=\"FOLV\"/>\n"
+                        "    </magic>\n"),
+              std::string::npos)
+        << mime;
+    ::unsetenv("XDG_DATA_DIRS");
     ::unsetenv("XDG_DATA_HOME");
+}
+
+// The desktop itself, through the per-user MIME package alone, takes a
+// ledger without its extension for one by its signature.
+TEST(RegistrationTest, TheDesktopKnowsALedgerByItsSignature)
+{
+    if (std::system("command -v update-mime-database >/dev/null && command -v gio >/dev/null") != 0)
+        GTEST_SKIP() << "no update-mime-database or gio";
+    CTempHome home;
+    const auto data = home.Path() / "data";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (home.Path() / "system").c_str(), 1);
+    CDesktopDatabase::SetFileSignature("folvanefile", "FOLV");
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command", REG_SZ,
+                           "/opt/folvane %1");
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile", REG_SZ, "Folvane File");
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn", REG_SZ, "folvanefile");
+    ::unsetenv("XDG_DATA_DIRS");
+    ::unsetenv("XDG_DATA_HOME");
+    std::ofstream(home.Path() / "ledger-without-extension", std::ios::binary) << std::string("FOLV\0\0", 6);
+    const std::string env = "XDG_DATA_HOME='" + data.string() + "' XDG_DATA_DIRS=/usr/share ";
+    ASSERT_EQ(std::system((env + "update-mime-database '" + (data / "mime").string() + "'").c_str()), 0);
+    const std::string typeFile = (home.Path() / "type").string();
+    ASSERT_EQ(std::system((env + "gio info -a standard::content-type '"
+                           + (home.Path() / "ledger-without-extension").string() + "' >'" + typeFile + "'")
+                              .c_str()),
+              0);
+    EXPECT_NE(ReadText(typeFile).find("standard::content-type: application/x-folvanefile"), std::string::npos)
+        << ReadText(typeFile);
 }
 
 // The per-user entry is left out where the installed one already opens the
