@@ -60,6 +60,28 @@ TEST_F(StartUpTest, EveryStartRegistersTheFileTypeForThisProgram)
     EXPECT_NE(mime.find("<match type=\"string\" offset=\"0\" value=\"FOLV\"/>"), std::string::npos) << mime;
 }
 
+// Once the package is installed, its entry opens ledgers: a start of any
+// copy takes away the entry an earlier one left, here of a build tree since
+// deleted, which would otherwise keep the files from the installed program.
+TEST_F(StartUpTest, AStartLeavesLedgersToTheInstalledEntry)
+{
+    const auto installedProgram = m_home.Path() / "usr" / "bin" / "folvane";
+    for (const char* folder : {"usr/bin", "system/applications", "data/applications"})
+        std::filesystem::create_directories(m_home.Path() / folder);
+    m_home.WriteFile("usr/bin/folvane", "#!/bin/sh\n");
+    std::filesystem::permissions(installedProgram, std::filesystem::perms::owner_all);
+    m_home.WriteFile("system/applications/folvane.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Folvane\nExec=\"" + installedProgram.string()
+                         + "\" %f\nMimeType=application/x-folvanefile;\n");
+    const auto entry = m_home.Path() / "data" / "applications" / "folvanefile.desktop";
+    m_home.WriteFile("data/applications/folvanefile.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Folvane\nExec=\"/gone/build/folvane\" %f\n"
+                     "MimeType=application/x-folvanefile;\nNoDisplay=true\n");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn"), "folvanefile");
+}
+
 TEST_F(StartUpTest, ALongProgramPathIsRegisteredWhole)
 {
     const auto program = m_home.Path() / std::string(300, 'p') / "folvane";

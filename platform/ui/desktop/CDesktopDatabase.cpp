@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -147,16 +148,18 @@ std::map<std::string, std::string> InstalledEntry(const std::filesystem::path& p
     return {};
 }
 
-bool RunsProgram(const std::map<std::string, std::string>& entry, const std::filesystem::path& program)
+// Whether the program an entry's Exec value runs is there to run, found by
+// its path or on PATH as a desktop would.
+bool ProgramExists(const std::map<std::string, std::string>& entry)
 {
     const auto exec = entry.find("Exec");
     if (exec == entry.end())
         return false;
-    std::filesystem::path runs = ExecProgram(exec->second);
+    const std::filesystem::path runs = ExecProgram(exec->second);
     if (!runs.has_parent_path())
-        runs = QStandardPaths::findExecutable(QString::fromStdString(runs.string())).toStdString();
+        return !QStandardPaths::findExecutable(QString::fromStdString(runs.string())).isEmpty();
     std::error_code ec;
-    return !runs.empty() && std::filesystem::equivalent(runs, program, ec);
+    return std::filesystem::is_regular_file(runs, ec) && ::access(runs.c_str(), X_OK) == 0;
 }
 
 bool HandlesType(const std::map<std::string, std::string>& entry, const std::string& mimeType)
@@ -258,13 +261,13 @@ void CDesktopDatabase::Reflect(std::string_view changedKey)
     if (WriteIfChanged(data / "mime" / "packages" / (fileStem + ".xml"), xml))
         RunIfInstalled("update-mime-database", data / "mime");
 
-    // An installed entry that runs this program and opens the type already
-    // does all a second one would; a second would stand beside it in every
-    // "Open With" list.
+    // Where an installed entry opens the type, the files are the installed
+    // program's: an entry of ours would take them over from it (also one a
+    // build tree or a program since removed left), and outlive the package.
     const std::filesystem::path program = ProgramOf(*command);
     const auto installed = InstalledEntry(program);
     const std::filesystem::path entryPath = data / "applications" / (fileStem + ".desktop");
-    if (RunsProgram(installed, program) && HandlesType(installed, mimeType)) {
+    if (HandlesType(installed, mimeType) && ProgramExists(installed)) {
         std::error_code ec;
         if (std::filesystem::remove(entryPath, ec))
             RunIfInstalled("update-desktop-database", data / "applications");

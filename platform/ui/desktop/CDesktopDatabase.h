@@ -7,10 +7,12 @@
 // The desktop's own database of file types (freedesktop.org): a MIME type for
 // each registered extension (known by its file signature too, where one is
 // set) and a desktop entry that opens it with the registered command, both
-// under $XDG_DATA_HOME (else ~/.local/share). The entry is left out when the
-// program's installed entry already opens the type with the same program;
-// otherwise it bears the installed entry's name and icon (else the
-// application's title and the program's name as icon).
+// under $XDG_DATA_HOME (else ~/.local/share). The entry is written only where
+// no installed entry (the program's own, named as its file is, in
+// $XDG_DATA_DIRS) opens the type with a program that is there; where one does,
+// an entry of ours is removed, whichever program it names. Otherwise it bears
+// the installed entry's name and icon (else the application's title and the
+// program's name as icon).
 class CDesktopDatabase {
 public:
     // Called after a registry key changed: when it is an extension whose type

@@ -182,14 +182,16 @@ TEST(RegistrationTest, TheDesktopKnowsALedgerByItsSignature)
         << ReadText(typeFile);
 }
 
-// The per-user entry is left out where the installed one already opens the
-// type with the same program; else it bears the installed entry's name and
-// icon, or the application's, and is a valid desktop entry either way.
+// The per-user entry is left out where an installed one opens the type with
+// a program that is there, whichever it is (a build tree run after the
+// package was installed); else it bears the installed entry's name and icon,
+// or the application's, and is a valid desktop entry either way. An entry an
+// earlier start left, of a program since removed, never stays.
 TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
 {
     struct Case {
         const char* what;
-        const char* installedExec; // null: no installed entry; "$P": this program
+        const char* installedExec; // null: no installed entry; "$P": this program; "$O": another one
         const char* installedTypes;
         const char* name;          // of the per-user entry; null: none written
         const char* icon;
@@ -198,7 +200,10 @@ TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
         {"none installed", nullptr, nullptr, "Folvane", "folvane"},
         {"installed, same program", "\"$P\" %f", "application/x-folvanefile;", nullptr, nullptr},
         {"installed, same program on PATH", "folvane %f", "text/plain;application/x-folvanefile;", nullptr, nullptr},
-        {"installed, another program", "/usr/games/other %f", "application/x-folvanefile;", "Folvane Ledger",
+        {"installed, another program", "\"$O\" %f", "application/x-folvanefile;", nullptr, nullptr},
+        {"installed, its program gone", "/usr/games/gone %f", "application/x-folvanefile;", "Folvane Ledger",
+         "folvane-installed"},
+        {"installed, program not on PATH", "gone-folvane %f", "application/x-folvanefile;", "Folvane Ledger",
          "folvane-installed"},
         {"installed, same program, not the type", "\"$P\" %f", "text/plain;", "Folvane Ledger", "folvane-installed"},
     };
@@ -210,20 +215,27 @@ TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
         const auto bin = home.Path() / "bin";
         std::filesystem::create_directories(bin);
         const auto program = bin / "folvane";
-        std::ofstream(program) << "#!/bin/sh\n";
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        const auto other = home.Path() / "folvane";
+        for (const auto& executable : {program, other}) {
+            std::ofstream(executable) << "#!/bin/sh\n";
+            std::filesystem::permissions(executable, std::filesystem::perms::owner_all);
+        }
         const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("XDG_DATA_HOME", data.c_str(), 1);
         ::setenv("XDG_DATA_DIRS", system.c_str(), 1);
         ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
-        // A stale entry of an earlier start.
+        // The entry of an earlier start, whose program is gone.
         std::filesystem::create_directories(data / "applications");
-        std::ofstream(data / "applications" / "folvanefile.desktop") << "[Desktop Entry]\nName=Folvane File\n";
+        std::ofstream(data / "applications" / "folvanefile.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Folvane File\nExec=\"/gone/build/folvane\" %f\n"
+               "MimeType=application/x-folvanefile;\nNoDisplay=true\n";
         if (c.installedExec) {
             std::filesystem::create_directories(system / "applications");
             std::string exec = c.installedExec;
             if (const auto at = exec.find("$P"); at != std::string::npos)
                 exec.replace(at, 2, program.string());
+            if (const auto at = exec.find("$O"); at != std::string::npos)
+                exec.replace(at, 2, other.string());
             std::ofstream(system / "applications" / "folvane.desktop")
                 << "[Desktop Entry]\nType=Application\nName=Folvane Ledger\nExec=" << exec
                 << "\nIcon=folvane-installed\nMimeType=" << c.installedTypes << "\n";
@@ -241,6 +253,7 @@ TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
             continue;
         }
         const std::string entry = ReadText(entryPath);
+        EXPECT_NE(entry.find("\nExec=\"" + program.string() + "\" %f\n"), std::string::npos) << c.what << "\n" << entry;
         EXPECT_NE(entry.find(std::string("\nName=") + c.name + "\n"), std::string::npos) << c.what << "\n" << entry;
         EXPECT_NE(entry.find(std::string("\nIcon=") + c.icon + "\n"), std::string::npos) << c.what << "\n" << entry;
         EXPECT_EQ(std::system(("desktop-file-validate '" + entryPath.string() + "'").c_str()), 0) << c.what;
