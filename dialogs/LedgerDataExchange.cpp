@@ -34,9 +34,17 @@ void RefuseMoney(CDataExchange* pDX, unsigned nIDC, const AMoney& value)
 
 void DDX_Money(CDataExchange* pDX, unsigned nIDC, AMoney& value)
 {
-    if (!pDX->m_bSaveAndValidate)
+    if (!pDX->m_bSaveAndValidate) {
         pDX->m_pDlgWnd->SetDlgItemText(nIDC, value.Format());
-    else if (!value.Parse(Typed(*pDX->m_pDlgWnd, nIDC).c_str()))
+        return;
+    }
+    const std::string typed = Typed(*pDX->m_pDlgWnd, nIDC);
+    // The value's own text, untouched, stands for the value: read as typed
+    // text it can give another amount, where the decimal separator is empty
+    // or is also the thousands separator ("12,50$" read as 1250 units).
+    if (typed == value.Format())
+        return;
+    if (!value.Parse(typed.c_str()))
         RefuseMoney(pDX, nIDC, value);
 }
 

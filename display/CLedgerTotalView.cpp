@@ -1,7 +1,7 @@
 #include "display/CLedgerTotalView.h"
 
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CClientDC.h"
@@ -9,8 +9,6 @@
 #include "platform/ui/gfx/CSystemColors.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
-
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerTotalView, CView, -1)
 
 CLedgerDoc* CLedgerTotalView::GetLedger() const
 {
@@ -31,13 +29,8 @@ CSize CLedgerTotalView::GetRequiredSize()
     return {0, row.cy};
 }
 
-void CLedgerTotalView::OnUpdate(CView*, std::int32_t lHint, CObject*)
+void CLedgerTotalView::OnUpdate(CView*, std::int32_t, CObject*)
 {
-    const CLedgerDoc* doc = GetLedger();
-    const std::optional<std::int64_t> total = doc ? std::optional<std::int64_t>(doc->GetTotal().GetAmount()) : std::nullopt;
-    if (lHint != 0 && total == m_lTotalShown)
-        return;
-    m_lTotalShown = total;
     Invalidate();
     CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
 }

@@ -5,19 +5,16 @@
 #include "platform/ui/docview/CView.h"
 
 #include <cstdint>
-#include <optional>
 
 class CLedgerDoc;
 
 // The one-line pane under the ledger: "Total:" and the ledger's total in the
 // credit column, red when negative. It takes no input (the pane container
-// makes it disabled) and is repainted whole when the ledger is replaced
-// (hint 0) or its total changes; a change of rows that leaves the total alone
-// (each exchange of a sort) does not repaint it. Assistive technology sees it
-// as a table of one row: the label and the total.
+// makes it disabled) and is repainted whole at every change the ledger
+// announces, also one that leaves the total alone: the regional settings may
+// have changed its text since the last paint. Assistive technology sees it as
+// a table of one row: the label and the total.
 class CLedgerTotalView : public CView, public CAccessibleTableSource {
-    FOLVANE_DECLARE_DYNCREATE(CLedgerTotalView)
-
 public:
     CLedgerDoc* GetLedger() const;
 
@@ -35,8 +32,4 @@ public:
     std::string AccessibleCellText(int nRow, int nColumn) const override;
     CRect AccessibleCellRect(int nRow, int nColumn) const override;
     int AccessibleCurrentRow() const override;
-
-private:
-    // The total at the last repaint asked for.
-    std::optional<std::int64_t> m_lTotalShown;
 };

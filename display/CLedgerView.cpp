@@ -1,6 +1,6 @@
 #include "display/CLedgerView.h"
 
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/window/CAccessibleTable.h"
@@ -23,8 +23,6 @@ constexpr const char* kSection = "Window";
 constexpr const char* kSplitColorKey = "UseSplitColor";
 
 } // namespace
-
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerView, CView, -1)
 
 CLedgerView::CLedgerView()
     : m_cfEntry(CClipboard::RegisterClipboardFormat("FolvaneEntry"))

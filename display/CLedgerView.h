@@ -19,8 +19,6 @@ class CLedgerDoc;
 // "UseSplitColor" (missing counts as on), read once at construction and
 // written at every toggle.
 class CLedgerView : public ATabletView {
-    FOLVANE_DECLARE_DYNCREATE(CLedgerView)
-
 public:
     CLedgerView();
 

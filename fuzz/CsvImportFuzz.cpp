@@ -1,10 +1,10 @@
 // The CSV importer: any bytes give entries or line-numbered reasons; entries
 // written out again read back exactly.
 #include "fuzz/FuzzCheck.h"
+#include "interchange/csv/CCsvReader.h"
+#include "interchange/csv/CCsvWriter.h"
+#include "interchange/import/CImportBatch.h"
 #include "tests/support/WriteAllWith.h"
-#include "tools/cli/CCsvReader.h"
-#include "tools/cli/CCsvWriter.h"
-#include "tools/cli/CImportBatch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,10 +1,10 @@
 // The QIF importer: any bytes give entries or line-numbered reasons; once
 // written, entries read back to the same text.
 #include "fuzz/FuzzCheck.h"
+#include "interchange/import/CImportBatch.h"
+#include "interchange/qif/CQifReader.h"
+#include "interchange/qif/CQifWriter.h"
 #include "tests/support/WriteAllWith.h"
-#include "tools/cli/CImportBatch.h"
-#include "tools/cli/CQifReader.h"
-#include "tools/cli/CQifWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

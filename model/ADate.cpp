@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-FOLVANE_IMPLEMENT_DYNCREATE(ADate, CObject, 1)
-
 ADate::ADate()
 {
     SetToday();

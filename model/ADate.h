@@ -8,8 +8,6 @@
 // A calendar date without a time of day, shown and typed in the short-date
 // picture of the regional settings.
 class ADate : public CObject {
-    FOLVANE_DECLARE_DYNCREATE(ADate)
-
 public:
     // Texts are cut here, as amounts are: a picture of 255 characters can ask
     // for more.

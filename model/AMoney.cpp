@@ -7,8 +7,6 @@
 #include <limits>
 #include <utility>
 
-FOLVANE_IMPLEMENT_DYNCREATE(AMoney, CObject, 1)
-
 namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();

@@ -9,8 +9,6 @@
 // it was made with and its display text, built from the regional settings the
 // first time it is asked for.
 class AMoney : public CObject {
-    FOLVANE_DECLARE_DYNCREATE(AMoney)
-
 public:
     static constexpr std::size_t kMaxText = 255;
 

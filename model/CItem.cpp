@@ -5,8 +5,6 @@
 
 #include <new>
 
-FOLVANE_IMPLEMENT_DYNCREATE(CItem, CObject, 1)
-
 namespace {
 
 struct FreeSlot {

@@ -12,8 +12,6 @@ class CLedgerRecord;
 
 // One line of the ledger. A new entry is a debit of 0 dated today.
 class CItem : public CObject {
-    FOLVANE_DECLARE_DYNCREATE(CItem)
-
 public:
     CItem() = default;
     CItem(const ADate& date, const AMoney& amount);

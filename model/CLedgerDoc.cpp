@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-FOLVANE_IMPLEMENT_DYNCREATE(CLedgerDoc, CDocument, -1)
-
 CLedgerDoc::CLedgerDoc()
     : m_strSampleCode("AB123")
     , m_strSampleMemo("ABCDEFGHIJKLMNOPQRSTUVWXYZ")

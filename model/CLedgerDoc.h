@@ -14,8 +14,6 @@
 // The open ledger: its entries in date order, the entries deleted since it was
 // opened, its total, and the measured column layout its rows are drawn with.
 class CLedgerDoc : public CDocument {
-    FOLVANE_DECLARE_DYNCREATE(CLedgerDoc)
-
 public:
     // The ledger file counts its entries in a signed 16-bit number.
     static constexpr int kMaxItems = 32767;

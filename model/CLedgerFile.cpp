@@ -62,15 +62,12 @@ CDocument::Outcome CLedgerFile::OpenForSave(const std::filesystem::path& path)
 CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool sweep)
 {
     m_records.clear();
-    // A listing writes no file while it reads: the file may be read in place.
-    const EFileError error = sweep ? CFileAccess::ReadAll(path, m_bytes)
-                                   : m_mapped.Open(path, CFileMessages::ForCutShort(path) + "\n");
-    if (error != EFileError::none)
+    if (const EFileError error = CFileAccess::ReadAll(path, m_bytes); error != EFileError::none)
         return {false, CFileMessages::ForLoad(error, path)};
     if (sweep)
         CSaveTemporary::RemoveStale(path);
     try {
-        CArchive ar{sweep ? std::span<const std::uint8_t>(m_bytes) : m_mapped.Bytes()};
+        CArchive ar{std::span<const std::uint8_t>(m_bytes)};
         m_records = Read(ar);
     } catch (const CArchiveException&) {
         return {false, CFileMessages::kUnexpectedFormat};

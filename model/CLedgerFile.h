@@ -3,7 +3,6 @@
 #include "model/CLedgerRecord.h"
 #include "model/CPackedEntry.h"
 #include "platform/core/CDocument.h"
-#include "platform/core/CMappedFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,9 +58,7 @@ public:
 private:
     CDocument::Outcome Open(const std::filesystem::path& path, bool sweep);
 
-    // The file copied, for records that will be saved over it, or mapped, for
-    // records that are only read.
+    // The whole file, which the records view.
     std::vector<std::uint8_t> m_bytes;
-    CMappedFile m_mapped;
     std::vector<CLedgerRecord> m_records;
 };

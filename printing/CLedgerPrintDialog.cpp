@@ -4,9 +4,6 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "resources/PrintTemplate.h"
 
-#include <QApplication>
-#include <QWidget>
-
 namespace {
 
 // A date field holds at most 63 characters of text worth reading.
@@ -55,10 +52,10 @@ bool CLedgerPrintDialog::OnInitDialog()
 void CLedgerPrintDialog::OnOK()
 {
     // Closing takes the focus from a date field, which reads it.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && focus == GetDlgItemWidget(IDC_PRINT_FROM))
+    const unsigned focus = GetFocusDlgItem();
+    if (focus == IDC_PRINT_FROM)
         OnKillFocusFrom();
-    else if (focus && focus == GetDlgItemWidget(IDC_PRINT_TO))
+    else if (focus == IDC_PRINT_TO)
         OnKillFocusTo();
     CPrintDialog::OnOK();
 }

@@ -11,8 +11,8 @@
 // date in both fields.
 class CLedgerPrintDialog : public CPrintDialog {
 public:
-    // PD_ENABLEPRINTTEMPLATE | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE, range All.
-    static constexpr unsigned long kOptions = 0x00144000;
+    // The range starts at All.
+    static constexpr unsigned long kOptions = PD_ENABLEPRINTTEMPLATE | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE;
 
     explicit CLedgerPrintDialog(CWnd* pParentWnd);
 

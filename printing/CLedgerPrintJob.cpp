@@ -1,6 +1,6 @@
 #include "printing/CLedgerPrintJob.h"
 
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfileMoment.h"
 #include "platform/ui/gfx/CDC.h"

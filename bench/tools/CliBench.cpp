@@ -1,3 +1,5 @@
+#include "interchange/csv/CCsvReader.h"
+#include "interchange/import/CImportBatch.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFileAccess.h"
@@ -5,8 +7,6 @@
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliShow.h"
-#include "tools/cli/CCsvReader.h"
-#include "tools/cli/CImportBatch.h"
 
 #include <benchmark/benchmark.h>
 #include <sstream>

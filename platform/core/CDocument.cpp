@@ -17,13 +17,6 @@ constexpr const char* kUntitled = "Untitled";
 
 } // namespace
 
-const CRuntimeClass CDocument::classCDocument = {"CDocument", -1, nullptr, &CObject::classCObject};
-
-const CRuntimeClass* CDocument::GetRuntimeClass() const
-{
-    return &classCDocument;
-}
-
 CDocument::CDocument()
     : m_strTitle(kUntitled)
 {

@@ -26,9 +26,6 @@ public:
 
     CDocument();
 
-    static const CRuntimeClass classCDocument;
-    const CRuntimeClass* GetRuntimeClass() const override;
-
     const std::filesystem::path& GetPathName() const { return m_strPathName; }
     // The file's name in capitals, or "Untitled".
     const std::string& GetTitle() const { return m_strTitle; }

@@ -6,6 +6,7 @@
 #include "tests/support/CScriptedModalHost.h"
 #include "tests/support/CTempHome.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
@@ -75,6 +76,22 @@ TEST_F(EntryDialogTest, OpensWithTheMembersShownAndTheFocusInMemo)
             Press(d, Qt::Key_Escape);
         });
     }
+}
+
+// A screen reader names each field by its caption; the amount's is its group's.
+TEST_F(EntryDialogTest, EveryFieldIsNamedForScreenReaders)
+{
+    CEntryDialog dialog(nullptr);
+    Run(dialog, [](CDialog& d) {
+        for (const auto& [id, name] : std::vector<std::pair<unsigned, QString>>{
+                 {IDC_MEMO, "Memo:"}, {IDC_AMOUNT, "Amount"}, {IDC_DATE, "Date:"}, {IDC_CODE, "Code:"}}) {
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(d.GetDlgItemWidget(id));
+            ASSERT_TRUE(field) << id;
+            EXPECT_EQ(field->role(), QAccessible::EditableText) << id;
+            EXPECT_EQ(field->text(QAccessible::Name), name) << id;
+        }
+        Press(d, Qt::Key_Escape);
+    });
 }
 
 TEST_F(EntryDialogTest, ANewDialogHoldsTodayAndZero)
@@ -242,6 +259,64 @@ TEST_F(EntryDialogTest, EnterInAFieldStoresWhatLeavingItWouldShow)
                       }),
                   IDOK);
         EXPECT_EQ(c.id == IDC_AMOUNT ? dialog.m_amount.Format() : dialog.m_date.Format(), leftShows) << c.typed;
+    }
+}
+
+// Where the decimal separator is empty or is also the thousands separator,
+// typed text takes "." for the cents, but the text the field is rewritten
+// with does not hold one: that text still stands for the amount it shows,
+// however the field is left and however often.
+TEST_F(EntryDialogTest, TheAmountShownReadsBackAsItsValueWhateverTheSeparators)
+{
+    struct Case {
+        const char* intl;
+        const char* typed;
+        std::int32_t amount;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"sDecimal=,\nsThousand=,\niCurrency=1", "12.50", 1250, "12,50$"},
+        {"sDecimal=,\nsThousand=,\niCurrency=1", "1,234", 123400, "1,234,00$"},
+        {"sDecimal=\niCurrency=1", "12.50", 1250, "1250$"},
+        {"sDecimal=\niCurrency=1", "1,234", 123400, "1,23400$"},
+        {"sDecimal=.\nsThousand=.", "1234.5", 123450, "$1.234.50"},
+        {"", "1,234.5", 123450, "$1,234.50"},
+    };
+    enum class Leave { enter, tabThenOk, tabBackAndOnThenOk };
+    for (const Case& c : cases) {
+        m_home.SetIntl(c.intl);
+        for (Leave leave : {Leave::enter, Leave::tabThenOk, Leave::tabBackAndOnThenOk}) {
+            CEntryDialog dialog(nullptr);
+            std::string shown = c.shown;
+            EXPECT_EQ(Run(dialog,
+                          [&](CDialog& d) {
+                              d.GotoDlgCtrl(IDC_AMOUNT);
+                              Keys(c.typed);
+                              if (leave != Leave::enter) {
+                                  Press(d, Qt::Key_Tab);
+                                  shown = Shown(d, IDC_AMOUNT);
+                              }
+                              if (leave == Leave::tabBackAndOnThenOk) {
+                                  Press(d, Qt::Key_Tab, Qt::ShiftModifier);
+                                  Press(d, Qt::Key_Tab);
+                              }
+                              Press(d, Qt::Key_Return);
+                          }),
+                      IDOK);
+            EXPECT_EQ(shown, c.shown) << c.intl << " " << c.typed;
+            EXPECT_EQ(dialog.m_amount.GetAmount(), c.amount) << c.intl << " " << c.typed << " " << static_cast<int>(leave);
+        }
+        // An entry's amount opened and left alone is stored as it was.
+        CEntryDialog dialog(nullptr);
+        dialog.m_amount.SetAmount(c.amount);
+        EXPECT_EQ(Run(dialog,
+                      [](CDialog& d) {
+                          d.GotoDlgCtrl(IDC_AMOUNT);
+                          Press(d, Qt::Key_Tab);
+                          Press(d, Qt::Key_Return);
+                      }),
+                  IDOK);
+        EXPECT_EQ(dialog.m_amount.GetAmount(), c.amount) << c.intl << " opened";
     }
 }
 

@@ -1,5 +1,5 @@
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/window/CClientDC.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/gfx/CSystemColors.h"
 #include "resources/ResourceIds.h"
 #include "tests/display/CPaintSpy.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 #include "tests/support/CLedgerFill.h"
 
 #include <QAbstractScrollArea>

@@ -2,7 +2,7 @@
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/gfx/CSystemColors.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "display/ATabletView.h"
 #include "tests/support/CRecordingDC.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 
 #include <QTest>
 #include <QWidget>

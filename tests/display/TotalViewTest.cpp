@@ -4,7 +4,7 @@
 #include "tests/support/CRecordingDC.h"
 #include "platform/ui/gfx/CSystemColors.h"
 #include "tests/display/CPaintSpy.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 
 #include <QTest>
 
@@ -107,7 +107,9 @@ TEST_F(TotalViewTest, WithoutALedgerNothingIsDrawn)
     EXPECT_TRUE(dc.GetCalls().empty());
 }
 
-TEST_F(TotalViewTest, RepaintedWhenTheLedgerIsReplacedOrItsTotalChanges)
+// The settings the total is shown with may change between two changes of the
+// ledger, so every change repaints the pane, also one that leaves the total.
+TEST_F(TotalViewTest, RepaintedAtEveryChangeTheLedgerAnnounces)
 {
     AddEntry(m_doc, 0, 500, false);
     m_view.OnInitialUpdate();
@@ -120,9 +122,8 @@ TEST_F(TotalViewTest, RepaintedWhenTheLedgerIsReplacedOrItsTotalChanges)
         m_view.UpdateWindow();
         return !spy.m_region.isEmpty();
     };
-    // Each exchange of a sort names two rows and leaves the total alone.
-    EXPECT_FALSE(repainted([&] { AddEntry(m_doc, 5, 0, true); }));
-    EXPECT_FALSE(repainted([&] { m_doc.UpdateAllViews(CLedgerDoc::MakeHint(0, 1)); }));
+    EXPECT_TRUE(repainted([&] { AddEntry(m_doc, 5, 0, true); }));
+    EXPECT_TRUE(repainted([&] { m_doc.UpdateAllViews(CLedgerDoc::MakeHint(0, 1)); }));
     EXPECT_TRUE(repainted([&] { AddEntry(m_doc, 3, 100, true); }));
     EXPECT_TRUE(repainted([&] { m_doc.DeleteItem(0); }));
     EXPECT_TRUE(repainted([&] { m_doc.UpdateAllViews(0); }));

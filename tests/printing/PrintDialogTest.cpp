@@ -82,7 +82,8 @@ TEST_F(PrintDialogTest, OpensOnAllWithTodayAndTheDefaultPrinter)
         QComboBox* quality = Combo(dialog, IDC_PD_QUALITY);
         ASSERT_EQ(quality->count(), 2);
         EXPECT_EQ(quality->itemText(0).toStdString(), "300 dpi");
-        EXPECT_EQ(quality->currentText().toStdString(), "600 dpi");
+        // The queue's own default, not its finest.
+        EXPECT_EQ(quality->currentText().toStdString(), "300 dpi");
         EXPECT_EQ(dialog.GetDlgItemText(IDC_PD_COPIES), "1");
         EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_PD_COLLATE));
         EXPECT_FALSE(dialog.GetDlgItemWidget(IDC_PD_PRINT_TO_FILE)->isVisible());
@@ -98,7 +99,7 @@ TEST_F(PrintDialogTest, OpensOnAllWithTodayAndTheDefaultPrinter)
     EXPECT_EQ(dialog.GetPortName(), "FolvanePDF");
     const auto dc = dialog.TakePrinterDC();
     ASSERT_TRUE(dc);
-    EXPECT_EQ(dc->GetDeviceCaps(LOGPIXELSY), 600);
+    EXPECT_EQ(dc->GetDeviceCaps(LOGPIXELSY), 300);
     EXPECT_EQ(m_app.m_printDialogRunner.GetSelection().m_strDestination, "FolvanePDF");
 }
 
@@ -156,7 +157,7 @@ TEST_F(PrintDialogTest, TheRangeFollowsTheUsersChoice)
 TEST_F(PrintDialogTest, CopiesAndQualityGoToThePrintersSettings)
 {
     m_host.OnDialog([](CDialog& dialog) {
-        Combo(dialog, IDC_PD_QUALITY)->setCurrentIndex(0);
+        Combo(dialog, IDC_PD_QUALITY)->setCurrentIndex(1);
         QLineEdit* copies = Edit(dialog, IDC_PD_COPIES);
         copies->selectAll();
         QTest::keyClicks(copies, "3");
@@ -166,10 +167,10 @@ TEST_F(PrintDialogTest, CopiesAndQualityGoToThePrintersSettings)
     CLedgerPrintDialog dialog(nullptr);
     ASSERT_EQ(m_app.m_printDialogRunner.DoPrintDialog(dialog), IDOK);
     const CPrinterSelection kept = m_app.m_printDialogRunner.GetSelection();
-    EXPECT_EQ(kept.m_nResolution, 300);
+    EXPECT_EQ(kept.m_nResolution, 600);
     EXPECT_EQ(kept.m_nCopies, 3);
     EXPECT_FALSE(kept.m_bCollate);
-    EXPECT_EQ(dialog.TakePrinterDC()->GetDeviceCaps(LOGPIXELSX), 300);
+    EXPECT_EQ(dialog.TakePrinterDC()->GetDeviceCaps(LOGPIXELSX), 600);
 }
 
 // A PDF file is written once: its copies cannot be chosen.

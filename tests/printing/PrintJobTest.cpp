@@ -1,4 +1,4 @@
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/ui/gfx/CFont.h"
 #include "tests/support/CRecordingDC.h"
@@ -503,6 +503,24 @@ std::vector<int> CodesOn(const std::string& text)
     for (auto it = std::sregex_iterator(text.begin(), text.end(), code); it != std::sregex_iterator(); ++it)
         codes.push_back(std::stoi((*it)[1]));
     return codes;
+}
+
+// The PDF's text holds what its paper shows: a date grown wider than its
+// column since the columns were laid out is cut as the paper cuts it.
+TEST_F(PrintJobTest, APdfsTextHoldsADateAsThePaperCutsIt)
+{
+    CPrivateCupsServer::Get().Start();
+    AddEntries(1);
+    m_home.SetIntl("sShortDate=dd.MM.yyyy");
+    const CPrinterSelection selection = CPrinterSelection::ForDestination(*CPrintSystem::FindDestination("FolvanePDF"));
+    const std::unique_ptr<CPrinterDC> dc = CPrinterDC::Create(selection);
+    ASSERT_TRUE(dc);
+    EXPECT_TRUE(CLedgerPrintJob(m_doc, {}, -1).Print(*dc, nullptr));
+    ASSERT_TRUE(CPrivateCupsServer::Get().WaitForJobs());
+    const std::string text = CPdfFile(CPrivateCupsServer::Get().OutputOf("FolvanePDF")).GetPageText(1);
+    EXPECT_NE(text.find("01.01.19 "), std::string::npos) << text;
+    EXPECT_EQ(text.find("1994"), std::string::npos) << text;
+    CPrivateCupsServer::Get().Stop();
 }
 
 // On a real printer a full page holds floor((B - T) / h) - 4 rows, with the

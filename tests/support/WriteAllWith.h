@@ -1,11 +1,11 @@
 #pragma once
 
+#include "interchange/output/CChunkedOutput.h"
 #include "model/CItem.h"
 #include "model/CLedgerFile.h"
 #include "model/CLedgerRecord.h"
 #include "model/CPackedEntry.h"
 #include "platform/core/CArchive.h"
-#include "tools/cli/CChunkedOutput.h"
 
 #include <memory>
 #include <span>

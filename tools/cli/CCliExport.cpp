@@ -1,11 +1,11 @@
 #include "tools/cli/CCliExport.h"
 
+#include "interchange/csv/CCsvWriter.h"
+#include "interchange/output/CChunkedOutput.h"
+#include "interchange/qif/CQifWriter.h"
 #include "model/CLedgerFile.h"
 #include "platform/core/CProfileMoment.h"
-#include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CCliDateRange.h"
-#include "tools/cli/CCsvWriter.h"
-#include "tools/cli/CQifWriter.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,15 +1,15 @@
 #include "tools/cli/CCliImport.h"
 
+#include "interchange/csv/CCsvReader.h"
+#include "interchange/import/CDuplicateFilter.h"
+#include "interchange/import/CImportBatch.h"
+#include "interchange/qif/CQifReader.h"
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
 #include "model/CStableDateSort.h"
+#include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
-#include "platform/core/CMappedFile.h"
 #include "platform/core/CProfileMoment.h"
-#include "tools/cli/CCsvReader.h"
-#include "tools/cli/CDuplicateFilter.h"
-#include "tools/cli/CImportBatch.h"
-#include "tools/cli/CQifReader.h"
 
 #include <ostream>
 
@@ -41,14 +41,10 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     const std::filesystem::path& file = request.m_file;
     const std::filesystem::path& input = request.m_input;
     const CProfileMoment moment;
-    // Mapped, not copied. A fault on an input cut short meanwhile ends the
-    // command at once; the ledger is replaced only after the last read of
-    // the input, so at worst a save's temporary is left, which the next save
-    // or open sweeps away as a killed save's.
-    CMappedFile bytes;
-    if (EFileError error = bytes.Open(input, CFileMessages::ForCutShort(input) + "\nNothing was imported; "
-                                                 + file.string() + " is unchanged.\n");
-        error != EFileError::none) {
+    // Read once, whole: what another program does to the file from here on
+    // changes nothing of what is imported.
+    std::vector<std::uint8_t> bytes;
+    if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
         err << CFileMessages::ForLoad(error, input) << '\n';
         return 1;
     }
@@ -65,8 +61,8 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     }
 
     CImportBatch batch(AMoney().GetSymbol());
-    const std::string_view text(reinterpret_cast<const char*>(bytes.Bytes().data()), bytes.Bytes().size());
-    // The mapped file stays until the ledger is saved.
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // The bytes stay until the ledger is saved.
     batch.ViewTextsOf(text);
     switch (request.m_format) {
     case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "interchange/import/CImportOptions.h"
 #include "model/CLedgerRecord.h"
 #include "model/CPackedEntry.h"
-#include "tools/cli/CImportOptions.h"
 #include "tools/cli/EInterchangeFormat.h"
 
 #include <filesystem>

@@ -1,10 +1,10 @@
 #include "tools/cli/CCliShow.h"
 
+#include "interchange/output/CChunkedOutput.h"
 #include "model/CLedgerFile.h"
 #include "model/CLedgerTotal.h"
 #include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
-#include "tools/cli/CChunkedOutput.h"
 #include "tools/cli/CCliDateRange.h"
 #include "tools/cli/CShowLine.h"
 

@@ -1,9 +1,9 @@
 #include "tools/cli/CShowLine.h"
 
+#include "interchange/output/CChunkedOutput.h"
 #include "model/CEntryView.h"
 #include "model/CLedgerTotal.h"
 #include "platform/core/CWindows1252.h"
-#include "tools/cli/CChunkedOutput.h"
 
 #include <algorithm>
 

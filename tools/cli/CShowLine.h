@@ -1,8 +1,8 @@
 #pragma once
 
+#include "interchange/values/CTextRecoder.h"
 #include "model/CDatePicture.h"
 #include "model/CMoneyPicture.h"
-#include "tools/cli/CTextRecoder.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,7 +5,7 @@
 #include "tools/cli/CCliShow.h"
 #include "tools/cli/CCliUsage.h"
 #ifdef FOLVANE_CLI_READS_OFX
-#include "tools/cli/COfxReader.h"
+#include "interchange/ofx/COfxReader.h"
 #else
 #include "tools/cli/CCliHelperLauncher.h"
 #endif

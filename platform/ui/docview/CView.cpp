@@ -7,13 +7,6 @@
 #include <QPalette>
 #include <QWidget>
 
-const CRuntimeClass CView::classCView = {"CView", -1, nullptr, &CWnd::classCWnd};
-
-const CRuntimeClass* CView::GetRuntimeClass() const
-{
-    return &classCView;
-}
-
 CView::~CView()
 {
     SetDocument(nullptr);

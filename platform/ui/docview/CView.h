@@ -7,6 +7,7 @@
 
 class CDC;
 class CDocument;
+class CObject;
 
 // A window that shows a document. The document tells the view of every
 // change through OnUpdate; painting prepares a device context (OnPrepareDC)
@@ -19,9 +20,6 @@ class CView : public CWnd, public CDocumentObserver {
 public:
     CView() = default;
     ~CView() override;
-
-    static const CRuntimeClass classCView;
-    const CRuntimeClass* GetRuntimeClass() const override;
 
     CDocument* GetDocument() const { return m_pDocument; }
     // Links the view to the document (null unlinks); the document then

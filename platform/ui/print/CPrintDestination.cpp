@@ -15,6 +15,9 @@ bool CPrintDestination::OffersPaper(const std::string& key) const
 int CPrintDestination::GetDefaultResolution() const
 {
     constexpr int kFinest = 1200;
+    if (m_nQueueResolution > 0 && m_nQueueResolution <= kFinest
+        && (m_resolutions.empty() || OffersResolution(m_nQueueResolution)))
+        return m_nQueueResolution;
     int best = 0;
     for (int dpi : m_resolutions)
         if (dpi <= kFinest)

@@ -23,6 +23,8 @@ public:
     bool m_bPdfFile = false;
     bool m_bDefault = false;
     std::vector<int> m_resolutions; // dots per inch, lowest first
+    // The queue's own default resolution, dots per inch; 0 where it names none.
+    int m_nQueueResolution = 0;
     std::vector<Paper> m_papers;
     std::string m_strDefaultPaper;
 
@@ -30,7 +32,8 @@ public:
 
     bool OffersResolution(int dpi) const;
     bool OffersPaper(const std::string& key) const;
-    // The resolution a job gets when none was chosen: the finest offered up
-    // to 1200 dots per inch, where a page still fits 16-bit device units.
+    // The resolution a job gets when none was chosen: the queue's own default
+    // where it is offered, else the finest offered; either up to 1200 dots
+    // per inch, where a page still fits 16-bit device units.
     int GetDefaultResolution() const;
 };

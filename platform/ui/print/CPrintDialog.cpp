@@ -44,7 +44,7 @@ std::optional<std::filesystem::path> AskPdfFileName(CWnd* pOwner, const std::str
 
 CPrintDialog::CPrintDialog(const CDialogTemplate& dialogTemplate, unsigned long dwFlags, CWnd* pParentWnd)
     : CDialog(dialogTemplate, pParentWnd)
-    , m_dwFlags(dwFlags | PD_ENABLEPRINTHOOK | PD_ENABLESETUPHOOK | PD_RETURNDC)
+    , m_dwFlags(dwFlags)
 {
 }
 
@@ -129,15 +129,13 @@ void CPrintDialog::OnOK()
     m_selection.m_bCollate = IsDlgButtonChecked(IDC_PD_COLLATE);
     if (m_selection.m_bCollate)
         m_dwFlags |= PD_COLLATE;
-    if (m_dwFlags & PD_RETURNDC) {
-        m_pDC = CPrinterDC::Create(m_selection);
-        if (!m_pDC) {
-            m_bPrinterGone = true;
-            EndDialog(IDCANCEL);
-            return;
-        }
-        CWnd* pOwner = GetParent();
-        m_pDC->SetPdfFileQuestion([pOwner](const std::string& docName) { return AskPdfFileName(pOwner, docName); });
+    m_pDC = CPrinterDC::Create(m_selection);
+    if (!m_pDC) {
+        m_bPrinterGone = true;
+        EndDialog(IDCANCEL);
+        return;
     }
+    CWnd* pOwner = GetParent();
+    m_pDC->SetPdfFileQuestion([pOwner](const std::string& docName) { return AskPdfFileName(pOwner, docName); });
     EndDialog(IDOK);
 }

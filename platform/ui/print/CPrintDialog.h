@@ -11,10 +11,7 @@
 constexpr unsigned long PD_SELECTION = 0x1;
 constexpr unsigned long PD_PAGENUMS = 0x2;
 constexpr unsigned long PD_COLLATE = 0x10;
-constexpr unsigned long PD_RETURNDC = 0x100;
 constexpr unsigned long PD_SHOWHELP = 0x800;
-constexpr unsigned long PD_ENABLEPRINTHOOK = 0x1000;
-constexpr unsigned long PD_ENABLESETUPHOOK = 0x2000;
 constexpr unsigned long PD_ENABLEPRINTTEMPLATE = 0x4000;
 constexpr unsigned long PD_USEDEVMODECOPIES = 0x40000;
 constexpr unsigned long PD_HIDEPRINTTOFILE = 0x100000;
@@ -44,8 +41,8 @@ constexpr unsigned IDC_PD_LAST_PAGE = 1153;
 // offers, the copies and their collation (which go to the printer's
 // settings; disabled for the PDF file, which is written once), Setup (the printer set-up dialog) and Help (shown with
 // PD_SHOWHELP, which sends ID_HELP to m_pHelpTarget). OK records the range in the options (PD_SELECTION,
-// PD_PAGENUMS or neither for all) and, with PD_RETURNDC, makes a printer
-// context for the chosen printer; it runs no data exchange. The printer
+// PD_PAGENUMS or neither for all) and makes a printer context for the
+// chosen printer; it runs no data exchange. The printer
 // selection goes in and comes back in m_selection.
 class CPrintDialog : public CDialog {
 public:

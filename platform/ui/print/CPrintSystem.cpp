@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -49,6 +51,51 @@ bool ServerAnswers()
     return answered;
 }
 
+// Dots per inch from a CUPS resolution, "300dpi", "300x600dpi" or "118dpcm"
+// (the across figure); 0 for anything else.
+int DotsPerInch(const char* text)
+{
+    char* end = nullptr;
+    const long across = std::strtol(text, &end, 10);
+    if (across <= 0 || across > 100000)
+        return 0;
+    if (*end == 'x')
+        std::strtol(end + 1, &end, 10);
+    if (std::strcmp(end, "dpi") == 0)
+        return static_cast<int>(across);
+    if (std::strcmp(end, "dpcm") == 0)
+        return static_cast<int>((across * 254 + 50) / 100);
+    return 0;
+}
+
+// The resolution the queue's user or administrator set: the user's option
+// (lpoptions), else the queue's own default, which a PPD queue takes from its
+// DefaultResolution. 0 where the queue names none.
+int QueueDefaultResolution(const std::string& name)
+{
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+    if (!dest)
+        return 0;
+    int dpi = 0;
+    for (const char* option : {"printer-resolution", "Resolution"}) {
+        const char* value = cupsGetOption(option, dest->num_options, dest->options);
+        if (dpi == 0 && value)
+            dpi = DotsPerInch(value);
+    }
+    if (cups_dinfo_t* info = dpi == 0 ? cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest) : nullptr) {
+        if (ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+            int down = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int across = ippGetResolution(attr, 0, &down, &units);
+            const std::string text = std::to_string(across) + (units == IPP_RES_PER_CM ? "dpcm" : "dpi");
+            dpi = DotsPerInch(text.c_str());
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return dpi;
+}
+
 CPrintDestination::Paper PaperOf(const QPageSize& size)
 {
     return {CQtText::FromQString(size.key()), CQtText::FromQString(size.name())};
@@ -67,6 +114,7 @@ CPrintDestination DestinationOf(const QPrinterInfo& info)
     std::ranges::sort(dest.m_resolutions);
     const auto last = std::ranges::unique(dest.m_resolutions);
     dest.m_resolutions.erase(last.begin(), last.end());
+    dest.m_nQueueResolution = QueueDefaultResolution(dest.m_strName);
     for (const QPageSize& size : info.supportedPageSizes())
         dest.m_papers.push_back(PaperOf(size));
     const QPageSize defaultSize = info.defaultPageSize();

@@ -1,11 +1,29 @@
 #include "platform/ui/qt/CGroupBoxWidget.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
 
 #include <algorithm>
+
+void CGroupBoxWidget::SetBuddy(QWidget* buddy)
+{
+    m_pBuddy = buddy;
+    if (!qobject_cast<QLineEdit*>(buddy) && !qobject_cast<QComboBox*>(buddy))
+        return;
+    // The caption without its access-key marks ("&&" is a plain "&").
+    QString name;
+    const QString caption = title();
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && ++i == caption.size())
+            break;
+        name += caption[i];
+    }
+    buddy->setAccessibleName(name);
+}
 
 bool CGroupBoxWidget::event(QEvent* event)
 {

@@ -16,13 +16,6 @@ constexpr const char* kBridgeProperty = "folvaneBridge";
 
 } // namespace
 
-const CRuntimeClass CWnd::classCWnd = {"CWnd", -1, nullptr, &CObject::classCObject};
-
-const CRuntimeClass* CWnd::GetRuntimeClass() const
-{
-    return &classCWnd;
-}
-
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/CObject.h"
 #include "platform/ui/window/CCmdTarget.h"
 #include "platform/ui/gfx/CPoint.h"
 #include "platform/ui/gfx/CRect.h"
@@ -33,8 +32,7 @@ constexpr unsigned MK_CONTROL = 0x0008;
 constexpr unsigned MK_MBUTTON = 0x0010;
 
 // A window: a command target that owns one Qt widget and turns the widget's
-// events into the virtual message routines below. It is an object with a
-// run-time class, so that windows can be made by class name.
+// events into the virtual message routines below.
 //
 // Life: the constructor makes no widget; Create makes it through the virtual
 // CreateWidget, so a derived class chooses the kind of widget (a scroll area,
@@ -51,13 +49,11 @@ constexpr unsigned MK_MBUTTON = 0x0010;
 // handling (a button still clicks); an override that does not call the base
 // version consumes the event. A routine must not delete its own CWnd; it
 // calls DestroyWindow instead.
-class CWnd : public CCmdTarget, public CObject {
+class CWnd : public CCmdTarget {
 public:
     CWnd();
     ~CWnd() override;
 
-    static const CRuntimeClass classCWnd;
-    const CRuntimeClass* GetRuntimeClass() const override;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 

@@ -1,5 +1,9 @@
 #include "tests/support/CLedgerViewFixture.h"
 
+#include "display/CLedgerTotalView.h"
+#include "shell/CLedgerFrame.h"
+#include "tests/display/CPaintSpy.h"
+
 #include "platform/ui/dialog/CDialog.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/dialog/CMessageBoxRequest.h"
@@ -152,6 +156,25 @@ TEST_F(EntryCommandsTest, EditTurnsADebitIntoACreditAndCancelLeavesTheEntryAsItW
     Press(Qt::Key_Return);
     EXPECT_EQ(Doc()->GetItem(0)->m_bDebit, 0);
     EXPECT_EQ(Doc()->GetTotal().GetAmount(), 100 + 200 - 300 + 400);
+}
+
+// OK on an unchanged entry leaves the total as it was, but the regional
+// settings may have changed its text since the pane was last painted.
+TEST_F(EntryCommandsTest, EditAndOkRepaintsTheTotalPaneEvenWhenTheTotalStaysTheSame)
+{
+    Open({{3, 100, true, "a"}});
+    CLedgerTotalView* pane = static_cast<CLedgerFrame*>(Frame())->m_panes.GetLowerPane();
+    pane->UpdateWindow();
+    CPaintSpy spy(pane->GetClientWidget());
+    for (const char* intl : {"iNegCurr=1", "iNegCurr=1\nsDecimal=,\nsThousand=.", "iNegCurr=5\niCurrDigits=0"}) {
+        m_home.SetIntl(intl);
+        spy.m_region = {};
+        m_host.OnDialog([](CDialog&) { Key(Qt::Key_Return); });
+        Press(Qt::Key_Return);
+        pane->UpdateWindow();
+        EXPECT_EQ(spy.m_region, QRegion(pane->GetClientWidget()->rect())) << intl;
+    }
+    EXPECT_EQ(Doc()->GetTotal().Format(), "-1.$");
 }
 
 TEST_F(EntryCommandsTest, DoubleClickOpensTheRowUnderThePointerAndNothingBelowTheLast)

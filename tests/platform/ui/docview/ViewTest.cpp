@@ -48,14 +48,6 @@ TEST_F(ViewTest, DocumentChangesReachTheLinkedViewsOnly)
     EXPECT_EQ(linked.m_hints.size(), 2u);
 }
 
-TEST_F(ViewTest, ViewsAreWindowsOfTheirOwnClass)
-{
-    CHintView view;
-    EXPECT_TRUE(view.IsKindOf(&CView::classCView));
-    EXPECT_TRUE(view.IsKindOf(&CWnd::classCWnd));
-    EXPECT_FALSE(m_top.IsKindOf(&CView::classCView));
-}
-
 TEST_F(ViewTest, DisabledViewLeavesTheFocusWhereItWas)
 {
     CHintView active;

@@ -65,7 +65,7 @@ TEST_F(PrintSystemTest, OffersTheDefaultPrinterFirstAndThePdfFileLast)
     EXPECT_EQ(printer.m_strDevice, "Folvane test printer FolvanePDF");
     EXPECT_EQ(printer.m_strPort, "FolvanePDF");
     EXPECT_EQ(printer.m_resolutions, (std::vector<int>{300, 600}));
-    EXPECT_EQ(printer.GetDefaultResolution(), 600);
+    EXPECT_EQ(printer.GetDefaultResolution(), 300); // the description's DefaultResolution
     EXPECT_EQ(printer.m_strDefaultPaper, "Letter");
     EXPECT_TRUE(printer.OffersPaper("A4"));
 
@@ -92,6 +92,31 @@ TEST_F(PrintSystemTest, TheTestsSeeThePrivateServersSettingsOnly)
     }
 }
 
+// A job starts at the resolution the queue's user or administrator chose; the
+// finest offered only where the queue names none it offers.
+TEST_F(PrintSystemTest, TheDefaultResolutionIsTheQueuesOwn)
+{
+    struct Case {
+        const char* options;
+        int dpi;
+    };
+    const Case cases[] = {
+        {"", 300},
+        {"Dest FolvanePDF printer-resolution=600dpi\n", 600},
+        {"Dest FolvanePDF Resolution=600dpi\n", 600},
+        {"Dest FolvanePDF Resolution=600x600dpi\n", 600},
+        {"Dest FolvanePDF printer-resolution=1200dpi\n", 600},
+        {"Dest FolvanePDF Resolution=fine\n", 300},
+    };
+    for (const Case& c : cases) {
+        CPrivateCupsServer::Get().SetClientOptions(c.options);
+        const std::optional<CPrintDestination> printer = CPrintSystem::FindDestination("FolvanePDF");
+        ASSERT_TRUE(printer);
+        EXPECT_EQ(printer->GetDefaultResolution(), c.dpi) << c.options;
+    }
+    CPrivateCupsServer::Get().SetClientOptions("");
+}
+
 TEST_F(PrintSystemTest, WithoutPrintersOnlyThePdfFileIsOffered)
 {
     CPrivateCupsServer::Get().Stop();
@@ -106,7 +131,7 @@ TEST_F(PrintSystemTest, SelectionFitsOnlyWhatThePrinterOffers)
     CPrinterSelection selection = CPrinterSelection::ForDestination(printer);
     EXPECT_EQ(selection.m_strDestination, "FolvaneDraft");
     EXPECT_EQ(selection.m_strPaper, "Letter");
-    EXPECT_EQ(selection.m_nResolution, 600);
+    EXPECT_EQ(selection.m_nResolution, 300);
     EXPECT_EQ(selection.m_nCopies, 1);
     EXPECT_TRUE(selection.Fits(printer));
 

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "interchange/values/CDay.h"
+#include "model/CPackedEntry.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// What a reader made of an interchange file: the entries in file order, or the
+// reasons, line by line, why the file cannot be taken. Each entry is kept
+// packed, its texts copied into the batch's own blocks, or viewed where they
+// are in the file being read when the batch is told they stay there.
+class CImportBatch {
+public:
+    // The currency symbol the new entries carry, as a typed entry would.
+    explicit CImportBatch(std::string symbol);
+    CImportBatch(CImportBatch&&) = default;
+    CImportBatch& operator=(CImportBatch&&) = default;
+
+    // Texts given to AddEntry that lie within source are viewed there, not
+    // copied: source outlives the batch's entries.
+    void ViewTextsOf(std::string_view source) { m_source = source; }
+    // Room for as many entries more, for a reader that knows how many come.
+    void Reserve(std::size_t entries) { m_entries.reserve(m_entries.size() + entries); }
+    // Inline: a reader adds thousands in a row.
+    void AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit)
+    {
+        m_entries.emplace_back(
+            CEntryView{Keep(code), Keep(memo), day.GetYear(), day.GetMonth(), day.GetDay(), amount, debit});
+    }
+    // Reasons are kept in the order of their lines, however they are found.
+    void AddError(std::size_t line, const std::string& reason);
+    // A reason for a place that is no line ("Transaction 3"), kept in order
+    // among the others by where it stands.
+    void AddError(const std::string& place, std::size_t order, const std::string& reason);
+    // A reason found for a row finished before the whole file is read, which
+    // stands only if nothing refuses the file as a whole: held, in the order
+    // given, until the reader releases them as AddError would add them.
+    void HoldError(std::size_t line, std::string reason) { m_held.emplace_back(line, std::move(reason)); }
+    void ReleaseHeldErrors();
+
+    bool IsGood() const { return m_errors.empty(); }
+    // The entries in file order; their texts live as long as the batch and
+    // the source it views. A refused file yields none, whatever was read
+    // before a reason was found.
+    std::span<const CPackedEntry> Entries() const
+    {
+        return IsGood() ? std::span<const CPackedEntry>(m_entries) : std::span<const CPackedEntry>();
+    }
+    const std::string& GetSymbol() const { return m_strSymbol; }
+    // Takes out the entries pass says to, keeping the others in order, and
+    // says how many went.
+    template <typename Pass>
+    std::size_t Remove(Pass pass)
+    {
+        return std::erase_if(m_entries, pass);
+    }
+    // Hands over the entries and leaves the batch without any; their texts
+    // still live as long as the batch.
+    std::vector<CPackedEntry> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CPackedEntry>(); }
+    const std::vector<std::string>& Errors() const { return m_errors; }
+
+private:
+    // The text where it stays: in the source, else copied into a block.
+    std::string_view Keep(std::string_view text)
+    {
+        // A text before the source is as far from it as no text within.
+        const std::uintptr_t offset
+            = reinterpret_cast<std::uintptr_t>(text.data()) - reinterpret_cast<std::uintptr_t>(m_source.data());
+        return offset <= m_source.size() && text.size() <= m_source.size() - offset ? text : Copy(text);
+    }
+    std::string_view Copy(std::string_view text);
+    void NewBlock(std::size_t size);
+
+    std::string m_strSymbol;
+    std::string_view m_source;
+    // Copied texts fill blocks that are never moved, so that an entry views
+    // its texts from the moment it is added. Left as allocated: each byte is
+    // written once, by its text.
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_pFree = nullptr;
+    std::size_t m_nFree = 0;
+    std::vector<CPackedEntry> m_entries;
+    std::vector<std::string> m_errors;
+    std::vector<std::size_t> m_errorLines;
+    std::vector<std::pair<std::size_t, std::string>> m_held;
+};

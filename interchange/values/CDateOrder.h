@@ -1,0 +1,71 @@
+#pragma once
+
+#include "interchange/values/CInterchangeDate.h"
+#include "interchange/values/EDateOrder.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CImportBatch;
+
+// Which order a file's dates are written in. Given with --dates it is taken as
+// it stands; otherwise each date rules out the orders in which it is no
+// calendar date (a first field over 12 is no month), and when more than one
+// order is left the regional settings' short-date picture chooses among them.
+// A file whose dates fit no one order, or fit several but not the settings'
+// one, is refused rather than read one way or the other on a guess.
+class CDateOrder {
+public:
+    explicit CDateOrder(std::optional<EDateOrder> chosen);
+
+    // A date of the file, as written and as split (nothing when it is no
+    // date in any order).
+    void Add(std::string_view text, const std::optional<CInterchangeDate::Written>& written, std::size_t line);
+    // The order to read every date in; nothing, with the reason given to the
+    // batch, when the dates leave no single one.
+    std::optional<EDateOrder> Decide(CImportBatch& batch) const;
+    // The order Decide will give unless a date to come conflicts, which
+    // refuses the file: the one chosen, or the one order the dates so far
+    // leave. Nothing while several are open or after a conflict. A reader
+    // may finish its rows as they come from then on.
+    std::optional<EDateOrder> Settled() const { return m_settled; }
+    // A date of the file read in the settled order; nothing while the order
+    // is open. A date of the settled order tells the witness nothing new and
+    // is read once, straight from the text where it has the writers' form;
+    // any other is split, into written, and added first, and settled is
+    // called with the order when this date is the one that settles it.
+    template <typename Settle>
+    std::optional<CDay> Read(std::string_view text, std::size_t line, Settle settled,
+                             std::optional<CInterchangeDate::Written>& written)
+    {
+        const std::optional<EDateOrder> before = Settled();
+        if (before)
+            if (std::optional<CDay> date = CInterchangeDate::ParseWritten(text, *before))
+                return date;
+        written = CInterchangeDate::Split(text);
+        if (before && written)
+            if (std::optional<CDay> date = CInterchangeDate::Parse(*written, *before))
+                return date;
+        Add(text, written, line);
+        const std::optional<EDateOrder> after = Settled();
+        if (after && !before)
+            settled(*after);
+        return after && written ? CInterchangeDate::Parse(*written, *after) : std::nullopt;
+    }
+
+    // The order of the day, month and year fields in sShortDate.
+    static EDateOrder FromSettings();
+    // As messages show it: "MM/DD/YYYY".
+    static const char* Form(EDateOrder order);
+
+private:
+    std::optional<EDateOrder> m_chosen;
+    unsigned m_nFits = 7; // a bit for each order the dates so far fit
+    std::size_t m_nFirstLine = 0;
+    std::size_t m_nConflictLine = 0;
+    std::string m_strConflict;
+    // Kept as Add changes what it depends on, as it is asked for each row.
+    std::optional<EDateOrder> m_settled;
+};
