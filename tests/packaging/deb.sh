@@ -22,8 +22,15 @@ paths=(./usr/bin/folvane-cli ./usr/libexec/folvane/folvane-cli-ofx ./usr/share/m
     ./usr/share/folvane/sample.fvn ./usr/share/lintian/overrides/folvane)
 [ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/libexec/folvane/folvane-cli-print ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
     ./usr/share/applications/folvane.desktop ./usr/share/mime/packages/folvane.xml
-    ./usr/share/icons/hicolor/32x32/apps/folvane.png ./usr/share/icons/hicolor/scalable/apps/folvane.svg
+    ./usr/share/icons/hicolor/scalable/apps/folvane.svg
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-folvanefile.svg
     ./usr/share/metainfo/org.folvane.folvane.metainfo.xml)
+if [ "$gui" = 1 ]; then
+    for size in 16 22 24 32 48 64 128 256; do
+        paths+=("./usr/share/icons/hicolor/${size}x${size}/apps/folvane.png"
+            "./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-folvanefile.png")
+    done
+fi
 for path in "${paths[@]}"; do
     grep -qxF "$path" "$work/names" || fail "the package lacks $path"
 done
