@@ -49,14 +49,15 @@ if [ "$gui" = 1 ]; then
 fi
 
 # Debian's own checks: no error and no warning; and down to the pedantic
-# ones, none of the tags of a binary built without Debian's hardening flags,
-# of a desktop entry a search cannot find, or of a spelling the package has
-# not answered for (an override says why and hides its tag).
+# ones, none of the tags of a binary built without Debian's hardening flags
+# or stripped less than Debian strips, of a desktop entry a search cannot
+# find, or of a spelling the package has not answered for (an override says
+# why and hides its tag).
 if command -v lintian >/dev/null; then
     lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     cat "$work/lintian.log"
-    for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie \
+    for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie binary-has-unneeded-section \
         desktop-entry-lacks-keywords-entry spelling-error-in-binary; do
         if grep -q "^.: folvane: $tag " "$work/lintian.log"; then
             fail "lintian: $(grep "^.: folvane: $tag " "$work/lintian.log")"
