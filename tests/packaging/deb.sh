@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package, lists it, and installs and removes it in a
 # private dpkg root: every file comes, and every file goes again.
-# Arguments: the build folder, 1 when the program is built.
+# Arguments: the build folder, 1 when the program is built, 1 when it is
+# built with Debian's hardening flags.
 set -euo pipefail
-build=$1 gui=$2
+build=$1 gui=$2 hardened=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -57,8 +58,11 @@ if command -v lintian >/dev/null; then
     lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     cat "$work/lintian.log"
-    for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie binary-has-unneeded-section \
-        desktop-entry-lacks-keywords-entry spelling-error-in-binary; do
+    tags=(binary-has-unneeded-section desktop-entry-lacks-keywords-entry spelling-error-in-binary)
+    if [ "$hardened" = 1 ]; then
+        tags+=(hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie)
+    fi
+    for tag in "${tags[@]}"; do
         if grep -q "^.: folvane: $tag " "$work/lintian.log"; then
             fail "lintian: $(grep "^.: folvane: $tag " "$work/lintian.log")"
         fi
