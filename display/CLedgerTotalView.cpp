@@ -32,7 +32,12 @@ CSize CLedgerTotalView::GetRequiredSize()
 void CLedgerTotalView::OnUpdate(CView*, std::int32_t, CObject*)
 {
     Invalidate();
-    CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
+    // A screen reader hears the total when its text changes, and only then.
+    std::string told = AccessibleCellText(0, 1);
+    if (told != m_strTotalTold) {
+        m_strTotalTold = std::move(told);
+        CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, 0);
+    }
 }
 
 void CLedgerTotalView::OnDraw(CDC* pDC)

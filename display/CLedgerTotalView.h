@@ -5,6 +5,7 @@
 #include "platform/ui/docview/CView.h"
 
 #include <cstdint>
+#include <string>
 
 class CLedgerDoc;
 
@@ -32,4 +33,8 @@ public:
     std::string AccessibleCellText(int nRow, int nColumn) const override;
     CRect AccessibleCellRect(int nRow, int nColumn) const override;
     int AccessibleCurrentRow() const override;
+
+private:
+    // The total's text as a screen reader was last told it.
+    std::string m_strTotalTold;
 };

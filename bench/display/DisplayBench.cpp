@@ -1,6 +1,7 @@
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/CRecordingDC.h"
 #include "platform/ui/docview/CWinApp.h"
 #include "tests/support/CLedgerFill.h"
@@ -119,6 +120,52 @@ void BM_PaintScreenful(benchmark::State& state)
     view.SetDocument(nullptr);
 }
 BENCHMARK(BM_PaintScreenful)->Arg(10)->Arg(CLedgerDoc::kMaxItems)->ArgNames({"entries"});
+
+// The same screenful with the balance column shown, its balances made: the
+// cost must not depend on the number of entries either.
+void BM_PaintScreenfulWithBalances(benchmark::State& state)
+{
+    EnsureQt();
+    CTempHome home;
+    CWinApp app{"Folvane"};
+    CLedgerDoc doc;
+    Fill(doc, static_cast<int>(state.range(0)));
+    CLedgerView view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    view.OnCmdMsg(ID_BALANCE_COLUMN, nullptr);
+    view.SetRowSize({1000, 21});
+    view.SetCurrentRow(doc.GetItemCount() - 1);
+    const int bottom = doc.GetItemCount() * 21;
+    CRecordingDC dc;
+    dc.SetViewportOrg({0, std::min(0, 480 - bottom)});
+    view.OnDraw(&dc);
+    for (auto _ : state) {
+        dc.ClearCalls();
+        view.OnDraw(&dc);
+        benchmark::DoNotOptimize(dc.GetCalls().size());
+    }
+    state.counters["entry_rows"] = static_cast<double>(dc.GetCalls(CRecordingDC::Op::DrawText).size() / 5);
+    view.SetDocument(nullptr);
+}
+BENCHMARK(BM_PaintScreenfulWithBalances)->Arg(100)->Arg(CLedgerDoc::kMaxItems)->ArgNames({"entries"});
+
+// The first entry's amount edited in a full ledger shown at its end with
+// the balance column: every balance after it changes, and the screenful
+// repainted sums from the first row once.
+void BM_EditFirstAmountWithBalances(benchmark::State& state)
+{
+    CShownLedger shown(CLedgerDoc::kMaxItems);
+    shown.m_view.OnCmdMsg(ID_BALANCE_COLUMN, nullptr);
+    shown.Paint();
+    CItem* item = shown.m_doc.GetItem(0);
+    for (auto _ : state) {
+        item->m_amount.SetAmount(item->m_amount.GetAmount() + 1);
+        shown.m_doc.ItemChanged(0);
+        shown.Paint();
+    }
+}
+BENCHMARK(BM_EditFirstAmountWithBalances)->Unit(benchmark::kMillisecond);
 
 // A screenful painted for real (Qt's text layout on the window's backing
 // store), short memos against memos of 60,000 characters.

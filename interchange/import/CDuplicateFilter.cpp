@@ -18,13 +18,17 @@ Key KeyOf(const Entry& entry)
     return {entry.GetDateOrder(), entry.GetView().GetSignedAmount(), entry.GetCode(), entry.GetMemo()};
 }
 
-} // namespace
+Key KeyOf(const CEntryView& entry)
+{
+    return {entry.GetDateOrder(), entry.GetSignedAmount(), entry.m_code, entry.m_memo};
+}
 
-std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImportBatch& batch)
+template <typename Ledger>
+std::size_t RemoveHeld(const Ledger& ledger, CImportBatch& batch)
 {
     std::map<Key, std::size_t> held;
-    for (const CLedgerRecord& record : ledger)
-        ++held[KeyOf(record)];
+    for (const auto& entry : ledger)
+        ++held[KeyOf(entry)];
     return batch.Remove([&](const CPackedEntry& entry) {
         const auto found = held.find(KeyOf(entry));
         if (found == held.end() || found->second == 0)
@@ -32,4 +36,16 @@ std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImp
         --found->second;
         return true;
     });
+}
+
+} // namespace
+
+std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImportBatch& batch)
+{
+    return RemoveHeld(ledger, batch);
+}
+
+std::size_t CDuplicateFilter::Remove(std::span<const CEntryView> ledger, CImportBatch& batch)
+{
+    return RemoveHeld(ledger, batch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CEntryView.h"
 #include "model/CLedgerRecord.h"
 
 #include <cstddef>
@@ -16,4 +17,6 @@ class CDuplicateFilter {
 public:
     // Takes the duplicates out of the batch and says how many they were.
     static std::size_t Remove(std::span<const CLedgerRecord> ledger, CImportBatch& batch);
+    // The same against the entries of a ledger open in the window.
+    static std::size_t Remove(std::span<const CEntryView> ledger, CImportBatch& batch);
 };

@@ -67,6 +67,15 @@ public:
     std::vector<CPackedEntry> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CPackedEntry>(); }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
+    // What a refusal leaves for the user to choose, beside its reason: the
+    // accounts of a file that holds several when none was chosen, and
+    // whether the dates leave their order open. The tool's reasons name its
+    // options; the window asks instead.
+    void OfferAccounts(std::vector<std::string> names) { m_offeredAccounts = std::move(names); }
+    const std::vector<std::string>& OfferedAccounts() const { return m_offeredAccounts; }
+    void OfferDateOrders() { m_bOffersDateOrders = true; }
+    bool OffersDateOrders() const { return m_bOffersDateOrders; }
+
 private:
     // The text where it stays: in the source, else copied into a block.
     std::string_view Keep(std::string_view text)
@@ -91,4 +100,6 @@ private:
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;
     std::vector<std::pair<std::size_t, std::string>> m_held;
+    std::vector<std::string> m_offeredAccounts;
+    bool m_bOffersDateOrders = false;
 };

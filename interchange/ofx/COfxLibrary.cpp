@@ -35,12 +35,6 @@ COfxLibrary::COfxLibrary(const char* soname)
     }
 }
 
-COfxLibrary::~COfxLibrary()
-{
-    if (m_hLibrary)
-        ::dlclose(m_hLibrary);
-}
-
 template <typename T>
 bool COfxLibrary::Find(T*& to, const char* name)
 {

@@ -12,9 +12,11 @@ public:
     // The process's one libofx, opened at the first call and kept.
     static const COfxLibrary& Get();
 
-    // Opens the library of that name, as the dynamic linker finds it.
+    // Opens the library of that name, as the dynamic linker finds it. It is
+    // never closed: libofx puts texts of its own image into the environment
+    // (putenv), which would point into unmapped memory once it is closed, and
+    // the next getenv, even one at the process's exit, would crash.
     explicit COfxLibrary(const char* soname);
-    ~COfxLibrary();
     COfxLibrary(const COfxLibrary&) = delete;
     COfxLibrary& operator=(const COfxLibrary&) = delete;
 

@@ -250,6 +250,7 @@ void COfxReader::Read(const std::filesystem::path& file, CImportBatch& batch, co
     } else if (accounts.size() > 1) {
         batch.AddError(1, "The statement holds the transactions of several accounts: " + AccountNames(accounts)
                               + ". Choose one with --account ACCTID.");
+        batch.OfferAccounts(accounts);
         return;
     }
     COfxBatch ofx(batch, std::move(raw), transactions.size());

@@ -246,6 +246,10 @@ const Account* CQifFile::Choose()
             return m_accounts.empty() ? nullptr : &m_accounts.front();
         m_batch.AddError(m_accounts[1].m_nLine, "The file holds the entries of several accounts: " + AccountNames()
                                                     + ". Choose one with --account NAME.");
+        std::vector<std::string> offered;
+        for (const Account& account : m_accounts)
+            offered.push_back(account.m_strName);
+        m_batch.OfferAccounts(std::move(offered));
         return nullptr;
     }
     if (m_nWanted)

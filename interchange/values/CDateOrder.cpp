@@ -80,6 +80,7 @@ std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
         return m_chosen;
     if (!m_strConflict.empty()) {
         batch.AddError(m_nConflictLine, m_strConflict);
+        batch.OfferDateOrders();
         return std::nullopt;
     }
     const EDateOrder settings = FromSettings();
@@ -91,6 +92,7 @@ std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
                 return order;
     batch.AddError(m_nFirstLine, "The dates fit " + Names(m_nFits, " and ") + " order alike, and the regional settings (sShortDate) read "
                                      + kNames[static_cast<int>(settings)] + "." + kChoose);
+    batch.OfferDateOrders();
     return std::nullopt;
 }
 

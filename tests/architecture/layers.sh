@@ -34,6 +34,11 @@ if [ ! -s "$work/picture" ]; then
     echo "FAIL: docs/ARCHITECTURE.md has no picture of folders under \"## Layers\"" >&2
     exit 1
 fi
+missing=$(awk '{ print $2 }' "$work/picture" | while read -r folder; do [ -d "$folder" ] || echo "$folder"; done)
+if [ -n "$missing" ]; then
+    echo "$missing" | sed 's|.*|FAIL: the picture shows &/, which is not there|' >&2
+    exit 1
+fi
 roots=$(awk '{ sub(/\/.*/, "", $2); print $2 }' "$work/picture" | sort -u)
 
 # Every source file and CMakeLists.txt under the picture's top folders, with
@@ -41,7 +46,7 @@ roots=$(awk '{ sub(/\/.*/, "", $2); print $2 }' "$work/picture" | sort -u)
 # shellcheck disable=SC2086 # the roots are single words
 find $roots -type f \( -name '*.h' -o -name '*.cpp' \) | sort >"$work/files"
 # shellcheck disable=SC2086
-find CMakeLists.txt $roots -name CMakeLists.txt | sort | while read -r cmake; do
+{ find . -maxdepth 1 -name CMakeLists.txt | sed "s|^\./||"; find $roots -name CMakeLists.txt; } | sort | while read -r cmake; do
     dir=$(dirname "$cmake")
     sed 's/#.*//' "$cmake" | tr '\n' ' ' | sed 's/[()]/ & /g' |
         awk -v dir="$dir" '{

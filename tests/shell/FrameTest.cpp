@@ -69,7 +69,8 @@ TEST_F(FrameTest, MenuBarIsTheResourceMenu)
     for (QAction* action : Frame()->GetMenu(0)->actions())
         file << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(file.join('|').toStdString(),
-              "&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...|-|&Print...\tCtrl+P|P&rint Setup...|-|"
+              "&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...|-|&Import...|&Export...|-|&Print...\tCtrl+P|"
+              "P&rint Setup...|-|"
               "Recent File|-|E&xit");
 }
 
@@ -333,6 +334,25 @@ TEST_F(FrameTest, AboutBoxIsTemplate100)
     EXPECT_EQ(m_host.GetAsked()[0].m_nTemplate, IDD_ABOUTBOX);
     EXPECT_EQ(caption, "About Folvane");
     EXPECT_TRUE(m_host.IsScriptDone());
+}
+
+TEST_F(FrameTest, FindEndsTheEditMenuAndTheBalanceColumnFollowsSplitColor)
+{
+    Start();
+    const auto items = [this](int menu) {
+        QStringList texts;
+        for (QAction* action : Frame()->GetMenu(menu)->actions())
+            texts << (action->isSeparator() ? "-" : action->text());
+        return texts.join('|').toStdString();
+    };
+    EXPECT_EQ(items(1), "&Undelete\tCtrl+Z|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|-|&Edit Entry...\tEnter|"
+                        "&Add Entry...\tIns|&Delete Entry\tDel|-|&Find...\tCtrl+F|Find &Next\tF3");
+    EXPECT_EQ(items(2), "&Split Color|&Balance Column");
+    Frame()->UpdateMenu(Frame()->GetMenu(2));
+    EXPECT_FALSE(Action(2, ID_BALANCE_COLUMN)->isChecked());
+    Action(2, ID_BALANCE_COLUMN)->trigger();
+    Frame()->UpdateMenu(Frame()->GetMenu(2));
+    EXPECT_TRUE(Action(2, ID_BALANCE_COLUMN)->isChecked());
 }
 
 } // namespace

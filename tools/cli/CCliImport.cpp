@@ -46,6 +46,8 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     std::vector<std::uint8_t> bytes;
     if (EFileError error = CFileAccess::ReadAll(input, bytes); error != EFileError::none) {
         err << CFileMessages::ForLoad(error, input) << '\n';
+        if (error == EFileError::cutShortWhileRead || error == EFileError::changedWhileRead)
+            Report({}, file, err);
         return 1;
     }
 

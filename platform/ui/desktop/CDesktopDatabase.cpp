@@ -1,6 +1,5 @@
 #include "platform/ui/desktop/CDesktopDatabase.h"
 
-#include "platform/ui/desktop/CRegistry.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CWindows1252.h"
 
@@ -235,17 +234,17 @@ std::string CDesktopDatabase::ExecLine(std::string_view openCommand)
     return DesktopStringEscaped(quoted) + " %f";
 }
 
-void CDesktopDatabase::Reflect(std::string_view changedKey)
+void CDesktopDatabase::Reflect(std::string_view changedKey, const RegistryQuery& query)
 {
     if (changedKey.size() < 2 || changedKey.front() != '.')
         return;
-    const auto typeId = CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, changedKey);
+    const auto typeId = query(changedKey);
     if (!typeId)
         return;
-    const auto command = CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, *typeId + "\\shell\\open\\command");
+    const auto command = query(*typeId + "\\shell\\open\\command");
     if (!command)
         return;
-    const std::string typeName = CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, *typeId).value_or(*typeId);
+    const std::string typeName = query(*typeId).value_or(*typeId);
     const std::string mimeType = MimeTypeFor(*typeId);
     const std::string fileStem = mimeType.substr(std::string_view("application/x-").size());
 

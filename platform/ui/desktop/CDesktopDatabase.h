@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,13 @@
 // program's name as icon).
 class CDesktopDatabase {
 public:
+    // A value of the registration database (CRegistry), or nothing.
+    using RegistryQuery = std::function<std::optional<std::string>(std::string_view key)>;
+
     // Called after a registry key changed: when it is an extension whose type
     // has an open command, the type is written to the desktop's database
-    // (only when that changes anything).
-    static void Reflect(std::string_view changedKey);
+    // (only when that changes anything). The values are read through query.
+    static void Reflect(std::string_view changedKey, const RegistryQuery& query);
     // The application's title (program text), the entry's name when no
     // installed entry gives one; the application object sets it.
     static void SetAppTitle(std::string appTitle);

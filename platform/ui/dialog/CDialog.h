@@ -46,7 +46,6 @@ public:
     // text was refused.
     bool UpdateData(bool bSaveAndValidate = true);
 
-    bool HasDlgItem(unsigned nID) const { return GetDlgItemWidget(nID) != nullptr; }
     // The control's widget (for the platform and for tests), or null.
     QWidget* GetDlgItemWidget(unsigned nID) const;
     void SetDlgItemText(unsigned nID, const std::string& text);

@@ -9,6 +9,7 @@
 #include <string>
 
 class CDocument;
+class CFrameHost;
 class CFrameWnd;
 class CWnd;
 
@@ -36,7 +37,6 @@ public:
                  ViewFactory newView);
     virtual ~CDocTemplate() = default;
 
-    unsigned GetResourceID() const { return m_nIDResource; }
     // The substring, or nothing when the string has no such part or it is empty.
     std::optional<std::string> GetDocString(DocStringIndex index) const;
 
@@ -44,7 +44,12 @@ public:
     // the document, or null when it failed (the user has been told why).
     virtual CDocument* OpenDocumentFile(const std::optional<std::filesystem::path>& path) = 0;
 
+    // The application that took the template (CWinApp::AddDocTemplate), or null.
+    CFrameHost* GetHost() const { return m_pHost; }
+    void SetHost(CFrameHost* pHost) { m_pHost = pHost; }
+
 protected:
+    CFrameHost* m_pHost = nullptr;
     unsigned m_nIDResource;
     std::string m_strDocStrings;
     DocumentFactory m_newDocument;

@@ -2,9 +2,8 @@
 
 #include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/dialog/CFileDialog.h"
-#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/dialog/CMessageBox.h"
-#include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileMessages.h"
@@ -12,20 +11,22 @@
 
 #include <unistd.h>
 
-namespace {
-
-int Ask(const std::string& utf8Text, unsigned type)
-{
-    CWinApp* app = CWinApp::GetApp();
-    return app ? app->DoMessageBoxUtf8(utf8Text, type) : CMessageBox::ShowUtf8(nullptr, utf8Text, "", type);
-}
-
-} // namespace
-
 CDocumentCommands::CDocumentCommands(CDocument& document, CDocTemplate& docTemplate)
     : m_document(document)
     , m_template(docTemplate)
 {
+}
+
+void CDocumentCommands::SetFrame(CWnd* pFrame, std::function<void()> updateTitle)
+{
+    m_pFrame = pFrame;
+    m_updateTitle = std::move(updateTitle);
+}
+
+int CDocumentCommands::Ask(const std::string& utf8Text, unsigned type) const
+{
+    CFrameHost* host = m_template.GetHost();
+    return host ? host->DoMessageBoxUtf8(utf8Text, type) : CMessageBox::ShowUtf8(nullptr, utf8Text, "", type);
 }
 
 std::span<const CCmdTarget::CommandEntry> CDocumentCommands::GetCommandMap() const
@@ -110,10 +111,10 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
         return false;
     }
     m_document.SetPathName(target);
-    if (CWinApp* app = CWinApp::GetApp())
-        app->AddToRecentFileList(target);
-    if (m_pFrame)
-        m_pFrame->OnUpdateFrameTitle();
+    if (CFrameHost* host = m_template.GetHost())
+        host->AddToRecentFileList(target);
+    if (m_updateTitle)
+        m_updateTitle();
     return true;
 }
 

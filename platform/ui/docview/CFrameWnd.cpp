@@ -4,12 +4,13 @@
 #include "platform/ui/docview/CCreateContext.h"
 #include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/docview/CDocumentCommands.h"
+#include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/docview/CFrameWidget.h"
+#include "platform/ui/docview/CRecentFileList.h"
 #include "platform/ui/desktop/CHelpViewer.h"
 #include "platform/ui/desktop/CIconStore.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/window/CVirtualKey.h"
-#include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/ui/window/CQtPath.h"
 #include "platform/core/CDocument.h"
@@ -72,7 +73,7 @@ CFrameWnd::~CFrameWnd()
 
 QWidget* CFrameWnd::CreateWidget(QWidget* parent, unsigned long)
 {
-    auto* window = new CFrameWidget(*this, parent);
+    auto* window = new CFrameWidget(parent, [this] { OnClose(); }, [this] { return m_pActiveView; });
     auto* client = new QWidget(window);
     window->setCentralWidget(client);
     SetClientWidget(client);
@@ -86,7 +87,10 @@ bool CFrameWnd::LoadFrame(unsigned nIDResource, CCreateContext* pContext)
     if (!Create(0, {}, nullptr, nIDResource))
         return false;
     QWidget* window = GetWidget();
-    m_pHelpModeFilter = std::make_unique<CContextHelpFilter>(*this);
+    m_pHelpModeFilter = std::make_unique<CContextHelpFilter>(*this, [this](unsigned long context) {
+        if (m_pHost)
+            m_pHost->WinHelp(context, HELP_CONTEXT);
+    });
     if (const char* const* xpm = CIconStore::Find(nIDResource))
         window->setWindowIcon(QIcon(QPixmap(xpm)));
     if (const CMenuItemTemplate* menu = GetMenuTemplate())
@@ -161,7 +165,7 @@ void CFrameWnd::BuildAccelerators()
             shortcut->setAutoRepeat(true);
             const unsigned id = accel.m_cmd;
             QObject::connect(shortcut, &QShortcut::activated, [this, id] {
-                if (m_bHelpMode)
+                if (IsInContextHelpMode())
                     LeaveContextHelpMode();
                 RunCommand(id);
             });
@@ -179,10 +183,10 @@ QMenu* CFrameWnd::GetMenu(int index) const
 
 void CFrameWnd::OnMenuCommand(unsigned id)
 {
-    if (m_bHelpMode) {
+    if (IsInContextHelpMode()) {
         LeaveContextHelpMode();
-        if (CWinApp* app = CWinApp::GetApp())
-            app->WinHelp(HID_BASE_COMMAND + id, HELP_CONTEXT);
+        if (m_pHost)
+            m_pHost->WinHelp(HID_BASE_COMMAND + id, HELP_CONTEXT);
         return;
     }
     RunCommand(id);
@@ -190,7 +194,6 @@ void CFrameWnd::OnMenuCommand(unsigned id)
 
 void CFrameWnd::UpdateRecentFiles(QMenu* fileMenu)
 {
-    CWinApp* app = CWinApp::GetApp();
     QAction* placeholder = nullptr;
     for (QAction* action : fileMenu->actions()) {
         if (action->property(kRecentProperty).toBool())
@@ -198,14 +201,15 @@ void CFrameWnd::UpdateRecentFiles(QMenu* fileMenu)
         else if (action->data().toUInt() == ID_FILE_MRU_FILE1)
             placeholder = action;
     }
-    if (!placeholder || !app)
+    if (!placeholder || !m_pHost)
         return;
-    const auto& entries = app->GetRecentFileList().GetEntries();
+    const CRecentFileList& recentFiles = m_pHost->GetRecentFileList();
+    const auto& entries = recentFiles.GetEntries();
     placeholder->setVisible(entries.empty());
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        auto* action = new QAction(QString::fromStdString(app->GetRecentFileList().GetMenuText(i, here)), fileMenu);
+        auto* action = new QAction(QString::fromStdString(recentFiles.GetMenuText(i, here)), fileMenu);
         const unsigned id = ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
         action->setData(id);
         action->setProperty(kRecentProperty, true);
@@ -242,8 +246,7 @@ bool CFrameWnd::OnCmdMsg(unsigned id, CCmdUI* ui)
         return true;
     if (CCmdTarget::OnCmdMsg(id, ui))
         return true;
-    CWinApp* app = CWinApp::GetApp();
-    return app && app->OnCmdMsg(id, ui);
+    return m_pHost && m_pHost->OnCmdMsg(id, ui);
 }
 
 bool CFrameWnd::RunCommand(unsigned id)
@@ -310,8 +313,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
 
 void CFrameWnd::OnUpdateFrameTitle()
 {
-    CWinApp* app = CWinApp::GetApp();
-    std::string title = app ? app->m_strAppTitle : std::string();
+    std::string title = m_pHost ? m_pHost->GetAppTitle() : std::string();
     if (!m_pDocument || m_pDocument->GetPathName().empty()) {
         if (m_pDocument)
             title += " - " + m_pDocument->GetTitle();
@@ -336,8 +338,8 @@ void CFrameWnd::OnDestroy()
 {
     LeaveContextHelpMode();
     m_pActiveView = nullptr;
-    if (CWinApp* app = CWinApp::GetApp())
-        app->OnMainWindowDestroyed(this);
+    if (m_pHost)
+        m_pHost->OnMainWindowDestroyed(this);
 }
 
 void CFrameWnd::OnSize(unsigned, int, int)
@@ -366,18 +368,17 @@ unsigned CFrameWnd::GetHelpContext() const
 
 void CFrameWnd::EnterContextHelpMode()
 {
-    if (m_bHelpMode || !IsWindow())
-        return;
-    m_bHelpMode = true;
-    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-    qApp->installEventFilter(m_pHelpModeFilter.get());
+    if (IsWindow() && m_pHelpModeFilter)
+        m_pHelpModeFilter->Enter();
+}
+
+bool CFrameWnd::IsInContextHelpMode() const
+{
+    return m_pHelpModeFilter && m_pHelpModeFilter->IsOn();
 }
 
 void CFrameWnd::LeaveContextHelpMode()
 {
-    if (!m_bHelpMode)
-        return;
-    m_bHelpMode = false;
-    QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(m_pHelpModeFilter.get());
+    if (m_pHelpModeFilter)
+        m_pHelpModeFilter->Leave();
 }

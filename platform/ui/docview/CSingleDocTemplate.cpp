@@ -1,20 +1,10 @@
 #include "platform/ui/docview/CSingleDocTemplate.h"
 
+#include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/dialog/CMessageBoxRequest.h"
-#include "platform/ui/docview/CWinApp.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileMessages.h"
-
-namespace {
-
-void Tell(const std::string& text, unsigned nType = MB_OK | MB_ICONEXCLAMATION)
-{
-    if (CWinApp* app = CWinApp::GetApp())
-        app->DoMessageBoxUtf8(text, nType);
-}
-
-} // namespace
 
 CSingleDocTemplate::~CSingleDocTemplate()
 {
@@ -31,6 +21,12 @@ void CSingleDocTemplate::DropFrame()
     m_pFrame.reset();
 }
 
+void CSingleDocTemplate::Tell(const std::string& text, unsigned nType) const
+{
+    if (m_pHost)
+        m_pHost->DoMessageBoxUtf8(text, nType);
+}
+
 CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesystem::path>& path)
 {
     if (m_pOnlyDoc && m_pFrame && !m_pCommands->SaveModified())
@@ -43,22 +39,23 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
     if (!m_pFrame) {
         m_pFrame = m_newFrame();
         CCreateContext context{m_pOnlyDoc.get(), m_newView, this};
+        m_pFrame->SetHost(m_pHost);
         m_pFrame->SetDocumentCommands(m_pCommands.get());
-        m_pCommands->SetFrame(m_pFrame.get());
+        m_pCommands->SetFrame(m_pFrame.get(), [frame = m_pFrame.get()] { frame->OnUpdateFrameTitle(); });
         if (!m_pFrame->LoadFrame(m_nIDResource, &context)) {
-            Tell("Failed to create empty document.");
+            Tell("Failed to create empty document.", MB_OK | MB_ICONEXCLAMATION);
             DropFrame();
             return nullptr;
         }
         createdFrame = true;
-        if (CWinApp* app = CWinApp::GetApp(); app && !app->m_pMainWnd)
-            app->m_pMainWnd = m_pFrame.get();
+        if (m_pHost)
+            m_pHost->OnFrameCreated(m_pFrame.get());
     }
 
     if (!path) {
         m_pOnlyDoc->SetTitle("Untitled");
         if (!m_pOnlyDoc->OnNewDocument()) {
-            Tell("Failed to create empty document.");
+            Tell("Failed to create empty document.", MB_OK | MB_ICONEXCLAMATION);
             if (createdFrame)
                 DropFrame();
             return nullptr;
@@ -73,11 +70,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
                 DropFrame();
             else
                 m_pFrame->OnUpdateFrameTitle();
-            Tell(outcome.message);
+            Tell(outcome.message, MB_OK | MB_ICONEXCLAMATION);
             return nullptr;
         }
-        if (CWinApp* app = CWinApp::GetApp())
-            app->AddToRecentFileList(full);
+        if (m_pHost)
+            m_pHost->AddToRecentFileList(full);
     }
     m_pFrame->InitialUpdateFrame(m_pOnlyDoc.get(), createdFrame);
     // Both copies may save: whichever saves second is asked before it

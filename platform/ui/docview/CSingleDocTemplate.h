@@ -20,6 +20,8 @@ public:
 
 private:
     void DropFrame();
+    // A message over the main window, when there is an application to show it.
+    void Tell(const std::string& text, unsigned nType) const;
 
     std::unique_ptr<CDocument> m_pOnlyDoc;
     std::unique_ptr<CDocumentCommands> m_pCommands;

@@ -10,6 +10,7 @@
 #include "platform/ui/window/CIdleDriver.h"
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/window/FrameworkIds.h"
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CProfile.h"
 #include "platform/core/CWindows1252.h"
 
@@ -161,7 +162,7 @@ void CWinApp::SetDialogBkColor(COLORREF clrBackground, COLORREF clrText)
 
 std::filesystem::path CWinApp::GetProfilePath() const
 {
-    return CProfile::ResolvePrivateProfile(m_modulePath.stem().string() + ".ini");
+    return CConfigFolder::ResolvePrivateProfile(m_modulePath.stem().string() + ".ini");
 }
 
 std::filesystem::path CWinApp::GetHelpPath() const
@@ -192,6 +193,7 @@ void CWinApp::SaveStdProfileSettings()
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
 {
+    docTemplate->SetHost(this);
     m_templates.push_back(std::move(docTemplate));
 }
 
@@ -321,6 +323,12 @@ void CWinApp::OnContextHelp()
 void CWinApp::OnFilePrintSetup()
 {
     m_printDialogRunner.OnFilePrintSetup(m_pMainWnd);
+}
+
+void CWinApp::OnFrameCreated(CFrameWnd* pFrame)
+{
+    if (!m_pMainWnd)
+        m_pMainWnd = pFrame;
 }
 
 void CWinApp::OnMainWindowDestroyed(CFrameWnd* pFrame)
