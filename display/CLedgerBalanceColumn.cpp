@@ -1,7 +1,7 @@
 #include "display/CLedgerBalanceColumn.h"
 
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/AMoney.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"

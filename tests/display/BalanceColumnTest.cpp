@@ -1,5 +1,5 @@
 #include "display/CLedgerView.h"
-#include "display/rows/CRowLayout.h"
+#include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/gfx/CSystemColors.h"
@@ -7,7 +7,7 @@
 #include "platform/ui/window/CCmdUI.h"
 #include "resources/ResourceIds.h"
 #include "tests/display/CPaintSpy.h"
-#include "tests/display/DisplayFixture.h"
+#include "tests/support/DisplayFixture.h"
 #include "tests/support/CRecordingDC.h"
 
 #include <QAccessible>
