@@ -8,6 +8,7 @@ set -euo pipefail
 run=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35 libcups2-dev
+  librsvg2-bin
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev

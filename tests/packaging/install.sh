@@ -91,11 +91,22 @@ share="$prefix/share"
     e2e_fail "the installed folvane-cli print: $(cat "$E2E_WORK/print.log")"
 [[ $(file -b "$E2E_WORK/sample.pdf") == "PDF document"* ]] || e2e_fail "the installed folvane-cli print wrote no PDF"
 cmp "$source/resources/folvane.html" "$share/folvane/folvane.html" || e2e_fail "the help file"
-[[ $(file -b "$share/icons/hicolor/32x32/apps/folvane.png") == "PNG image data, 32 x 32"* ]] || e2e_fail "the PNG icon"
-grep -q '^<svg .*viewBox="0 0 32 32"' "$share/icons/hicolor/scalable/apps/folvane.svg" || e2e_fail "the SVG icon"
-for size in 32x32/mimetypes/application-x-folvanefile.png scalable/mimetypes/application-x-folvanefile.svg; do
-    [ -f "$share/icons/hicolor/$size" ] || e2e_fail "no type icon $size"
+# The program's and the file type's icons at every size of the theme, drawn
+# from the one vector icon: each at its size, and drawn, the spine's green
+# in the middle of its left side.
+icons="$share/icons/hicolor"
+for size in 16 22 24 32 48 64 128 256; do
+    for icon in apps/folvane mimetypes/application-x-folvanefile; do
+        png="$icons/${size}x${size}/$icon.png"
+        [[ $(file -b "$png") == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
+            e2e_fail "the icon $png: $(file -b "$png" 2>&1)"
+        spine=$(convert "$png" -format "%[pixel:p{$((size / 5)),$((size / 2))}]" info:)
+        [[ $spine == srgba\(14,58,30,1\) || $spine == "srgb(14,58,30)" ]] || e2e_fail "the icon $png is drawn wrong: $spine"
+    done
 done
+cmp "$source/resources/folvane.svg" "$icons/scalable/apps/folvane.svg" || e2e_fail "the SVG icon"
+cmp "$source/resources/folvane.svg" "$icons/scalable/mimetypes/application-x-folvanefile.svg" || e2e_fail "the SVG type icon"
+! grep -q 'crispEdges' "$icons/scalable/apps/folvane.svg" || e2e_fail "the SVG icon is a grid of pixels"
 metainfo="$share/metainfo/org.folvane.folvane.metainfo.xml"
 [ -f "$metainfo" ] || e2e_fail "no AppStream metadata"
 if command -v appstreamcli >/dev/null; then
