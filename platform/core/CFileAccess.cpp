@@ -3,6 +3,7 @@
 #include "platform/core/CSaveTemporary.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -59,6 +60,59 @@ void TakeOwnerAndMode(int fd, const struct stat* old)
     ::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode());
 }
 
+// The file from its start to its end, straight into place, with a byte to
+// spare so that the end of a file of the length st gives is seen without
+// more room; one that grew meanwhile is read on to its end.
+EFileError ReadToEnd(int fd, const struct stat& st, std::vector<std::uint8_t>& bytes)
+{
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+        const ssize_t n = ::pread(fd, bytes.data() + size, bytes.size() - size, static_cast<off_t>(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            bytes.resize(size);
+            return FileErrorFromErrno(error);
+        }
+        if (n == 0)
+            break;
+        size += static_cast<std::size_t>(n);
+    }
+    bytes.resize(size);
+    return EFileError::none;
+}
+
+// Whether the file reads as bytes again, to its end: a writer that rewrites
+// it in place, keeping its length, is seen here if not in its times, which
+// the system keeps only to a tick of its clock.
+bool ReadsTheSame(int fd, std::span<const std::uint8_t> bytes)
+{
+    std::uint8_t piece[64 * 1024];
+    for (std::size_t at = 0;;) {
+        const ssize_t n = ::pread(fd, piece, sizeof piece, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 && at == bytes.size();
+        const std::size_t size = static_cast<std::size_t>(n);
+        if (size > bytes.size() - at || std::memcmp(piece, bytes.data() + at, size) != 0)
+            return false;
+        at += size;
+    }
+}
+
+// Whether nothing wrote the file between the two looks at it.
+bool SameVersion(const struct stat& before, const struct stat& after)
+{
+    return before.st_size == after.st_size && before.st_mtim.tv_sec == after.st_mtim.tv_sec
+        && before.st_mtim.tv_nsec == after.st_mtim.tv_nsec && before.st_ctim.tv_sec == after.st_ctim.tv_sec
+        && before.st_ctim.tv_nsec == after.st_ctim.tv_nsec;
+}
+
 } // namespace
 
 void CFileAccess::SetFaultPlan(std::optional<CFileFaultPlan> plan)
@@ -88,27 +142,29 @@ EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<s
     if (EFileError error = OpenToRead(path, opened, st); error != EFileError::none)
         return error;
     CFd fd(opened);
-    // Read straight into place, with a byte to spare so that the end of a file
-    // of the size it had is seen without more room; one that grew meanwhile
-    // is read on to its end.
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size())
-            bytes.resize(2 * size);
-        ssize_t n = ::read(fd.Get(), bytes.data() + size, bytes.size() - size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            bytes.resize(size);
-            return FileErrorFromErrno(error);
-        }
-        if (n == 0)
+    // A writer that finishes while we read leaves a version that the next
+    // read takes whole; one that is still at it after a few reads is not
+    // waited for.
+    constexpr int kReads = 4;
+    for (int attempt = 1;; ++attempt) {
+        if (EFileError error = ReadToEnd(fd.Get(), st, bytes); error != EFileError::none)
+            return error;
+        if (s_faultPlan && s_faultPlan->whileReading)
+            s_faultPlan->whileReading(path.c_str());
+        struct stat after {};
+        if (::fstat(fd.Get(), &after) != 0)
+            return FileErrorFromErrno(errno);
+        // The system's own files claim no length, and are taken as they read.
+        const bool whole = st.st_size == 0 || bytes.size() == static_cast<std::size_t>(st.st_size);
+        if (whole && SameVersion(st, after) && ReadsTheSame(fd.Get(), bytes))
             break;
-        size += static_cast<std::size_t>(n);
+        if (attempt == kReads) {
+            const bool cut = after.st_size < st.st_size || bytes.size() < static_cast<std::size_t>(st.st_size);
+            bytes.clear();
+            return cut ? EFileError::cutShortWhileRead : EFileError::changedWhileRead;
+        }
+        st = after;
     }
-    bytes.resize(size);
     if (stamp)
         *stamp = CFileStamp::Of(st, bytes);
     return EFileError::none;

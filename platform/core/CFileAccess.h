@@ -23,7 +23,10 @@ public:
         bool whileCreating = false; // failed before any byte could be written
     };
 
-    // stamp, when given, receives the version read.
+    // The whole file as one version: it is read twice, and a file that
+    // another program changes meanwhile (its length, its times or its bytes)
+    // is read again, and refused (cutShortWhileRead, changedWhileRead) when it
+    // keeps changing. stamp, when given, receives the version read.
     static EFileError ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                               CFileStamp* stamp = nullptr);
     // stamp, when given, receives the version written.

@@ -32,6 +32,10 @@ std::string CFileMessages::ForLoad(EFileError error, const std::filesystem::path
         return WithPath("An unexpected error occured while reading %1.", path);
     case EFileError::notAFile:
         return WithPath("Unable to read from %1, it is not a regular file.", path);
+    case EFileError::cutShortWhileRead:
+        return ForCutShort(path);
+    case EFileError::changedWhileRead:
+        return WithPath("%1 was changed by another program while it was read.", path);
     default:
         return kFailedToOpen;
     }

@@ -18,6 +18,6 @@ public:
     static std::string ForChangedOnDisk(const std::filesystem::path& path);
     // Said on opening a file that another running copy holds with unsaved changes.
     static std::string ForChangedElsewhere(const std::filesystem::path& path);
-    // Said when another program cuts a file short while it is read in place.
+    // Said when another program cuts a file short while it is read.
     static std::string ForCutShort(const std::filesystem::path& path);
 };

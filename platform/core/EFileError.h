@@ -10,6 +10,8 @@ enum class EFileError {
     ioError,       // the device or the system failed underneath
     badFileName,   // the name cannot be a file at all
     notAFile,      // a device, pipe or socket: no ledger, and never waited on
+    cutShortWhileRead, // another program kept cutting it short while it was read
+    changedWhileRead,  // another program kept writing it while it was read
     folderDenied,  // no new file may be made in the folder
     generic,
 };

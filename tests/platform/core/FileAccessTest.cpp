@@ -202,6 +202,56 @@ TEST(FileAccess, WhatIsNotARegularFileIsRefusedAtOnce)
     EXPECT_EQ(CFileMessages::ForSave(EFileError::notAFile, true, fifo), "Unable to write to " + fifo.string() + ", it is not a regular file.");
 }
 
+// Another program that writes a file while it is read: the read gives one
+// version whole, the one left once the writer stops, or is refused when the
+// writer is still at it after a few reads. Never a mix, never a file read
+// short of the length it had when the read began.
+TEST(FileAccess, AFileChangedWhileReadIsReadAsOneVersionOrRefused)
+{
+    CTempHome home;
+    const auto path = home.Path() / "in.csv";
+    struct Case {
+        const char* what;
+        int changes;       // how many reads see a change, from the first
+        std::function<void(int)> change;
+        EFileError error;
+        std::string bytes; // what is read, when it is
+    } cases[] = {
+        {"cut once", 1, [&](int) { EXPECT_EQ(::truncate(path.c_str(), 3), 0); }, EFileError::none, "abc"},
+        {"grown once", 1, [&](int) { std::ofstream(path, std::ios::app) << "ij"; }, EFileError::none, "abcdefghij"},
+        {"replaced", 1, [&](int) { std::ofstream(path) << "0123456789"; }, EFileError::none, "0123456789"},
+        {"grown by three reads", 3, [&](int) { std::ofstream(path, std::ios::app) << "+"; }, EFileError::none,
+         "abcdefgh+++"},
+        {"cut by every read", 100, [&](int n) { EXPECT_EQ(::truncate(path.c_str(), 8 - n), 0); }, EFileError::cutShortWhileRead, ""},
+        {"grown by every read", 100, [&](int) { std::ofstream(path, std::ios::app) << "+"; },
+         EFileError::changedWhileRead, ""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path) << "abcdefgh";
+        int reads = 0;
+        CFileFaultPlan plan;
+        plan.whileReading = [&](const char* read) {
+            EXPECT_EQ(read, path.string()) << c.what;
+            if (++reads <= c.changes)
+                c.change(reads);
+        };
+        CFileAccess::SetFaultPlan(plan);
+        std::vector<std::uint8_t> bytes;
+        const EFileError error = CFileAccess::ReadAll(path, bytes);
+        CFileAccess::SetFaultPlan(std::nullopt);
+        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes) << c.what;
+    }
+    EXPECT_EQ(CFileMessages::ForLoad(EFileError::cutShortWhileRead, path),
+              path.string() + " was cut short by another program while it was read.");
+    EXPECT_EQ(CFileMessages::ForLoad(EFileError::changedWhileRead, path),
+              path.string() + " was changed by another program while it was read.");
+    // The system's own files claim no length; they are read as they are.
+    std::vector<std::uint8_t> version;
+    EXPECT_EQ(CFileAccess::ReadAll("/proc/version", version), EFileError::none);
+    EXPECT_FALSE(version.empty());
+}
+
 // The temporary takes what the name limit leaves: any name that can be
 // opened can be saved.
 TEST(FileAccess, NamesUpToTheLimitCanBeSaved)
