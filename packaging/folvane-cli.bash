@@ -6,16 +6,19 @@ _folvane_cli()
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'show export import print --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'show export import versions restore print --help --version' -- "$cur"))
         return
     fi
     local command=${words[1]}
     if ((cword == 2)); then
         case $command in
-            show | export | import | print) _filedir fvn ;;
+            show | export | import | versions | restore | print) _filedir fvn ;;
         esac
         return
     fi
+
+    # restore takes a version's number, which versions lists.
+    [[ $command == restore || $command == versions ]] && return
 
     case $prev in
         --dates)

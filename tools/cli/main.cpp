@@ -2,8 +2,10 @@
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliOptions.h"
+#include "tools/cli/CCliRestore.h"
 #include "tools/cli/CCliShow.h"
 #include "tools/cli/CCliUsage.h"
+#include "tools/cli/CCliVersions.h"
 #ifdef FOLVANE_CLI_PRINT
 #include "tools/cli/CCliHelperLauncher.h"
 #endif
@@ -114,6 +116,25 @@ int Import(std::span<char* const> command)
     return CCliImport::Run(request, std::cout, std::cerr);
 }
 
+int Versions(std::span<char* const> words)
+{
+    const auto options = CCliOptions::Parse(words, {}, {});
+    if (!options || options->Words().size() != 1)
+        return Usage();
+    return CCliVersions::Run(options->Words().front(), std::cout, std::cerr);
+}
+
+int Restore(std::span<char* const> words)
+{
+    const auto options = CCliOptions::Parse(words, {}, {});
+    if (!options || options->Words().size() != 2)
+        return Usage();
+    const std::string& number = options->Words()[1];
+    if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos)
+        return Usage();
+    return CCliRestore::Run(options->Words().front(), std::stoul(number), std::cout, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +151,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // Before anything reads the regional settings, as the program does.
-    if (command == "show" || command == "export" || command == "import" || command == "print")
+    if (command == "show" || command == "export" || command == "import" || command == "print" || command == "versions")
         CLocaleIntl::WriteIntlIfMissing();
     const std::span<char* const> words(argv + 2, argv + argc);
     if (command == "show")
@@ -139,6 +160,10 @@ int main(int argc, char** argv)
         return Export(words);
     if (command == "import")
         return Import(std::span<char* const>(argv + 1, argv + argc));
+    if (command == "versions")
+        return Versions(words);
+    if (command == "restore")
+        return Restore(words);
 #ifdef FOLVANE_CLI_PRINT
     if (command == "print")
         return RunHelper("folvane-cli-print", words);
