@@ -62,7 +62,7 @@ CImportBatch CLedgerImport::Read(const CImportOptions& options) const
     switch (m_format) {
     case EFormat::csv: CCsvReader::Read(text, batch, options); break;
     case EFormat::qif: CQifReader::Read(text, batch, options); break;
-    case EFormat::ofx: COfxReader::Read(m_file, batch, options); break;
+    case EFormat::ofx: COfxReader::Read(text, batch, options); break;
     }
     return batch;
 }

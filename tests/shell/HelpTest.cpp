@@ -60,6 +60,21 @@ TEST_F(HelpTest, ContentsAndTheMainWindowsTopic)
     EXPECT_TRUE(m_host.GetAsked().empty());
 }
 
+// Escape closes help wherever its focus is, after any topic.
+TEST_F(HelpTest, EscapeClosesTheHelpWindow)
+{
+    for (unsigned command : {ID_HELP_CONTENTS, ID_HELP_USING}) {
+        Run(command);
+        QTextBrowser* viewer = CHelpViewer::GetViewer();
+        ASSERT_TRUE(viewer);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer)) << command;
+        QApplication::setActiveWindow(viewer);
+        viewer->setFocus();
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !CHelpViewer::GetViewer(); })) << command;
+    }
+}
+
 TEST_F(HelpTest, ContextModeShowsTheCommandChosenInsteadOfRunningIt)
 {
     Run(ID_CONTEXT_HELP);

@@ -10,9 +10,14 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +117,23 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     dialog.setProperty(CHelpRequest::kHelpContextProperty,
                        HID_BASE_RESOURCE + (request.m_bOpen ? IDD_FILE_OPEN : IDD_FILE_SAVE));
     dialog.installEventFilter(new CHelpKeyFilter(&dialog));
+    // Qt's details view gives Size, Type and Date Modified fixed widths that
+    // cut their texts ("154…tes"): each folder shown sizes them to their
+    // texts and leaves the name the rest. The user can still drag them, and
+    // Qt keeps the widths for its next file dialog as it keeps dragged ones.
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (details && files) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+            QHeaderView* header = details->header();
+            int others = 0;
+            for (int column = 1; column < header->count(); ++column) {
+                details->resizeColumnToContents(column);
+                others += header->sectionSize(column);
+            }
+            header->resizeSection(0, std::max(header->minimumSectionSize(), details->viewport()->width() - others));
+        });
+    }
     QStringList filters;
     for (const auto& filter : request.m_filters)
         filters << QtFilter(filter);

@@ -7,9 +7,18 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CSaveLock.h"
 #include "platform/core/CWindows1252.h"
 
 #include <unistd.h>
+
+namespace {
+
+// Long enough for an import of the largest ledger to end; a window that
+// waited longer would seem to hang.
+constexpr std::chrono::seconds kLockWait{10};
+
+} // namespace
 
 CDocumentCommands::CDocumentCommands(CDocument& document, CDocTemplate& docTemplate)
     : m_document(document)
@@ -94,6 +103,14 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
         if (!chosen)
             return false;
         target = std::filesystem::absolute(*chosen).lexically_normal();
+    }
+    // From the question to the new file in place no other writer comes in
+    // between; while one is at work its result is waited for, and then asked
+    // about below.
+    CSaveLock lock;
+    if (lock.Take(target, kLockWait) == CSaveLock::EResult::busy) {
+        Ask(CFileMessages::ForBusy(target), MB_OK | MB_ICONEXCLAMATION);
+        return false;
     }
     // Another program's changes to the file would be lost without a word. No
     // keeps the file and the changes here, to be saved under another name.

@@ -20,15 +20,17 @@
 namespace {
 
 // Why the pages may not go to out, or nothing: out is the ledger itself
-// (through any link), another ledger, or a device or pipe. A new file is
-// fine; a folder is the print job's to refuse.
+// (through any link), another ledger, a folder, or a device or pipe. A new
+// file is fine.
 std::optional<std::string> RefusedOutput(const std::filesystem::path& ledger, const std::filesystem::path& out)
 {
     struct stat target {};
     if (::stat(out.c_str(), &target) != 0)
         return std::nullopt;
     const std::string name = out.string();
-    if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+    if (S_ISDIR(target.st_mode))
+        return name + " is a folder; the PDF is not written there.";
+    if (!S_ISREG(target.st_mode))
         return name + " is not a regular file; the PDF is not written there.";
     struct stat book {};
     if (::stat(ledger.c_str(), &book) == 0 && book.st_dev == target.st_dev && book.st_ino == target.st_ino)
