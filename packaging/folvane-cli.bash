@@ -1,5 +1,5 @@
-# Bash completion for folvane-cli: its commands, each command's options and
-# the files they take (ledgers are .fvn files).
+# Bash completion for folvane-cli: its commands, each command's options not
+# yet given and the files they take (ledgers are .fvn files).
 _folvane_cli()
 {
     local cur prev words cword
@@ -53,6 +53,11 @@ _folvane_cli()
         print) options='--pdf --from --to' ;;
         *) return ;;
     esac
-    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    # Each option is given once: those already on the line are not offered.
+    local given=" ${words[*]:2:cword-2} " offered=() option
+    for option in $options; do
+        [[ $given == *" $option "* ]] || offered+=("$option")
+    done
+    COMPREPLY=($(compgen -W "${offered[*]}" -- "$cur"))
 } &&
     complete -F _folvane_cli folvane-cli

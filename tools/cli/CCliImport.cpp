@@ -3,6 +3,7 @@
 #include "interchange/csv/CCsvReader.h"
 #include "interchange/import/CDuplicateFilter.h"
 #include "interchange/import/CImportBatch.h"
+#include "interchange/ofx/COfxReader.h"
 #include "interchange/qif/CQifReader.h"
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
@@ -101,7 +102,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     switch (request.m_format) {
     case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;
     case EInterchangeFormat::qif: CQifReader::Read(text, batch, request.m_options); break;
-    case EInterchangeFormat::ofx: request.m_readOfx(input, batch, request.m_options); break;
+    case EInterchangeFormat::ofx: COfxReader::Read(text, batch, request.m_options); break;
     }
     if (!batch.IsGood()) {
         Report(batch.Errors(), file, err);
@@ -111,6 +112,10 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
     if (request.m_bSkipDuplicates) {
         const std::size_t duplicates = CDuplicateFilter::Remove(ledger.GetRecords(), batch);
         passedOver = " and passed over " + std::to_string(duplicates) + " the ledger already held";
+    }
+    if (const std::size_t balances = batch.OpeningBalancesPassedOver()) {
+        passedOver += (passedOver.empty() ? " and passed over " : " and ") + std::to_string(balances)
+                      + (balances == 1 ? " opening balance" : " opening balances");
     }
 
     const std::span<const CLedgerRecord> held = ledger.GetRecords();

@@ -6,9 +6,7 @@
 #include "tools/cli/CCliShow.h"
 #include "tools/cli/CCliUsage.h"
 #include "tools/cli/CCliVersions.h"
-#ifdef FOLVANE_CLI_READS_OFX
-#include "interchange/ofx/COfxReader.h"
-#else
+#ifdef FOLVANE_CLI_PRINT
 #include "tools/cli/CCliHelperLauncher.h"
 #endif
 
@@ -30,7 +28,7 @@ int Usage()
     return CCliUsage::Write(std::cerr, kWithPrint);
 }
 
-#ifndef FOLVANE_CLI_READS_OFX
+#ifdef FOLVANE_CLI_PRINT
 // The program named, run in this one's place with the words given.
 int RunHelper(const char* name, std::span<char* const> words)
 {
@@ -114,13 +112,6 @@ int Import(std::span<char* const> command)
         request.m_options.m_dates = DateOrderOf(*dates);
         if (!request.m_options.m_dates || request.m_format == EInterchangeFormat::ofx)
             return Usage();
-    }
-    if (request.m_format == EInterchangeFormat::ofx) {
-#ifdef FOLVANE_CLI_READS_OFX
-        request.m_readOfx = &COfxReader::Read;
-#else
-        return RunHelper("folvane-cli-ofx", command);
-#endif
     }
     return CCliImport::Run(request, std::cout, std::cerr);
 }
