@@ -1,6 +1,7 @@
 #include "tests/support/CAppFixture.h"
 
 #include "resources/ResourceIds.h"
+#include "platform/ui/dialog/CModalSeam.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/desktop/CHelpViewer.h"
 #include "platform/ui/print/CPrintDialog.h"
@@ -157,7 +158,7 @@ TEST_F(HelpTest, F1ShowsTheTopicOfTheDialogInUse)
 
 TEST_F(HelpTest, F1InTheFileDialogShowsItsTopic)
 {
-    CModalHost* scripted = CModalHost::Install(nullptr);
+    CModalHost* scripted = CModalSeam::Install(nullptr);
     std::string shown;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
@@ -167,7 +168,7 @@ TEST_F(HelpTest, F1InTheFileDialogShowsItsTopic)
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Run(ID_FILE_OPEN);
-    CModalHost::Install(scripted);
+    CModalSeam::Install(scripted);
     EXPECT_EQ(shown, "context-159745");
 }
 

@@ -1,7 +1,7 @@
 #include "platform/ui/dialog/CInteractiveModalHost.h"
 
-#include "platform/ui/dialog/CDialog.h"
 #include "platform/ui/dialog/CHelpKeyFilter.h"
+#include "platform/ui/dialog/ReactivateOwner.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/CWnd.h"
@@ -24,14 +24,6 @@ namespace {
 QWidget* OwnerWidget(CWnd* owner)
 {
     return owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
-}
-
-// A closed modal window hands the keys back to its owner. On X that is the
-// window manager's part, and without one the keys would go nowhere.
-void Reactivate(QWidget* owner)
-{
-    if (owner && owner->isVisible())
-        owner->activateWindow();
 }
 
 QMessageBox::Icon IconFor(unsigned type)
@@ -99,7 +91,7 @@ int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
     if ((request.m_nType & MB_TYPEMASK) == MB_YESNO)
         box.setEscapeButton(nullptr);
     box.exec();
-    Reactivate(box.parentWidget());
+    ReactivateOwner(box.parentWidget());
     for (const auto& [button, id] : ids)
         if (box.clickedButton() == button)
             return id;
@@ -145,19 +137,13 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
         dialog.selectFile(CQtPath::ToQString(request.m_proposed.filename()));
     }
     const int result = dialog.exec();
-    Reactivate(dialog.parentWidget());
+    ReactivateOwner(dialog.parentWidget());
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return CQtPath::FromQString(dialog.selectedFiles().front());
 }
 
-int CInteractiveModalHost::RunModalDialog(CDialog& dialog)
+std::optional<int> CInteractiveModalHost::RunModalDialog(CDialog&)
 {
-    if (!dialog.IsEnded()) {
-        auto* widget = static_cast<QDialog*>(dialog.GetWidget());
-        const QPointer<QWidget> owner = widget->parentWidget();
-        widget->exec();
-        Reactivate(owner);
-    }
-    return dialog.GetModalResult();
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "model/CLedgerDoc.h"
 #include "platform/core/CWindows1252.h"
+#include "platform/ui/dialog/CModalSeam.h"
 #include "platform/ui/docview/CHeadlessQt.h"
 #include "platform/ui/print/CPrintSystem.h"
 #include "platform/ui/print/CPrinterDC.h"
@@ -98,19 +99,19 @@ int CCliPrint::Run(const Request& request, std::ostream& out, std::ostream& err)
     // The job's status window and its pages need Qt, but no display.
     CHeadlessQt qt;
     CCliModalHost host(err);
-    CModalHost* previous = CModalHost::Install(&host);
+    CModalHost* previous = CModalSeam::Install(&host);
 
     const CPrintDestination pdf = CPrintSystem::GetPdfDestination();
     choice.m_strDevice = pdf.m_strDevice;
     choice.m_strPort = pdf.m_strPort;
     std::unique_ptr<CPrinterDC> dc = CPrinterDC::Create(CPrinterSelection::ForDestination(pdf));
     if (!dc) {
-        CModalHost::Install(previous);
+        CModalSeam::Install(previous);
         err << CWindows1252::ToUtf8(LoadResourceString(IDS_PRINT_START_FAILED).value_or("")) << '\n';
         return 1;
     }
     dc->SetPdfFileQuestion([&](const std::string&) { return std::optional(request.m_pdf); });
     const bool printed = CLedgerPrintJob(doc, choice, -1).Print(*dc, nullptr);
-    CModalHost::Install(previous);
+    CModalSeam::Install(previous);
     return printed ? 0 : 1;
 }
