@@ -1,6 +1,6 @@
 #include "dialogs/CFindDialog.h"
 
-#include "platform/ui/dialog/CDataExchange.h"
+#include "platform/ui/dialog/DataExchange.h"
 #include "resources/FindTemplate.h"
 #include "resources/ResourceIds.h"
 

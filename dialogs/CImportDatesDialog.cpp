@@ -1,6 +1,6 @@
 #include "dialogs/CImportDatesDialog.h"
 
-#include "platform/ui/dialog/CDataExchange.h"
+#include "platform/ui/dialog/DataExchange.h"
 #include "resources/ImportTemplate.h"
 #include "resources/ResourceIds.h"
 

@@ -1,13 +1,13 @@
 #include "display/CLedgerBalanceColumn.h"
 
 #include "display/CLedgerView.h"
-#include "rows/CRowLayout.h"
 #include "model/AMoney.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/gfx/CDC.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "resources/ResourceIds.h"
+#include "rows/CRowLayout.h"
 
 #include <array>
 #include <limits>
@@ -81,20 +81,19 @@ std::string CLedgerBalanceColumn::Text(const CLedgerDoc& doc, int nIndex) const
 
 CRunningBalance::Rows CLedgerBalanceColumn::OnUpdate(const CLedgerDoc& doc, std::int32_t lHint)
 {
-    if (lHint == 0) {
+    // While the column is off nothing is summed: showing it sums again.
+    if (lHint == 0 || !m_bShown) {
         m_balance.Reset();
         return {0, -1};
     }
     const auto [first, last] = CLedgerDoc::ReadHint(lHint);
-    // Kept current while the column is off too, so that showing it costs
-    // no more than a screenful.
-    const CRunningBalance::Rows rows = m_balance.OnChange(doc, first, last);
-    return m_bShown ? rows : CRunningBalance::Rows{0, -1};
+    return m_balance.OnChange(doc, first, last);
 }
 
 void CLedgerBalanceColumn::OnBalanceColumn()
 {
     m_bShown = !m_bShown;
+    m_balance.Reset();
     CProfile::WritePrivateProfileString(kSection, kBalanceColumnKey, m_bShown ? "1" : "0", CLedgerView::ProfilePath());
     m_view.UpdateRowSize();
     m_view.Invalidate();

@@ -7,6 +7,7 @@
 #include "display/CLedgerView.h"
 #include "interchange/csv/CCsvWriter.h"
 #include "interchange/qif/CQifWriter.h"
+#include "interchange/values/CImportText.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
@@ -119,10 +120,11 @@ void CLedgerExchangeCommands::OnFileImport()
 
 bool CLedgerExchangeCommands::AskAccount(const std::vector<std::string>& accounts, CImportOptions& options)
 {
-    // Shown as program text; chosen by the name as the file spells it.
+    // Shown as program text; chosen by the name as the file spells it, in
+    // UTF-8 or, from older programs, in Windows-1252.
     std::vector<std::string> shown;
     for (const std::string& account : accounts)
-        shown.push_back(CWindows1252::FromUtf8(account));
+        shown.push_back(CImportText::IsUtf8(account) ? CWindows1252::FromUtf8(account) : account);
     CImportAccountDialog dialog(&m_view, shown);
     if (dialog.DoModal() != IDOK || dialog.m_nAccount < 0 || dialog.m_nAccount >= static_cast<int>(accounts.size()))
         return false;

@@ -20,6 +20,12 @@ namespace {
 // As many reasons as the tool lists.
 constexpr std::size_t kReasonsShown = 20;
 
+std::string Substituted(unsigned nID, const std::string& value)
+{
+    std::string text = LoadResourceString(nID).value_or("%1");
+    return text.replace(text.find("%1"), 2, value);
+}
+
 } // namespace
 
 CLedgerImport::CLedgerImport(std::filesystem::path file, EFormat format)
@@ -56,7 +62,7 @@ CImportBatch CLedgerImport::Read(const CImportOptions& options) const
     switch (m_format) {
     case EFormat::csv: CCsvReader::Read(text, batch, options); break;
     case EFormat::qif: CQifReader::Read(text, batch, options); break;
-    case EFormat::ofx: COfxReader::Read(m_file, batch, options); break;
+    case EFormat::ofx: COfxReader::Read(text, batch, options); break;
     }
     return batch;
 }
@@ -101,7 +107,6 @@ std::string CLedgerImport::Refusal(const std::vector<std::string>& reasons, cons
     for (std::size_t i = 0; i < reasons.size() && i < kReasonsShown; ++i)
         text += reasons[i] + "\n";
     if (reasons.size() > kReasonsShown)
-        text += "... and " + std::to_string(reasons.size() - kReasonsShown) + " more.\n";
-    std::string nothing = LoadResourceString(IDS_NOTHING_IMPORTED).value_or("%1");
-    return text + nothing.replace(nothing.find("%1"), 2, ledger);
+        text += Substituted(IDS_MORE_REASONS, std::to_string(reasons.size() - kReasonsShown)) + "\n";
+    return text + Substituted(IDS_NOTHING_IMPORTED, ledger);
 }

@@ -47,16 +47,16 @@ const CDialogTemplate& ImportAccountTemplate()
 const CDialogTemplate& ImportDatesTemplate()
 {
     using namespace DialogItems;
-    static const CDialogTemplate dialog = Dialog(IDD_IMPORT_DATES, "Import", 72,
+    static const CDialogTemplate dialog = Dialog(IDD_IMPORT_DATES, "Import", 80,
                                                  {
                                                      Text(0, "The file's dates can be read in more than one order.", 10,
-                                                          6, 155, 8),
-                                                     Text(0, "Read them as:", 10, 18, 150, 8),
-                                                     AutoRadioButton(IDC_DATES_MDY, "&Month first (MM/DD/YYYY)", 10, 30,
+                                                          6, 155, 18),
+                                                     Text(0, "Read them as:", 10, 26, 150, 8),
+                                                     AutoRadioButton(IDC_DATES_MDY, "&Month first (MM/DD/YYYY)", 10, 38,
                                                                      150, 10, WS_GROUP | WS_TABSTOP),
-                                                     AutoRadioButton(IDC_DATES_DMY, "&Day first (DD/MM/YYYY)", 10, 42, 150,
+                                                     AutoRadioButton(IDC_DATES_DMY, "&Day first (DD/MM/YYYY)", 10, 50, 150,
                                                                      10),
-                                                     AutoRadioButton(IDC_DATES_YMD, "&Year first (YYYY/MM/DD)", 10, 54, 150,
+                                                     AutoRadioButton(IDC_DATES_YMD, "&Year first (YYYY/MM/DD)", 10, 62, 150,
                                                                      10),
                                                  });
     return dialog;

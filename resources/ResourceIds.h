@@ -57,6 +57,7 @@ constexpr unsigned IDS_CLIPBOARD_ONLY_COPY = 7;
 constexpr unsigned IDS_CANNOT_FIND = 8;
 constexpr unsigned IDS_IMPORTED = 9;
 constexpr unsigned IDS_NOTHING_IMPORTED = 10;
+constexpr unsigned IDS_MORE_REASONS = 11;
 constexpr unsigned IDS_AMOUNT_TOO_LARGE = 20;
 constexpr unsigned IDS_PRINT_ON_PORT = 61504;
 constexpr unsigned IDS_PRINT_START_FAILED = 61702;

@@ -18,6 +18,7 @@ std::optional<std::string> LoadResourceString(unsigned nID)
         {IDS_CANNOT_FIND, "Cannot find \"%1\"."},
         {IDS_IMPORTED, "Imported %1 entries; passed over %2 already in the ledger."},
         {IDS_NOTHING_IMPORTED, "Nothing was imported; %1 is unchanged."},
+        {IDS_MORE_REASONS, "... and %1 more."},
         {IDS_AMOUNT_TOO_LARGE, "Please enter an amount no larger than %1."},
         {IDS_APP_TITLE, "Folvane"},
         {IDS_PRINT_ON_PORT, "on %1"},

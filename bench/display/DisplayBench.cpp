@@ -4,8 +4,11 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/CRecordingDC.h"
 #include "platform/ui/docview/CWinApp.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "tests/support/CLedgerFill.h"
 #include "tests/support/CQtTestApp.h"
+#include "platform/ui/dialog/CDialog.h"
+#include "tests/support/CScriptedModalHost.h"
 #include "tests/support/CTempHome.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +17,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 
 namespace {
@@ -234,6 +238,55 @@ void BM_EditMovesAcrossTheLedger(benchmark::State& state)
     RowsPassed(state, 2 * last);
 }
 BENCHMARK(BM_EditMovesAcrossTheLedger)->Unit(benchmark::kMillisecond);
+
+// File > Export of a full ledger shown in the window, to QIF and to CSV:
+// the tool's export of the same ledger is timed by bench/cli-timing.sh.
+void BM_ExportFromTheWindow(benchmark::State& state)
+{
+    CShownLedger shown(CLedgerDoc::kMaxItems);
+    const auto file = shown.m_home.Path() / (state.range(0) ? "out.csv" : "out.qif");
+    CScriptedModalHost host;
+    for (auto _ : state) {
+        host.ChooseFile(file);
+        if (std::filesystem::exists(file))
+            host.AnswerMessageBox(IDYES); // to replace the last round's file
+        shown.m_view.OnCmdMsg(ID_FILE_EXPORT, nullptr);
+    }
+    state.counters["unexpected"] = host.GetUnexpected();
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_ExportFromTheWindow)->Arg(0)->Arg(1)->ArgNames({"csv"})->Unit(benchmark::kMillisecond);
+
+// File > Import of a QIF file of 32,766 entries into an empty ledger shown in
+// the window, dialogs answered at once, duplicates looked for.
+void BM_ImportIntoTheWindow(benchmark::State& state)
+{
+    CShownLedger shown(0);
+    const auto file = shown.m_home.Path() / "in.qif";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "!Type:Bank\r\n";
+        for (int i = 0; i < CLedgerDoc::kMaxItems - 1; ++i) {
+            const ADate date = DateOf(i);
+            out << 'D' << int(date.GetMonth()) << '/' << int(date.GetDay()) << '/' << date.GetYear() << "\r\nT-"
+                << i % 1000 << ".25\r\nN" << i % 1000 << "\r\nMGroceries and sundries\r\n^\r\n";
+        }
+    }
+    CScriptedModalHost host;
+    for (auto _ : state) {
+        host.ChooseFile(file);
+        host.OnDialog([](CDialog& d) { CScriptedModalHost::Click(d, IDOK); });
+        host.AnswerMessageBox(IDOK);
+        shown.m_view.OnCmdMsg(ID_FILE_IMPORT, nullptr);
+        state.PauseTiming();
+        state.counters["entries"] = shown.m_doc.GetItemCount();
+        shown.m_doc.DeleteContents();
+        shown.m_doc.UpdateAllViews(0);
+        state.ResumeTiming();
+    }
+    state.counters["unexpected"] = host.GetUnexpected();
+}
+BENCHMARK(BM_ImportIntoTheWindow)->Unit(benchmark::kMillisecond);
 
 // From a ledger in memory to its rows painted in a new window: an empty
 // ledger against a full one.

@@ -46,6 +46,11 @@ public:
     void HoldError(std::size_t line, std::string reason) { m_held.emplace_back(line, std::move(reason)); }
     void ReleaseHeldErrors();
 
+    // A record of an account's opening balance, which is no entry of the
+    // ledger: counted, so that the user is told it was passed over.
+    void PassOverOpeningBalance() { ++m_nOpeningBalances; }
+    std::size_t OpeningBalancesPassedOver() const { return m_nOpeningBalances; }
+
     bool IsGood() const { return m_errors.empty(); }
     // The entries in file order; their texts live as long as the batch and
     // the source it views. A refused file yields none, whatever was read
@@ -102,4 +107,5 @@ private:
     std::vector<std::pair<std::size_t, std::string>> m_held;
     std::vector<std::string> m_offeredAccounts;
     bool m_bOffersDateOrders = false;
+    std::size_t m_nOpeningBalances = 0;
 };

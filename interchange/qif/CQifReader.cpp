@@ -154,8 +154,13 @@ void CQifFile::OnEnd()
 {
     switch (m_section) {
     case ESection::entries:
-        if (!m_bSkipping && !m_entry.IsEmpty() && AccountIndex() == m_nWanted)
-            Take(m_entry);
+        if (!m_bSkipping && !m_entry.IsEmpty() && AccountIndex() == m_nWanted) {
+            // It would come back as an entry of nothing on every round trip.
+            if (m_strAccount && m_entry.IsOpeningBalanceOf(*m_strAccount))
+                m_batch.PassOverOpeningBalance();
+            else
+                Take(m_entry);
+        }
         m_entry = CQifEntry();
         m_bSkipping = false;
         break;

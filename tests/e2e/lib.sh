@@ -6,6 +6,10 @@ set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
+# Locks, recovery copies and versions stay with the script, not the user.
+export XDG_STATE_HOME="$E2E_WORK/state" XDG_DATA_HOME="$E2E_WORK/data" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 
 e2e_cleanup() {
     local pid

@@ -18,7 +18,7 @@ dpkg-deb -c "$deb" >"$work/contents"
 cat "$work/contents"
 awk '{print $6}' "$work/contents" >"$work/names"
 dpkg-deb -I "$deb"
-paths=(./usr/bin/folvane-cli ./usr/libexec/folvane/folvane-cli-ofx ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/doc/folvane/copyright
+paths=(./usr/bin/folvane-cli ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/doc/folvane/copyright
     ./usr/share/doc/folvane/changelog.gz ./usr/share/bash-completion/completions/folvane-cli
     ./usr/share/folvane/sample.fvn ./usr/share/lintian/overrides/folvane)
 [ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/libexec/folvane/folvane-cli-print ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
@@ -40,9 +40,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6; do
     grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
 done
-# folvane-cli-ofx opens libofx only to import OFX, so the build names it, with
-# the version its shlibs file asks for.
-grep -qE '(^|, )libofx7 \(>= [^)]+\)' <<<"$depends" || fail "no dependency on libofx7: $depends"
+# OFX is read by the tool itself: no OFX library is needed.
+! grep -q libofx <<<"$depends" || fail "a dependency on libofx: $depends"
 if [ "$gui" = 1 ]; then
     for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
         grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
@@ -55,7 +54,11 @@ fi
 # find, or of a spelling the package has not answered for (an override says
 # why and hides its tag).
 if command -v lintian >/dev/null; then
-    lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    # The overrides answer for the optimised programs the package ships; an
+    # unoptimised or sanitizer build's programs may lack what one answers for.
+    quiet=()
+    [ "$hardened" = 1 ] || quiet=(--suppress-tags mismatched-override,unused-override)
+    lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "${quiet[@]}" "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     cat "$work/lintian.log"
     tags=(binary-has-unneeded-section desktop-entry-lacks-keywords-entry spelling-error-in-binary)

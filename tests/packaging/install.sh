@@ -11,8 +11,7 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || e2e_fail
 [ -x "$prefix/bin/folvane-cli" ] || e2e_fail "no bin/folvane-cli"
 shown=$("$prefix/bin/folvane-cli" show "$source/resources/sample.fvn") || e2e_fail "the installed folvane-cli"
 [[ $shown == *$'\n'Total:* ]] || e2e_fail "the installed folvane-cli shows: $shown"
-# An OFX import runs the installed libexec/folvane/folvane-cli-ofx.
-[ -x "$prefix/libexec/folvane/folvane-cli-ofx" ] || e2e_fail "no libexec/folvane/folvane-cli-ofx"
+# The installed tool imports an OFX statement by itself.
 printf '%s\r\n' OFXHEADER:100 DATA:OFXSGML VERSION:102 SECURITY:NONE ENCODING:USASCII CHARSET:1252 COMPRESSION:NONE \
     OLDFILEUID:NONE NEWFILEUID:NONE '' '<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>2<ACCTTYPE>CHECKING</BANKACCTFROM>' \
     '<BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20250104<TRNAMT>-3.50<FITID>1<NAME>Coffee</STMTTRN></BANKTRANLIST>' \
@@ -39,8 +38,11 @@ for page in "${pages[@]}"; do
     grep -q '/usr/share/folvane/sample.fvn' "$E2E_WORK/$page.txt" || e2e_fail "$page(1) does not name the sample"
 done
 grep -q -- '--skip-duplicates' "$E2E_WORK/folvane-cli.txt" || e2e_fail "folvane-cli(1) lacks the import options"
+[ "$gui" != 1 ] || tr -s ' \n' ' ' <"$E2E_WORK/folvane.txt" | grep -q 'or the display was lost' ||
+    e2e_fail "folvane(1) does not give the status of a display lost"
 
-# Bash completes the commands, each command's options and ledger files.
+# Bash completes the commands, each command's options not yet given and
+# ledger files.
 completion="$prefix/share/bash-completion/completions/folvane-cli"
 [ -f "$completion" ] || e2e_fail "no bash completion"
 if [ -f /usr/share/bash-completion/bash_completion ]; then
@@ -70,6 +72,10 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
     check_completion "--account --csv --dates --ofx --qif --skip-duplicates " folvane-cli import home.fvn -
     check_completion "bank.ofx sub " folvane-cli import home.fvn --ofx ''
     check_completion "dmy " folvane-cli import home.fvn --qif in.qif --dates d
+    # An option already given is not offered again.
+    check_completion "--from --match --to " folvane-cli show home.fvn --balance --
+    check_completion "--match --to " folvane-cli show home.fvn --balance --from 1/1/94 --
+    check_completion "--account --csv --ofx --skip-duplicates " folvane-cli import home.fvn --qif in.qif --dates dmy -
 fi
 ! ldd "$prefix/bin/folvane-cli" | grep -q libQt || e2e_fail "the installed folvane-cli loads Qt: $(ldd "$prefix/bin/folvane-cli")"
 if [ "$gui" != 1 ]; then

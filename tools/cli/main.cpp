@@ -2,11 +2,11 @@
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliOptions.h"
+#include "tools/cli/CCliRestore.h"
 #include "tools/cli/CCliShow.h"
 #include "tools/cli/CCliUsage.h"
-#ifdef FOLVANE_CLI_READS_OFX
-#include "interchange/ofx/COfxReader.h"
-#else
+#include "tools/cli/CCliVersions.h"
+#ifdef FOLVANE_CLI_PRINT
 #include "tools/cli/CCliHelperLauncher.h"
 #endif
 
@@ -28,7 +28,7 @@ int Usage()
     return CCliUsage::Write(std::cerr, kWithPrint);
 }
 
-#ifndef FOLVANE_CLI_READS_OFX
+#ifdef FOLVANE_CLI_PRINT
 // The program named, run in this one's place with the words given.
 int RunHelper(const char* name, std::span<char* const> words)
 {
@@ -113,14 +113,26 @@ int Import(std::span<char* const> command)
         if (!request.m_options.m_dates || request.m_format == EInterchangeFormat::ofx)
             return Usage();
     }
-    if (request.m_format == EInterchangeFormat::ofx) {
-#ifdef FOLVANE_CLI_READS_OFX
-        request.m_readOfx = &COfxReader::Read;
-#else
-        return RunHelper("folvane-cli-ofx", command);
-#endif
-    }
     return CCliImport::Run(request, std::cout, std::cerr);
+}
+
+int Versions(std::span<char* const> words)
+{
+    const auto options = CCliOptions::Parse(words, {}, {});
+    if (!options || options->Words().size() != 1)
+        return Usage();
+    return CCliVersions::Run(options->Words().front(), std::cout, std::cerr);
+}
+
+int Restore(std::span<char* const> words)
+{
+    const auto options = CCliOptions::Parse(words, {}, {});
+    if (!options || options->Words().size() != 2)
+        return Usage();
+    const std::string& number = options->Words()[1];
+    if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos)
+        return Usage();
+    return CCliRestore::Run(options->Words().front(), std::stoul(number), std::cout, std::cerr);
 }
 
 } // namespace
@@ -139,7 +151,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // Before anything reads the regional settings, as the program does.
-    if (command == "show" || command == "export" || command == "import" || command == "print")
+    if (command == "show" || command == "export" || command == "import" || command == "print" || command == "versions")
         CLocaleIntl::WriteIntlIfMissing();
     const std::span<char* const> words(argv + 2, argv + argc);
     if (command == "show")
@@ -148,6 +160,10 @@ int main(int argc, char** argv)
         return Export(words);
     if (command == "import")
         return Import(std::span<char* const>(argv + 1, argv + argc));
+    if (command == "versions")
+        return Versions(words);
+    if (command == "restore")
+        return Restore(words);
 #ifdef FOLVANE_CLI_PRINT
     if (command == "print")
         return RunHelper("folvane-cli-print", words);

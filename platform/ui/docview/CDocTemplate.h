@@ -43,6 +43,8 @@ public:
     // Opens the file, or makes a new document when the path is empty; returns
     // the document, or null when it failed (the user has been told why).
     virtual CDocument* OpenDocumentFile(const std::optional<std::filesystem::path>& path) = 0;
+    // Keeps what its documents hold that is not saved yet as recovery copies.
+    virtual void WriteRecoveryCopies() = 0;
 
     // The application that took the template (CWinApp::AddDocTemplate), or null.
     CFrameHost* GetHost() const { return m_pHost; }

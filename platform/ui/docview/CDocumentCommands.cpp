@@ -7,9 +7,19 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CSaveLock.h"
 #include "platform/core/CWindows1252.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Long enough for an import of the largest ledger to end; a window that
+// waited longer would seem to hang.
+constexpr std::chrono::seconds kLockWait{10};
+
+} // namespace
 
 CDocumentCommands::CDocumentCommands(CDocument& document, CDocTemplate& docTemplate)
     : m_document(document)
@@ -95,13 +105,34 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
             return false;
         target = std::filesystem::absolute(*chosen).lexically_normal();
     }
-    // Another program's changes to the file would be lost without a word. No
-    // keeps the file and the changes here, to be saved under another name.
-    if (m_document.IsChangedOnDisk(target)
-        && Ask(CFileMessages::ForChangedOnDisk(target), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
-        // Still modified: the new file carries the mark from now on.
-        m_document.SetModifiedFlag(true);
-        return false;
+    // From the last look at the file to the new file in place no other
+    // writer comes in between; one at work is waited for, and what it leaves
+    // is asked about.
+    CSaveLock lock;
+    std::optional<CFileStamp> replacing;
+    for (;;) {
+        if (lock.Take(target, kLockWait) == CSaveLock::EResult::busy) {
+            Ask(CFileMessages::ForBusy(target), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        if (!m_document.IsChangedOnDisk(target))
+            break;
+        // Yes was said to the file there now: it may go.
+        struct stat now {};
+        const bool there = ::stat(target.c_str(), &now) == 0;
+        if (replacing && (!there || replacing->SameVersion(now)))
+            break;
+        // The answer may take long: other writers go on meanwhile, and what
+        // they leave is asked about again.
+        lock.Release();
+        // Another program's changes to the file would be lost without a word.
+        // No keeps the file and the changes here, to be saved under another name.
+        if (Ask(CFileMessages::ForChangedOnDisk(target), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
+            // Still modified: the new file carries the mark from now on.
+            m_document.SetModifiedFlag(true);
+            return false;
+        }
+        replacing = CFileStamp::Of(now, {});
     }
     // A failed save leaves the file it would have replaced as it was, so
     // there is nothing to remove.

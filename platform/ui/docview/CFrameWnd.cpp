@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -59,6 +60,28 @@ int QtModifiers(unsigned char fVirt)
     if (fVirt & FALT)
         modifiers |= Qt::ALT;
     return modifiers;
+}
+
+// An item's text is its name; the key text after its tab becomes the action's
+// shortcut, which the menu shows at the right of the item and screen readers
+// report as its key binding. The shortcut is never active itself: it would
+// be ambiguous with the accelerator table's, whose keys run the commands
+// through their update rules. A key text Qt would spell otherwise is kept in
+// the item's text, so that the menu looks the same.
+void SetItemText(QAction* action, const std::string& text)
+{
+    const std::size_t tab = text.find('\t');
+    action->setText(CQtText::ToQString(text.substr(0, tab)));
+    if (tab == std::string::npos)
+        return;
+    const QString keys = CQtText::ToQString(text.substr(tab + 1));
+    const QKeySequence sequence(keys, QKeySequence::PortableText);
+    if (sequence.isEmpty() || sequence.toString(QKeySequence::NativeText) != keys) {
+        action->setText(CQtText::ToQString(text));
+        return;
+    }
+    action->setShortcut(sequence);
+    action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 } // namespace
@@ -147,7 +170,8 @@ void CFrameWnd::BuildMenu(const CMenuItemTemplate& menu)
                 qmenu->addSeparator();
                 continue;
             }
-            QAction* action = qmenu->addAction(CQtText::ToQString(item.m_strText));
+            QAction* action = qmenu->addAction(QString());
+            SetItemText(action, item.m_strText);
             action->setData(item.m_nID);
             action->setEnabled(!(item.m_nFlags & MF_GRAYED));
             const unsigned id = item.m_nID;
@@ -233,7 +257,7 @@ void CFrameWnd::UpdateMenu(QMenu* menu)
         CCmdUI ui(id);
         const bool handled = OnCmdMsg(id, &ui);
         action->setEnabled(handled && ui.m_bEnabled);
-        action->setCheckable(ui.m_bChecked);
+        action->setCheckable(ui.m_bCheckable);
         action->setChecked(ui.m_bChecked);
     }
 }

@@ -3,8 +3,24 @@
 #include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/dialog/CMessageBoxRequest.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CRecoveryCopy.h"
+#include "platform/core/CWindows1252.h"
+
+#include <QTimer>
+
+#include <unistd.h>
+
+CSingleDocTemplate::CSingleDocTemplate(unsigned nIDResource, std::string docStrings, DocumentFactory newDocument,
+                                       FrameFactory newFrame, ViewFactory newView)
+    : CDocTemplate(nIDResource, std::move(docStrings), std::move(newDocument), std::move(newFrame), std::move(newView))
+    , m_pRecoveryTimer(std::make_unique<QTimer>())
+{
+    m_pRecoveryTimer->setSingleShot(true);
+    QObject::connect(m_pRecoveryTimer.get(), &QTimer::timeout, [this] { OnRecoveryTimer(); });
+}
 
 CSingleDocTemplate::~CSingleDocTemplate()
 {
@@ -21,10 +37,9 @@ void CSingleDocTemplate::DropFrame()
     m_pFrame.reset();
 }
 
-void CSingleDocTemplate::Tell(const std::string& text, unsigned nType) const
+int CSingleDocTemplate::Tell(const std::string& text, unsigned nType) const
 {
-    if (m_pHost)
-        m_pHost->DoMessageBoxUtf8(text, nType);
+    return m_pHost ? m_pHost->DoMessageBoxUtf8(text, nType) : IDCANCEL;
 }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesystem::path>& path)
@@ -34,6 +49,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
     if (!m_pOnlyDoc) {
         m_pOnlyDoc = m_newDocument();
         m_pCommands = std::make_unique<CDocumentCommands>(*m_pOnlyDoc, *this);
+        m_pOnlyDoc->SetChangeHandler([this] { ScheduleRecoveryCopy(); });
     }
     bool createdFrame = false;
     if (!m_pFrame) {
@@ -81,5 +97,52 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::optional<std::filesys
     // replaces the other's work.
     if (path && m_pOnlyDoc->IsChangedElsewhere())
         Tell(CFileMessages::ForChangedElsewhere(m_pOnlyDoc->GetPathName()), MB_OK | MB_ICONINFORMATION);
+    else
+        OfferRecoveryCopy(path.has_value());
     return m_pOnlyDoc.get();
+}
+
+void CSingleDocTemplate::OfferRecoveryCopy(bool named)
+{
+    const std::filesystem::path ledger = named ? m_pOnlyDoc->GetPathName() : std::filesystem::path();
+    const auto copy = CRecoveryCopy::Find(ledger);
+    if (!copy)
+        return;
+    const std::string name = named ? ledger.native() : CWindows1252::ToUtf8(m_pOnlyDoc->GetTitle());
+    if (Tell(CFileMessages::ForRecoveryCopy(name), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        ::unlink(copy->c_str());
+        return;
+    }
+    if (const CDocument::Outcome outcome = m_pOnlyDoc->Recover(*copy); !outcome.ok) {
+        ::unlink(copy->c_str());
+        Tell(outcome.message, MB_OK | MB_ICONEXCLAMATION);
+        // The ledger as it is on disk, rather than nothing.
+        if (named)
+            m_pOnlyDoc->OnOpenDocument(ledger);
+    }
+    m_pFrame->OnUpdateFrameTitle();
+}
+
+void CSingleDocTemplate::ScheduleRecoveryCopy()
+{
+    if (m_pRecoveryTimer->isActive())
+        return;
+    const auto since = std::chrono::steady_clock::now() - m_lastRecoveryCopy;
+    const auto wait = since >= CRecoveryCopy::kInterval ? std::chrono::steady_clock::duration::zero()
+                                                        : CRecoveryCopy::kInterval - since;
+    m_pRecoveryTimer->start(std::chrono::ceil<std::chrono::milliseconds>(wait));
+}
+
+void CSingleDocTemplate::OnRecoveryTimer()
+{
+    if (m_pOnlyDoc && m_pOnlyDoc->NeedsRecoveryCopy()) {
+        m_pOnlyDoc->WriteRecoveryCopy();
+        m_lastRecoveryCopy = std::chrono::steady_clock::now();
+    }
+}
+
+void CSingleDocTemplate::WriteRecoveryCopies()
+{
+    if (m_pOnlyDoc && m_pOnlyDoc->NeedsRecoveryCopy())
+        m_pOnlyDoc->WriteRecoveryCopy();
 }

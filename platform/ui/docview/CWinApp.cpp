@@ -8,6 +8,7 @@
 #include "platform/ui/desktop/CHelpViewer.h"
 #include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/CIdleDriver.h"
+#include "platform/ui/window/CTerminationSignals.h"
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CConfigFolder.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -116,6 +118,7 @@ int CWinApp::WinMain(int argc, char** argv)
     // Watches the clipboard from the start, so that what another program
     // offers is known by the time the Edit menu is first opened.
     m_pClipboardWatch = CClipboardWatch::Start();
+    m_pTerminationSignals = std::make_unique<CTerminationSignals>([this](int signal) { OnTerminationSignal(signal); });
     m_modulePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const int result = InitInstance() ? Run() : ExitInstance();
     m_templates.clear();
@@ -148,6 +151,16 @@ int CWinApp::ExitInstance()
 bool CWinApp::OnIdle(long)
 {
     return false;
+}
+
+void CWinApp::OnTerminationSignal(int signal)
+{
+    for (const auto& docTemplate : m_templates)
+        docTemplate->WriteRecoveryCopies();
+    std::fflush(nullptr);
+    // No window is asked anything on the way out, and no document removes
+    // the recovery copy it just wrote.
+    ::_exit(128 + signal);
 }
 
 void CWinApp::SetDialogBkColor(COLORREF clrBackground, COLORREF clrText)

@@ -14,6 +14,7 @@ class CDocTemplate;
 class CDocument;
 class CFrameWnd;
 class CClipboardWatch;
+class CTerminationSignals;
 class QApplication;
 
 // The application: one per run. WinMain makes the Qt application, runs the
@@ -28,6 +29,7 @@ class CWinApp : public CFrameHost {
 private:
     std::unique_ptr<QApplication> m_pQtApp;
     std::unique_ptr<CClipboardWatch> m_pClipboardWatch;
+    std::unique_ptr<CTerminationSignals> m_pTerminationSignals;
     int m_nQtArgc = 1;
     bool m_bInMessageLoop = false;
 
@@ -51,6 +53,10 @@ public:
     virtual int ExitInstance();
     // Called when the event queue has emptied; true asks for another call.
     virtual bool OnIdle(long lCount);
+    // SIGTERM or SIGHUP came: the documents' unsaved changes are kept as
+    // recovery copies, and the program ends with 128 + the signal's number,
+    // as a shell expects, without a question.
+    virtual void OnTerminationSignal(int signal);
 
     // Colours of every dialog and message box.
     void SetDialogBkColor(COLORREF clrBackground, COLORREF clrText);

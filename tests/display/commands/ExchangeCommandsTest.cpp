@@ -210,6 +210,16 @@ TEST_F(ExchangeCommandsTest, ARefusedFileChangesNothingAndSaysWhy)
                                  + (m_home.Path() / "march.fvn").string() + " is unchanged.");
     ExpectUnchanged(before);
 
+    // Twenty reasons are listed, as the tool lists them, and the rest counted.
+    std::string many = "!Type:Bank\n";
+    for (int i = 0; i < 22; ++i)
+        many += "D03/05/1994\nTx\n^\n";
+    Import(Write("many.qif", many));
+    EXPECT_EQ(LastMessage().substr(0, LastMessage().find('\n')), "Line 3: \"x\" is not an amount.");
+    EXPECT_NE(LastMessage().find("Line 60: \"x\" is not an amount.\n... and 2 more.\nNothing was imported"),
+              std::string::npos) << LastMessage();
+    ExpectUnchanged(before);
+
     // A file that cannot be read at all.
     m_host.ChooseFile(m_home.Path() / "gone.qif");
     m_host.OnDialog([](CDialog& d) { CScriptedModalHost::Click(d, IDOK); });
