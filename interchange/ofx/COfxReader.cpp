@@ -66,7 +66,7 @@ std::string AccountNames(const std::vector<Account>& accounts)
     for (std::size_t i = 0; i < accounts.size() && i < kShown; ++i)
         names += (names.empty() ? "" : ", ") + CImportText::Quoted(accounts[i].m_id);
     if (accounts.size() > kShown)
-        names += " and " + std::to_string(accounts.size() - kShown) + " more";
+        names += " and " + std::to_string(accounts.size() - kShown) + " more accounts";
     return names;
 }
 

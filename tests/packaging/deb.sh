@@ -56,11 +56,7 @@ fi
 # the compiler built a text from immediate values, come and go with the
 # code and are left alone.
 if command -v lintian >/dev/null; then
-    # The overrides answer for the optimised programs the package ships; an
-    # unoptimised or sanitizer build's programs may lack what one answers for.
-    quiet=()
-    [ "$hardened" = 1 ] || quiet=(--suppress-tags mismatched-override,unused-override)
-    lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "${quiet[@]}" "$deb" >"$work/lintian.log" 2>&1 ||
+    lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     cat "$work/lintian.log"
     tags=(binary-has-unneeded-section desktop-entry-lacks-keywords-entry "spelling-error-in-binary occured")
