@@ -1,7 +1,6 @@
 #include "model/CLedgerDoc.h"
 
 #include "model/CLedgerFile.h"
-#include "model/CStableDateSort.h"
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
@@ -162,7 +161,9 @@ void CLedgerDoc::Serialize(CArchive& ar)
     m_items.reserve(CLedgerFile::RoomFor(count, ar));
     for (int i = 0; i < count; ++i)
         m_items.push_back(std::make_unique<CItem>(CLedgerRecord::Read(ar)));
-    CStableDateSort::Sort(m_items, [](const std::unique_ptr<CItem>& item) { return item->m_date.GetOrder(); });
+    std::stable_sort(m_items.begin(), m_items.end(), [](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+        return a->m_date.GetOrder() < b->m_date.GetOrder();
+    });
     RecalculateTotal();
     SetModifiedFlag(false);
     UpdateAllViews(0);

@@ -1,7 +1,6 @@
 #include "model/CLedgerFile.h"
 
 #include "model/CLedgerWriter.h"
-#include "model/CStableDateSort.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CArchiveException.h"
 #include "platform/core/CFileAccess.h"
@@ -45,7 +44,9 @@ std::vector<CLedgerRecord> CLedgerFile::Read(CArchive& ar)
     records.reserve(RoomFor(count, ar));
     for (int i = 0; i < count; ++i)
         records.push_back(CLedgerRecord::Read(ar));
-    CStableDateSort::Sort(records, [](const CLedgerRecord& record) { return record.GetDateOrder(); });
+    std::stable_sort(records.begin(), records.end(), [](const CLedgerRecord& a, const CLedgerRecord& b) {
+        return a.GetDateOrder() < b.GetDateOrder();
+    });
     return records;
 }
 

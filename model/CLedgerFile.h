@@ -30,7 +30,7 @@ public:
     static std::vector<CLedgerRecord> Read(CArchive& ar);
     // The parts of Read for a reader that makes its own list of the records,
     // which it reads in turn with CLedgerRecord::Read and puts in date order
-    // with CStableDateSort. ReadCount checks the signature and reads how many
+    // with std::stable_sort. ReadCount checks the signature and reads how many
     // records follow, none for a negative count; RoomFor is as many as the
     // bytes left can hold, at most count, which is all the room a list needs
     // made ahead whatever the count claims.

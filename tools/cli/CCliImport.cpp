@@ -6,11 +6,11 @@
 #include "interchange/qif/CQifReader.h"
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
-#include "model/CStableDateSort.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
 #include "platform/core/CProfileMoment.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -32,7 +32,9 @@ bool CCliImport::Order(std::span<const CLedgerRecord> ledger, std::vector<CPacke
 {
     if (ledger.size() + entries.size() > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
         return false;
-    CStableDateSort::Sort(entries, [](const CPackedEntry& entry) { return entry.GetDateOrder(); });
+    std::stable_sort(entries.begin(), entries.end(), [](const CPackedEntry& a, const CPackedEntry& b) {
+        return a.GetDateOrder() < b.GetDateOrder();
+    });
     return true;
 }
 
