@@ -66,8 +66,6 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
 
     CImportBatch batch(AMoney().GetSymbol());
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    // The bytes stay until the ledger is saved.
-    batch.ViewTextsOf(text);
     switch (request.m_format) {
     case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;
     case EInterchangeFormat::qif: CQifReader::Read(text, batch, request.m_options); break;
