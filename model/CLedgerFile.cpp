@@ -79,7 +79,7 @@ CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool swe
 }
 
 void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out,
-                        std::span<const CPackedEntry> added, std::string_view symbol)
+                        std::span<const CEntryView> added, std::string_view symbol)
 {
     CLedgerWriter writer(records, added, symbol);
     const std::size_t at = out.size();
@@ -88,7 +88,7 @@ void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std:
 }
 
 CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                     std::span<const CPackedEntry> added, std::string_view symbol)
+                                     std::span<const CEntryView> added, std::string_view symbol)
 {
     // Through a buffer that stays in the processor's caches, not a copy of
     // the whole file in fresh memory.

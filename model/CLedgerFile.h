@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CLedgerRecord.h"
-#include "model/CPackedEntry.h"
+#include "model/CEntryView.h"
 #include "platform/core/CDocument.h"
 
 #include <cstddef>
@@ -48,11 +48,11 @@ public:
     // The records in the ledger file form, in their order, with added
     // entries filed in by date as CLedgerWriter files them.
     static void Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out,
-                      std::span<const CPackedEntry> added = {}, std::string_view symbol = {});
+                      std::span<const CEntryView> added = {}, std::string_view symbol = {});
     // Writes the same over the file at path as a ledger document's save
     // does, with its messages.
     static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                   std::span<const CPackedEntry> added = {}, std::string_view symbol = {});
+                                   std::span<const CEntryView> added = {}, std::string_view symbol = {});
     std::span<const CLedgerRecord> GetRecords() const { return m_records; }
 
 private:

@@ -12,10 +12,9 @@ namespace {
 using Key = std::tuple<std::uint32_t, std::int64_t, std::string_view, std::string_view>;
 
 // Of a ledger's record or an incoming entry alike.
-template <typename Entry>
-Key KeyOf(const Entry& entry)
+Key KeyOf(const CEntryView& entry)
 {
-    return {entry.GetDateOrder(), entry.GetView().GetSignedAmount(), entry.GetCode(), entry.GetMemo()};
+    return {entry.GetDateOrder(), entry.GetSignedAmount(), entry.m_code, entry.m_memo};
 }
 
 } // namespace
@@ -24,8 +23,8 @@ std::size_t CDuplicateFilter::Remove(std::span<const CLedgerRecord> ledger, CImp
 {
     std::map<Key, std::size_t> held;
     for (const CLedgerRecord& record : ledger)
-        ++held[KeyOf(record)];
-    return batch.Remove([&](const CPackedEntry& entry) {
+        ++held[KeyOf(record.GetView())];
+    return batch.Remove([&](const CEntryView& entry) {
         const auto found = held.find(KeyOf(entry));
         if (found == held.end() || found->second == 0)
             return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interchange/values/CDay.h"
-#include "model/CPackedEntry.h"
+#include "model/CEntryView.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,9 +14,9 @@
 #include <vector>
 
 // What a reader made of an interchange file: the entries in file order, or the
-// reasons, line by line, why the file cannot be taken. Each entry is kept
-// packed, its texts copied into the batch's own blocks, so that nothing it
-// holds depends on the text it was read from.
+// reasons, line by line, why the file cannot be taken. Each entry's texts are
+// copied into the batch's own blocks, so that nothing it holds depends on the
+// text it was read from.
 class CImportBatch {
 public:
     // The currency symbol the new entries carry, as a typed entry would.
@@ -46,9 +46,9 @@ public:
     bool IsGood() const { return m_errors.empty(); }
     // The entries in file order; their texts live as long as the batch. A
     // refused file yields none, whatever was read before a reason was found.
-    std::span<const CPackedEntry> Entries() const
+    std::span<const CEntryView> Entries() const
     {
-        return IsGood() ? std::span<const CPackedEntry>(m_entries) : std::span<const CPackedEntry>();
+        return IsGood() ? std::span<const CEntryView>(m_entries) : std::span<const CEntryView>();
     }
     const std::string& GetSymbol() const { return m_strSymbol; }
     // Takes out the entries pass says to, keeping the others in order, and
@@ -60,7 +60,7 @@ public:
     }
     // Hands over the entries and leaves the batch without any; their texts
     // still live as long as the batch.
-    std::vector<CPackedEntry> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CPackedEntry>(); }
+    std::vector<CEntryView> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CEntryView>(); }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
 private:
@@ -75,7 +75,7 @@ private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_pFree = nullptr;
     std::size_t m_nFree = 0;
-    std::vector<CPackedEntry> m_entries;
+    std::vector<CEntryView> m_entries;
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;
     std::vector<std::pair<std::size_t, std::string>> m_held;

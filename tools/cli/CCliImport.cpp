@@ -28,11 +28,11 @@ void Report(const std::vector<std::string>& errors, const std::filesystem::path&
 
 } // namespace
 
-bool CCliImport::Order(std::span<const CLedgerRecord> ledger, std::vector<CPackedEntry>& entries)
+bool CCliImport::Order(std::span<const CLedgerRecord> ledger, std::vector<CEntryView>& entries)
 {
     if (ledger.size() + entries.size() > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
         return false;
-    std::stable_sort(entries.begin(), entries.end(), [](const CPackedEntry& a, const CPackedEntry& b) {
+    std::stable_sort(entries.begin(), entries.end(), [](const CEntryView& a, const CEntryView& b) {
         return a.GetDateOrder() < b.GetDateOrder();
     });
     return true;
@@ -87,7 +87,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         out << "Imported 0 entries" << passedOver << "; the ledger holds " << held.size() << ".\n";
         return 0;
     }
-    std::vector<CPackedEntry> entries = batch.TakeEntries();
+    std::vector<CEntryView> entries = batch.TakeEntries();
     if (!Order(held, entries)) {
         err << "The ledger holds " << held.size() << " entries and " << input.string() << " adds " << added
             << ", but a ledger can hold at most 32,767.\n";

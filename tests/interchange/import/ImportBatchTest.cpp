@@ -52,7 +52,7 @@ TEST(ImportBatch, EntriesKeepTheirFieldsAcrossEveryLengthForm)
             const Case& c = cases[i];
             const std::string memo = c.memo.substr(0, 65535);
             EXPECT_EQ(read[i].GetSymbol(), symbol) << i;
-            for (const CEntryView& view : {batch.Entries()[i].GetView(), read[i].GetView()}) {
+            for (const CEntryView& view : {batch.Entries()[i], read[i].GetView()}) {
                 EXPECT_EQ(view.m_code, c.code) << i;
                 EXPECT_EQ(view.m_memo, memo) << i;
                 EXPECT_EQ(view.GetDateOrder(), c.date.GetOrder()) << i;
