@@ -31,19 +31,15 @@ public:
     // leave. Nothing while several are open or after a conflict. A reader
     // may finish its rows as they come from then on.
     std::optional<EDateOrder> Settled() const { return m_settled; }
-    // A date of the file read in the settled order; nothing while the order
-    // is open. A date of the settled order tells the witness nothing new and
-    // is read once, straight from the text where it has the writers' form;
-    // any other is split, into written, and added first, and settled is
-    // called with the order when this date is the one that settles it.
+    // A date of the file, split into written, read in the settled order;
+    // nothing while the order is open. A date of the settled order tells the
+    // witness nothing new; any other is added first, and settled is called
+    // with the order when this date is the one that settles it.
     template <typename Settle>
     std::optional<CDay> Read(std::string_view text, std::size_t line, Settle settled,
                              std::optional<CInterchangeDate::Written>& written)
     {
         const std::optional<EDateOrder> before = Settled();
-        if (before)
-            if (std::optional<CDay> date = CInterchangeDate::ParseWritten(text, *before))
-                return date;
         written = CInterchangeDate::Split(text);
         if (before && written)
             if (std::optional<CDay> date = CInterchangeDate::Parse(*written, *before))
