@@ -17,7 +17,7 @@ dpkg-deb -c "$deb" >"$work/contents"
 cat "$work/contents"
 awk '{print $6}' "$work/contents" >"$work/names"
 dpkg-deb -I "$deb"
-paths=(./usr/bin/folvane-cli ./usr/libexec/folvane/folvane-cli-ofx ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/doc/folvane/copyright
+paths=(./usr/bin/folvane-cli ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/doc/folvane/copyright
     ./usr/share/doc/folvane/changelog.gz ./usr/share/bash-completion/completions/folvane-cli
     ./usr/share/folvane/sample.fvn ./usr/share/lintian/overrides/folvane)
 [ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/libexec/folvane/folvane-cli-print ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
@@ -32,7 +32,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6; do
     grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
 done
-# folvane-cli-ofx opens libofx only to import OFX, so the build names it, with
+# folvane-cli opens libofx only to import OFX, so the build names it, with
 # the version its shlibs file asks for.
 grep -qE '(^|, )libofx7 \(>= [^)]+\)' <<<"$depends" || fail "no dependency on libofx7: $depends"
 if [ "$gui" = 1 ]; then

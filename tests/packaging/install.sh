@@ -11,8 +11,8 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || e2e_fail
 [ -x "$prefix/bin/folvane-cli" ] || e2e_fail "no bin/folvane-cli"
 shown=$("$prefix/bin/folvane-cli" show "$source/resources/sample.fvn") || e2e_fail "the installed folvane-cli"
 [[ $shown == *$'\n'Total:* ]] || e2e_fail "the installed folvane-cli shows: $shown"
-# An OFX import runs the installed libexec/folvane/folvane-cli-ofx.
-[ -x "$prefix/libexec/folvane/folvane-cli-ofx" ] || e2e_fail "no libexec/folvane/folvane-cli-ofx"
+# An OFX import opens libofx from the installed folvane-cli itself.
+[ ! -e "$prefix/libexec/folvane/folvane-cli-ofx" ] || e2e_fail "a second tool for OFX is installed"
 printf '%s\r\n' OFXHEADER:100 DATA:OFXSGML VERSION:102 SECURITY:NONE ENCODING:USASCII CHARSET:1252 COMPRESSION:NONE \
     OLDFILEUID:NONE NEWFILEUID:NONE '' '<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>2<ACCTTYPE>CHECKING</BANKACCTFROM>' \
     '<BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20250104<TRNAMT>-3.50<FITID>1<NAME>Coffee</STMTTRN></BANKTRANLIST>' \

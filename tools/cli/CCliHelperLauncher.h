@@ -4,10 +4,8 @@
 #include <iosfwd>
 #include <span>
 
-// Two commands run in programs of their own, which the tool runs in place of
-// itself: `print` in folvane-cli-print, as only printing needs Qt and the
-// program's print job, and an OFX import in folvane-cli-ofx, as libofx
-// brings the shared C++ runtime, which this tool starts without.
+// `print` runs in a program of its own, folvane-cli-print, which the tool
+// runs in place of itself: only printing needs Qt and the program's print job.
 namespace CCliHelperLauncher {
 
 // The program named for the tool at self: beside it (in the build folder),

@@ -1,12 +1,11 @@
+#include "interchange/ofx/COfxReader.h"
 #include "platform/core/CLocaleIntl.h"
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliOptions.h"
 #include "tools/cli/CCliShow.h"
 #include "tools/cli/CCliUsage.h"
-#ifdef FOLVANE_CLI_READS_OFX
-#include "interchange/ofx/COfxReader.h"
-#else
+#ifdef FOLVANE_CLI_PRINT
 #include "tools/cli/CCliHelperLauncher.h"
 #endif
 
@@ -28,7 +27,7 @@ int Usage()
     return CCliUsage::Write(std::cerr, kWithPrint);
 }
 
-#ifndef FOLVANE_CLI_READS_OFX
+#ifdef FOLVANE_CLI_PRINT
 // The program named, run in this one's place with the words given.
 int RunHelper(const char* name, std::span<char* const> words)
 {
@@ -93,10 +92,8 @@ int Export(std::span<char* const> words)
     return CCliExport::Run(request, std::cout, std::cerr);
 }
 
-// command is "import" and the words after it.
-int Import(std::span<char* const> command)
+int Import(std::span<char* const> words)
 {
-    const std::span<char* const> words = command.subspan(1);
     const auto options
         = CCliOptions::Parse(words, {"--skip-duplicates"}, {"--csv", "--qif", "--ofx", "--dates", "--account"});
     const auto format = options ? FormatOf(*options) : std::nullopt;
@@ -113,13 +110,8 @@ int Import(std::span<char* const> command)
         if (!request.m_options.m_dates || request.m_format == EInterchangeFormat::ofx)
             return Usage();
     }
-    if (request.m_format == EInterchangeFormat::ofx) {
-#ifdef FOLVANE_CLI_READS_OFX
+    if (request.m_format == EInterchangeFormat::ofx)
         request.m_readOfx = &COfxReader::Read;
-#else
-        return RunHelper("folvane-cli-ofx", command);
-#endif
-    }
     return CCliImport::Run(request, std::cout, std::cerr);
 }
 
@@ -147,7 +139,7 @@ int main(int argc, char** argv)
     if (command == "export")
         return Export(words);
     if (command == "import")
-        return Import(std::span<char* const>(argv + 1, argv + argc));
+        return Import(words);
 #ifdef FOLVANE_CLI_PRINT
     if (command == "print")
         return RunHelper("folvane-cli-print", words);
