@@ -33,6 +33,7 @@ bench: build
 	bench/large-ledger-soak.sh $(BUILD)
 	bench/cli-vs-peers.sh $(BUILD)
 	bench/long-memo-print.sh $(BUILD)
+	bench/ofx-import.sh $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack

@@ -1,6 +1,7 @@
 #include "dialogs/CEntryDialog.h"
 
 #include "dialogs/LedgerDataExchange.h"
+#include "platform/ui/dialog/DataExchange.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "resources/EntryTemplate.h"
 #include "resources/ResourceIds.h"

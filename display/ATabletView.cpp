@@ -12,8 +12,10 @@ bool ATabletView::SetRowCount(int nRowCount)
     if (nRowCount < 0 || (m_nRowHeight != 0 && nRowCount > std::numeric_limits<int>::max() / m_nRowHeight))
         return false;
     if (nRowCount != m_nRowCount) {
+        const int nOld = m_nRowCount;
+        CAccessibleTable::NotifyRowsRemoving(GetWidget(), nRowCount, nOld - 1);
         m_nRowCount = nRowCount;
-        CAccessibleTable::NotifyRowCountChanged(GetWidget());
+        CAccessibleTable::NotifyRowsInserted(GetWidget(), nOld, nRowCount - 1);
     }
     if (IsWindow() && m_nRowWidth != 0 && m_nRowHeight != 0) {
         const CRect client = GetClientRect();

@@ -2,6 +2,7 @@
 
 #include "rows/CRowLayout.h"
 #include "model/CLedgerDoc.h"
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CProfile.h"
 #include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CClientDC.h"
@@ -33,7 +34,7 @@ CLedgerView::CLedgerView()
 std::filesystem::path CLedgerView::ProfilePath()
 {
     const CWinApp* app = CWinApp::GetApp();
-    return app ? app->GetProfilePath() : CProfile::ResolvePrivateProfile("folvane.ini");
+    return app ? app->GetProfilePath() : CConfigFolder::ResolvePrivateProfile("folvane.ini");
 }
 
 std::span<const CCmdTarget::CommandEntry> CLedgerView::GetCommandMap() const
@@ -52,7 +53,9 @@ void CLedgerView::OnFilePrint()
 
 bool CLedgerView::OnCmdMsg(unsigned id, CCmdUI* ui)
 {
-    return ATabletView::OnCmdMsg(id, ui) || m_entryCommands.OnCmdMsg(id, ui) || m_clipboardCommands.OnCmdMsg(id, ui);
+    return ATabletView::OnCmdMsg(id, ui) || m_balanceColumn.OnCmdMsg(id, ui) || m_entryCommands.OnCmdMsg(id, ui)
+           || m_clipboardCommands.OnCmdMsg(id, ui) || m_findCommands.OnCmdMsg(id, ui)
+           || m_exchangeCommands.OnCmdMsg(id, ui);
 }
 
 void CLedgerView::OnLButtonDblClk(unsigned nFlags, CPoint point)
@@ -80,21 +83,31 @@ void CLedgerView::OnUpdate(CView*, std::int32_t lHint, CObject*)
     const int count = doc ? doc->GetItemCount() : 0;
     if (lHint == 0 || count != GetRowCount())
         SetRowCount(count);
+    const CRunningBalance::Rows balances = doc ? m_balanceColumn.OnUpdate(*doc, lHint) : CRunningBalance::Rows{0, -1};
     if (lHint == 0) {
         Invalidate();
         CAccessibleTable::NotifyRowsChanged(GetWidget(), 0, GetRowCount() - 1);
         return;
     }
-    auto [first, last] = CLedgerDoc::ReadHint(lHint);
+    const auto [first, last] = CLedgerDoc::ReadHint(lHint);
     CAccessibleTable::NotifyRowsChanged(GetWidget(), first, last);
+    InvalidateVisibleRows(first, last);
+    if (balances.m_nFirst <= balances.m_nLast) {
+        CAccessibleTable::NotifyRowsChanged(GetWidget(), balances.m_nFirst, balances.m_nLast);
+        InvalidateVisibleRows(balances.m_nFirst, balances.m_nLast);
+    }
+}
+
+void CLedgerView::InvalidateVisibleRows(int nFirst, int nLast)
+{
     // Rows outside the window need no painting; skipping them keeps the cost
-    // of a wide hint to the rows on the screen.
+    // of a wide range to the rows on the screen.
     if (m_nRowHeight != 0) {
         const int top = GetScrollPosition().y / m_nRowHeight;
-        first = std::max(first, top);
-        last = std::min(last, top + GetClientRect().Height() / m_nRowHeight + 1);
+        nFirst = std::max(nFirst, top);
+        nLast = std::min(nLast, top + GetClientRect().Height() / m_nRowHeight + 1);
     }
-    for (int row = first; row <= last; ++row)
+    for (int row = nFirst; row <= nLast; ++row)
         InvalidateRow(row);
 }
 
@@ -105,13 +118,13 @@ std::string CLedgerView::AccessibleName() const
 
 int CLedgerView::AccessibleColumnCount() const
 {
-    return 5;
+    return m_balanceColumn.IsShown() ? 6 : 5;
 }
 
 std::string CLedgerView::AccessibleColumnName(int nColumn) const
 {
-    static constexpr const char* kNames[] = {"Code", "Date", "Memo", "Debit", "Credit"};
-    return nColumn >= 0 && nColumn < 5 ? kNames[nColumn] : "";
+    static constexpr const char* kNames[] = {"Code", "Date", "Memo", "Debit", "Credit", "Balance"};
+    return nColumn >= 0 && nColumn < AccessibleColumnCount() ? kNames[nColumn] : "";
 }
 
 std::string CLedgerView::AccessibleCellText(int nRow, int nColumn) const
@@ -126,17 +139,21 @@ std::string CLedgerView::AccessibleCellText(int nRow, int nColumn) const
     case 2: return item->m_strMemo;
     case 3: return item->m_bDebit ? item->m_amount.Format() : std::string();
     case 4: return item->m_bDebit ? std::string() : item->m_amount.Format();
+    case 5: return m_balanceColumn.IsShown() ? m_balanceColumn.Text(*doc, nRow) : std::string();
     default: return {};
     }
 }
 
 CRect CLedgerView::AccessibleCellRect(int nRow, int nColumn) const
 {
-    const CRect row = RowClientRect(nRow);
+    const CRect whole = RowClientRect(nRow);
     const CLedgerDoc* doc = GetLedger();
     if (!doc)
-        return row;
+        return whole;
+    if (nColumn == 5 && m_balanceColumn.IsShown())
+        return m_balanceColumn.CellRect(*doc, whole);
     // The cells as the screen rows lay them out, a gap kept at each end.
+    const CRect row = m_balanceColumn.EntryRect(whole);
     const int g = doc->m_cxGap;
     const int a = doc->m_cxAmount;
     const int code = row.left + g + doc->m_cxCode;
@@ -144,7 +161,7 @@ CRect CLedgerView::AccessibleCellRect(int nRow, int nColumn) const
     const int lefts[] = {row.left + g, code + g, date + g, row.right - g - 2 * a - g, row.right - g - a};
     const int rights[] = {code, date, row.right - 2 * g - 2 * a, row.right - g - a - g, row.right - g};
     if (nColumn < 0 || nColumn >= 5)
-        return row;
+        return whole;
     return {lefts[nColumn], row.top, rights[nColumn], row.bottom};
 }
 
@@ -159,6 +176,7 @@ void CLedgerView::OnDraw(CDC* pDC)
     CreateScreenFont(font, pDC);
     CFont* previous = pDC->SelectObject(&font);
     CRowLayout::Measure(*doc, pDC);
+    m_balanceColumn.Measure(*doc, pDC);
     ATabletView::OnDraw(pDC);
     pDC->SelectObject(previous);
 }
@@ -173,7 +191,13 @@ void CLedgerView::DrawRow(CDC* pDC, const CRect* pRect, int nIndex, bool bCurren
     // The text's colour goes with the background's, so a dark theme stays readable.
     pDC->SetTextColor(CSystemColors::GetSysColor(COLOR_WINDOWTEXT));
     pDC->SetBkMode(TRANSPARENT);
-    CRowLayout::DrawEntryRow(*doc, pDC, pRect, nIndex);
+    if (m_balanceColumn.IsShown()) {
+        const CRect entry = m_balanceColumn.EntryRect(*pRect);
+        CRowLayout::DrawEntryRow(*doc, pDC, &entry, nIndex);
+        m_balanceColumn.Draw(*doc, pDC, *pRect, nIndex);
+    } else {
+        CRowLayout::DrawEntryRow(*doc, pDC, pRect, nIndex);
+    }
     if (bCurrent)
         pDC->DrawFocusRect(*pRect);
 }
@@ -194,8 +218,9 @@ void CLedgerView::UpdateRowSize()
     CreateScreenFont(font, &dc);
     CFont* previous = dc.SelectObject(&font);
     const CSize row = CRowLayout::Measure(*doc, &dc);
+    const int balance = m_balanceColumn.Measure(*doc, &dc);
     dc.SelectObject(previous);
-    SetRowSize({std::max(GetClientRect().Width(), row.cx), row.cy});
+    SetRowSize({std::max(GetClientRect().Width(), row.cx + balance), row.cy});
 }
 
 void CLedgerView::OnSplitColor()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "display/ATabletView.h"
+#include "display/CLedgerBalanceColumn.h"
 #include "display/CLedgerClipboardCommands.h"
 #include "display/CLedgerEntryCommands.h"
+#include "display/CLedgerExchangeCommands.h"
+#include "display/CLedgerFindCommands.h"
 
 #include <filesystem>
 
@@ -17,7 +20,8 @@ class CLedgerDoc;
 //
 // Split colouring is kept in the program's profile, section "Window", key
 // "UseSplitColor" (missing counts as on), read once at construction and
-// written at every toggle.
+// written at every toggle. The balance column (CLedgerBalanceColumn) is kept
+// beside it.
 class CLedgerView : public ATabletView {
 public:
     CLedgerView();
@@ -43,16 +47,21 @@ public:
     // Print: the print dialog, then the chosen entries on paper.
     void OnFilePrint();
 
-    // The entry and clipboard commands come after the view's own.
+    // The entry, clipboard, find, import and export commands come after the
+    // view's own.
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
 
-    // The columns as the rows show them: code, date, memo, debit, credit.
+    // The columns as the rows show them: code, date, memo, debit, credit,
+    // and the balance while its column is shown.
     std::string AccessibleName() const override;
     int AccessibleColumnCount() const override;
     std::string AccessibleColumnName(int nColumn) const override;
     std::string AccessibleCellText(int nRow, int nColumn) const override;
     CRect AccessibleCellRect(int nRow, int nColumn) const override;
+
+    // The program's own profile, where the view keeps its options.
+    static std::filesystem::path ProfilePath();
 
     unsigned m_cfEntry;
     bool m_bSplitColor;
@@ -61,8 +70,13 @@ protected:
     std::span<const CommandEntry> GetCommandMap() const override;
 
 private:
-    static std::filesystem::path ProfilePath();
+    // Marks for repainting those of the rows that are in the window.
+    void InvalidateVisibleRows(int nFirst, int nLast);
+
+    CLedgerBalanceColumn m_balanceColumn{*this};
 
     CLedgerEntryCommands m_entryCommands{*this};
     CLedgerClipboardCommands m_clipboardCommands{*this, m_entryCommands};
+    CLedgerFindCommands m_findCommands{*this};
+    CLedgerExchangeCommands m_exchangeCommands{*this};
 };

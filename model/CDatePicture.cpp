@@ -1,7 +1,7 @@
 #include "model/CDatePicture.h"
 
 #include "model/ADate.h"
-#include "platform/core/CProfileSnapshot.h"
+#include "platform/core/CProfileMoment.h"
 
 #include <algorithm>
 #include <array>
@@ -98,7 +98,7 @@ const CDatePicture& CDatePicture::Current()
 {
     thread_local std::optional<CProfileSnapshot> seen;
     thread_local std::optional<CDatePicture> picture;
-    CProfileSnapshot intl = CProfileSnapshot::System();
+    CProfileSnapshot intl = CProfileMoment::System();
     if (!seen || !seen->IsSameVersion(intl)) {
         picture.emplace(intl.GetString("intl", "sShortDate", "m/d/yy", ADate::kMaxText));
         seen = std::move(intl);

@@ -4,6 +4,7 @@
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
+#include <iterator>
 
 CLedgerDoc::CLedgerDoc()
     : m_strSampleCode("AB123")
@@ -57,6 +58,29 @@ int CLedgerDoc::AddItem(CItem* item)
     Recalculate();
     UpdateAllViews(MakeHint(n, n));
     return FindItem(item);
+}
+
+int CLedgerDoc::AddItems(std::vector<std::unique_ptr<CItem>>& items)
+{
+    if (items.empty() || items.size() > static_cast<std::size_t>(kMaxItems - GetItemCount()))
+        return -1;
+    const auto before = [](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+        return a->m_date.GetOrder() < b->m_date.GetOrder();
+    };
+    std::stable_sort(items.begin(), items.end(), before);
+    const auto first = std::upper_bound(m_items.begin(), m_items.end(), items.front(), before) - m_items.begin();
+    // A merge is stable: of equal dates the held entries come first.
+    std::vector<std::unique_ptr<CItem>> merged;
+    merged.reserve(m_items.size() + items.size());
+    std::merge(std::make_move_iterator(m_items.begin()), std::make_move_iterator(m_items.end()),
+               std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()), std::back_inserter(merged),
+               before);
+    m_items = std::move(merged);
+    items.clear();
+    RecalculateTotal();
+    SetModifiedFlag();
+    UpdateAllViews(MakeHint(static_cast<int>(first), GetItemCount() - 1));
+    return static_cast<int>(first);
 }
 
 void CLedgerDoc::DeleteItem(int index)

@@ -29,6 +29,12 @@ public:
     // Takes the entry and returns its place in date order; -1 when the ledger
     // is full, in which case the caller keeps the entry.
     int AddItem(CItem* item);
+    // Takes all the entries as one change: each filed after the entries of
+    // its date already held, those of one date in the order given, as
+    // AddItem for each in turn would file them, with one notification and
+    // one total. Returns the first row they took; -1, with nothing taken,
+    // when the ledger would hold more than it can, or for no entries.
+    int AddItems(std::vector<std::unique_ptr<CItem>>& items);
     void DeleteItem(int index);
     // -1 when nothing is left to restore, or when the ledger is full (the entry
     // then stays on the list).

@@ -63,7 +63,8 @@ CDocument::Outcome CLedgerFile::OpenForSave(const std::filesystem::path& path)
 CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool sweep)
 {
     m_records.clear();
-    if (const EFileError error = CFileAccess::ReadAll(path, m_bytes); error != EFileError::none)
+    if (const EFileError error = CFileAccess::ReadAll(path, m_bytes, sweep ? &m_stamp : nullptr);
+        error != EFileError::none)
         return {false, CFileMessages::ForLoad(error, path)};
     if (sweep)
         CSaveTemporary::RemoveStale(path);
@@ -88,7 +89,8 @@ void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std:
 }
 
 CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                     std::span<const CEntryView> added, std::string_view symbol)
+                                     std::span<const CEntryView> added, std::string_view symbol,
+                                     const CSaveOptions& options)
 {
     // Through a buffer that stays in the processor's caches, not a copy of
     // the whole file in fresh memory.
@@ -99,7 +101,7 @@ CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::spa
     const auto piece = std::make_unique_for_overwrite<std::uint8_t[]>(kPiece);
     const auto result = CFileAccess::WriteAtomically(path, [&] {
         return std::span<const std::uint8_t>(piece.get(), writer.Fill(std::span(piece.get(), kPiece)));
-    });
+    }, options);
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     return {};

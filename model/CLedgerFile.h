@@ -3,6 +3,8 @@
 #include "model/CLedgerRecord.h"
 #include "model/CEntryView.h"
 #include "platform/core/CDocument.h"
+#include "platform/core/CFileStamp.h"
+#include "platform/core/CSaveOptions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,8 +45,10 @@ public:
     CDocument::Outcome Open(const std::filesystem::path& path);
     // Reads the file as Open does, for records that will be saved over it:
     // once the file is read, the temporaries a killed save of it left are
-    // swept away, as a ledger document's open does.
+    // swept away, as a ledger document's open does, and GetStamp says which
+    // version was read.
     CDocument::Outcome OpenForSave(const std::filesystem::path& path);
+    const CFileStamp& GetStamp() const { return m_stamp; }
     // The records in the ledger file form, in their order, with added
     // entries filed in by date as CLedgerWriter files them.
     static void Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out,
@@ -52,7 +56,8 @@ public:
     // Writes the same over the file at path as a ledger document's save
     // does, with its messages.
     static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                   std::span<const CEntryView> added = {}, std::string_view symbol = {});
+                                   std::span<const CEntryView> added = {}, std::string_view symbol = {},
+                                   const CSaveOptions& options = {});
     std::span<const CLedgerRecord> GetRecords() const { return m_records; }
 
 private:
@@ -60,5 +65,6 @@ private:
 
     // The whole file, which the records view.
     std::vector<std::uint8_t> m_bytes;
+    CFileStamp m_stamp;
     std::vector<CLedgerRecord> m_records;
 };

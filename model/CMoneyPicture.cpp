@@ -1,6 +1,6 @@
 #include "model/CMoneyPicture.h"
 
-#include "platform/core/CProfileSnapshot.h"
+#include "platform/core/CProfileMoment.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,7 +71,7 @@ const CMoneyPicture& CMoneyPicture::Current()
 {
     thread_local std::optional<CProfileSnapshot> seen;
     thread_local std::optional<CMoneyPicture> picture;
-    CProfileSnapshot intl = CProfileSnapshot::System();
+    CProfileSnapshot intl = CProfileMoment::System();
     if (!seen || !seen->IsSameVersion(intl)) {
         picture.emplace(intl);
         seen = std::move(intl);

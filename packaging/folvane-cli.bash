@@ -1,21 +1,24 @@
-# Bash completion for folvane-cli: its commands, each command's options and
-# the files they take (ledgers are .fvn files).
+# Bash completion for folvane-cli: its commands, each command's options not
+# yet given and the files they take (ledgers are .fvn files).
 _folvane_cli()
 {
     local cur prev words cword
     _init_completion || return
 
     if ((cword == 1)); then
-        COMPREPLY=($(compgen -W 'show export import print --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W 'show export import versions restore print --help --version' -- "$cur"))
         return
     fi
     local command=${words[1]}
     if ((cword == 2)); then
         case $command in
-            show | export | import | print) _filedir fvn ;;
+            show | export | import | versions | restore | print) _filedir fvn ;;
         esac
         return
     fi
+
+    # restore takes a version's number, which versions lists.
+    [[ $command == restore || $command == versions ]] && return
 
     case $prev in
         --dates)
@@ -50,6 +53,11 @@ _folvane_cli()
         print) options='--pdf --from --to' ;;
         *) return ;;
     esac
-    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    # Each option is given once: those already on the line are not offered.
+    local given=" ${words[*]:2:cword-2} " offered=() option
+    for option in $options; do
+        [[ $given == *" $option "* ]] || offered+=("$option")
+    done
+    COMPREPLY=($(compgen -W "${offered[*]}" -- "$cur"))
 } &&
     complete -F _folvane_cli folvane-cli

@@ -21,6 +21,8 @@ std::span<const CAccelerator> MainAccelerators()
         {FVIRTKEY, VK_RETURN, ID_EDIT_ENTRY},
         {FVIRTKEY, VK_INSERT, ID_ADD_ENTRY},
         {FVIRTKEY, VK_DELETE, ID_DELETE_ENTRY},
+        {FVIRTKEY | FCONTROL, 'F', ID_FIND},
+        {FVIRTKEY, VK_F1 + 2, ID_FIND_NEXT},
         {FVIRTKEY, VK_F1, ID_HELP},
         {FVIRTKEY | FSHIFT, VK_F1, ID_CONTEXT_HELP},
         {FVIRTKEY | FALT, VK_BACK, ID_EDIT_UNDO},

@@ -2,46 +2,10 @@
 
 const char* const* ProgramIcon()
 {
+    // folvane.svg drawn at 32 pixels when the program is built, as the
+    // desktop's icons are.
     static const char* const xpm[] = {
-        "32 32 6 1",
-        ". c None",
-        "g c #1F6B3A",
-        "d c #0E3A1E",
-        "w c #FAFAF2",
-        "b c #7FA0C8",
-        "r c #C8282D",
-        "................................",
-        "................................",
-        "................................",
-        ".....dddddddddddddddddddddd.....",
-        ".....ddggwwwwwwwrwwwrrwwwgd.....",
-        ".....ddggwwwwwwwwwwwrrwwwgd.....",
-        ".....ddggwwwwwwwwwwwrrwwwgd.....",
-        ".....ddggwwbbbbbbbbbrrbbwgd.....",
-        ".....ddggwwwwwwwwwwwrrwwwgd.....",
-        ".....ddggwwwwwwwwwwwrrwwwgd.....",
-        ".....ddggwwbbbbbbbbbrrbbwgd.....",
-        ".....ddggwwwwwwwwwwwrrwwwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwbbbbbbbbbbbbbwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwbbbbbbbbbbbbbwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwbbbbbbbbbbbbbwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwbbbbbbbbbbbbbwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwbbbbbbbbbbbbbwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....ddggwwwwwwwwwwwwwwwwgd.....",
-        ".....dddddddddddddddddddddd.....",
-        "................................",
-        "................................",
-        "................................",
+#include "ProgramIcon32.xpm.inc"
     };
     return xpm;
 }

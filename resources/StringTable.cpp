@@ -15,6 +15,10 @@ std::optional<std::string> LoadResourceString(unsigned nID)
         {IDS_LEDGER_FULL, "This ledger is full: it holds 32,767 entries, the most a ledger file can store."},
         {IDS_CLIPBOARD_ONLY_COPY, "The entry you cut is only on the clipboard, and it is lost when Folvane ends.\n"
                                   "Choose Cancel to paste it first."},
+        {IDS_CANNOT_FIND, "Cannot find \"%1\"."},
+        {IDS_IMPORTED, "Imported %1 entries; passed over %2 already in the ledger."},
+        {IDS_NOTHING_IMPORTED, "Nothing was imported; %1 is unchanged."},
+        {IDS_MORE_REASONS, "... and %1 more."},
         {IDS_AMOUNT_TOO_LARGE, "Please enter an amount no larger than %1."},
         {IDS_APP_TITLE, "Folvane"},
         {IDS_PRINT_ON_PORT, "on %1"},

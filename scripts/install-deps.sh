@@ -7,7 +7,8 @@ set -euo pipefail
 
 run=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35 libcups2-dev libofx-dev
+  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35 libcups2-dev libacl1-dev
+  librsvg2-bin
 )
 test=(
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -15,7 +16,8 @@ test=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   clang libclang-rt-14-dev libfuzzer-14-dev
   dpkg-dev file desktop-file-utils shared-mime-info libglib2.0-bin
-  lintian appstream man-db bash-completion locales
+  lintian appstream man-db bash-completion locales acl
+  dbus at-spi2-core python3-pyatspi
 )
 
 case ${1:-test} in

@@ -2,12 +2,14 @@
 
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
+#include "model/CLedgerFile.h"
 #include "resources/ProgramIcon.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "shell/CAboutDialog.h"
 #include "shell/CLedgerFrame.h"
 #include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/desktop/CDesktopDatabase.h"
 #include "platform/ui/desktop/CIconStore.h"
 #include "platform/core/CLocaleIntl.h"
 #include "platform/ui/desktop/CRegistry.h"
@@ -43,7 +45,8 @@ std::optional<int> CLedgerApp::AnswerInfoOption(int argc, char** argv, std::ostr
            "else ~/.config/folvane.\n"
            "\n"
            "Exit status: 0 when the program ends normally; 1 when no display can be\n"
-           "opened or the display is lost.\n";
+           "opened or the display is lost; 128 + the signal's number after SIGTERM or\n"
+           "SIGHUP, once unsaved changes are kept for the next start.\n";
     return 0;
 }
 
@@ -98,6 +101,8 @@ void CLedgerApp::RegisterFileType(const CDocTemplate& docTemplate)
     const auto typeName = docTemplate.GetDocString(CDocTemplate::regFileTypeName);
     if (!ext || !typeId || !typeName)
         return;
+    // So that the desktop knows a ledger that lost its extension.
+    CDesktopDatabase::SetFileSignature(*typeId, std::string(CLedgerFile::kSignature, sizeof CLedgerFile::kSignature));
     CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, *typeId + "\\shell\\open\\command", REG_SZ, command);
     CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, *typeId, REG_SZ, *typeName);
     CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, *ext, REG_SZ, *typeId);

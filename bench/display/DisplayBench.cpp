@@ -1,10 +1,14 @@
 #include "display/CLedgerTotalView.h"
 #include "display/CLedgerView.h"
 #include "model/CLedgerDoc.h"
+#include "resources/ResourceIds.h"
 #include "tests/support/CRecordingDC.h"
 #include "platform/ui/docview/CWinApp.h"
+#include "platform/ui/window/FrameworkIds.h"
 #include "tests/support/CLedgerFill.h"
 #include "tests/support/CQtTestApp.h"
+#include "platform/ui/dialog/CDialog.h"
+#include "tests/support/CScriptedModalHost.h"
 #include "tests/support/CTempHome.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +17,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 
 namespace {
@@ -120,6 +125,52 @@ void BM_PaintScreenful(benchmark::State& state)
 }
 BENCHMARK(BM_PaintScreenful)->Arg(10)->Arg(CLedgerDoc::kMaxItems)->ArgNames({"entries"});
 
+// The same screenful with the balance column shown, its balances made: the
+// cost must not depend on the number of entries either.
+void BM_PaintScreenfulWithBalances(benchmark::State& state)
+{
+    EnsureQt();
+    CTempHome home;
+    CWinApp app{"Folvane"};
+    CLedgerDoc doc;
+    Fill(doc, static_cast<int>(state.range(0)));
+    CLedgerView view;
+    view.SetDocument(&doc);
+    view.OnInitialUpdate();
+    view.OnCmdMsg(ID_BALANCE_COLUMN, nullptr);
+    view.SetRowSize({1000, 21});
+    view.SetCurrentRow(doc.GetItemCount() - 1);
+    const int bottom = doc.GetItemCount() * 21;
+    CRecordingDC dc;
+    dc.SetViewportOrg({0, std::min(0, 480 - bottom)});
+    view.OnDraw(&dc);
+    for (auto _ : state) {
+        dc.ClearCalls();
+        view.OnDraw(&dc);
+        benchmark::DoNotOptimize(dc.GetCalls().size());
+    }
+    state.counters["entry_rows"] = static_cast<double>(dc.GetCalls(CRecordingDC::Op::DrawText).size() / 5);
+    view.SetDocument(nullptr);
+}
+BENCHMARK(BM_PaintScreenfulWithBalances)->Arg(100)->Arg(CLedgerDoc::kMaxItems)->ArgNames({"entries"});
+
+// The first entry's amount edited in a full ledger shown at its end with
+// the balance column: every balance after it changes, and the screenful
+// repainted sums from the first row once.
+void BM_EditFirstAmountWithBalances(benchmark::State& state)
+{
+    CShownLedger shown(CLedgerDoc::kMaxItems);
+    shown.m_view.OnCmdMsg(ID_BALANCE_COLUMN, nullptr);
+    shown.Paint();
+    CItem* item = shown.m_doc.GetItem(0);
+    for (auto _ : state) {
+        item->m_amount.SetAmount(item->m_amount.GetAmount() + 1);
+        shown.m_doc.ItemChanged(0);
+        shown.Paint();
+    }
+}
+BENCHMARK(BM_EditFirstAmountWithBalances)->Unit(benchmark::kMillisecond);
+
 // A screenful painted for real (Qt's text layout on the window's backing
 // store), short memos against memos of 60,000 characters.
 void BM_RepaintScreenful(benchmark::State& state)
@@ -187,6 +238,55 @@ void BM_EditMovesAcrossTheLedger(benchmark::State& state)
     RowsPassed(state, 2 * last);
 }
 BENCHMARK(BM_EditMovesAcrossTheLedger)->Unit(benchmark::kMillisecond);
+
+// File > Export of a full ledger shown in the window, to QIF and to CSV:
+// the tool's export of the same ledger is timed by bench/cli-timing.sh.
+void BM_ExportFromTheWindow(benchmark::State& state)
+{
+    CShownLedger shown(CLedgerDoc::kMaxItems);
+    const auto file = shown.m_home.Path() / (state.range(0) ? "out.csv" : "out.qif");
+    CScriptedModalHost host;
+    for (auto _ : state) {
+        host.ChooseFile(file);
+        if (std::filesystem::exists(file))
+            host.AnswerMessageBox(IDYES); // to replace the last round's file
+        shown.m_view.OnCmdMsg(ID_FILE_EXPORT, nullptr);
+    }
+    state.counters["unexpected"] = host.GetUnexpected();
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_ExportFromTheWindow)->Arg(0)->Arg(1)->ArgNames({"csv"})->Unit(benchmark::kMillisecond);
+
+// File > Import of a QIF file of 32,766 entries into an empty ledger shown in
+// the window, dialogs answered at once, duplicates looked for.
+void BM_ImportIntoTheWindow(benchmark::State& state)
+{
+    CShownLedger shown(0);
+    const auto file = shown.m_home.Path() / "in.qif";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "!Type:Bank\r\n";
+        for (int i = 0; i < CLedgerDoc::kMaxItems - 1; ++i) {
+            const ADate date = DateOf(i);
+            out << 'D' << int(date.GetMonth()) << '/' << int(date.GetDay()) << '/' << date.GetYear() << "\r\nT-"
+                << i % 1000 << ".25\r\nN" << i % 1000 << "\r\nMGroceries and sundries\r\n^\r\n";
+        }
+    }
+    CScriptedModalHost host;
+    for (auto _ : state) {
+        host.ChooseFile(file);
+        host.OnDialog([](CDialog& d) { CScriptedModalHost::Click(d, IDOK); });
+        host.AnswerMessageBox(IDOK);
+        shown.m_view.OnCmdMsg(ID_FILE_IMPORT, nullptr);
+        state.PauseTiming();
+        state.counters["entries"] = shown.m_doc.GetItemCount();
+        shown.m_doc.DeleteContents();
+        shown.m_doc.UpdateAllViews(0);
+        state.ResumeTiming();
+    }
+    state.counters["unexpected"] = host.GetUnexpected();
+}
+BENCHMARK(BM_ImportIntoTheWindow)->Unit(benchmark::kMillisecond);
 
 // From a ledger in memory to its rows painted in a new window: an empty
 // ledger against a full one.

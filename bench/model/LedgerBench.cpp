@@ -3,6 +3,9 @@
 #include "platform/core/CFileAccess.h"
 #include "tests/support/CTempHome.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -82,11 +85,19 @@ void BM_Save(benchmark::State& state)
     CArchive in{std::span<const std::uint8_t>(bytes)};
     doc.Serialize(in);
     auto path = home.Path() / "out.fvn";
+    // Versions on another file system than the ledger cannot be links: each
+    // save then writes one copy of the version it replaces.
+    std::string other = "/dev/shm/folvane-bench-XXXXXX";
+    const bool copied = state.range(0) != 0 && ::mkdtemp(other.data());
+    if (copied)
+        ::setenv("XDG_DATA_HOME", other.c_str(), 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(doc.OnSaveDocument(path).ok);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    if (copied)
+        std::filesystem::remove_all(other);
 }
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(0)->Arg(1)->ArgNames({"copied_version"})->Unit(benchmark::kMillisecond);
 
 // What a save is measured against: the same bytes written and synced the way
 // a save puts them in place.

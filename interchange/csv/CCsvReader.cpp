@@ -289,6 +289,10 @@ public:
         if (m_accounts.size() > 1) {
             batch.AddError(m_accounts[1].second, "The file holds the entries of several accounts: " + names
                                                      + ". Choose one with --account NAME.");
+            std::vector<std::string> offered;
+            for (const auto& a : m_accounts)
+                offered.push_back(a.first);
+            batch.OfferAccounts(std::move(offered));
             return false;
         }
         return true;

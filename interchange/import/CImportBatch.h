@@ -43,6 +43,11 @@ public:
     void HoldError(std::size_t line, std::string reason) { m_held.emplace_back(line, std::move(reason)); }
     void ReleaseHeldErrors();
 
+    // A record of an account's opening balance, which is no entry of the
+    // ledger: counted, so that the user is told it was passed over.
+    void PassOverOpeningBalance() { ++m_nOpeningBalances; }
+    std::size_t OpeningBalancesPassedOver() const { return m_nOpeningBalances; }
+
     bool IsGood() const { return m_errors.empty(); }
     // The entries in file order; their texts live as long as the batch. A
     // refused file yields none, whatever was read before a reason was found.
@@ -63,6 +68,15 @@ public:
     std::vector<CEntryView> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CEntryView>(); }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
+    // What a refusal leaves for the user to choose, beside its reason: the
+    // accounts of a file that holds several when none was chosen, and
+    // whether the dates leave their order open. The tool's reasons name its
+    // options; the window asks instead.
+    void OfferAccounts(std::vector<std::string> names) { m_offeredAccounts = std::move(names); }
+    const std::vector<std::string>& OfferedAccounts() const { return m_offeredAccounts; }
+    void OfferDateOrders() { m_bOffersDateOrders = true; }
+    bool OffersDateOrders() const { return m_bOffersDateOrders; }
+
 private:
     // The text in a block, as far as a ledger file stores it.
     std::string_view Copy(std::string_view text);
@@ -79,4 +93,7 @@ private:
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;
     std::vector<std::pair<std::size_t, std::string>> m_held;
+    std::vector<std::string> m_offeredAccounts;
+    bool m_bOffersDateOrders = false;
+    std::size_t m_nOpeningBalances = 0;
 };

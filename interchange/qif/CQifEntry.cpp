@@ -17,6 +17,13 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     case 'N': index = entryCode; break;
     case 'M': index = entryMemo; break;
     case 'P': index = payee; break;
+    case 'L':
+        // Only the first category counts, and only to know an opening balance.
+        if (!Has(category)) {
+            m_values[category] = value;
+            m_nLines[category] = line;
+        }
+        return true;
     default: return true;
     }
     if (Has(index)) {
@@ -26,6 +33,18 @@ bool CQifEntry::Take(char field, std::string_view value, std::size_t line, CImpo
     m_values[index] = value;
     m_nLines[index] = line;
     return true;
+}
+
+bool CQifEntry::IsOpeningBalanceOf(std::string_view account) const
+{
+    if (account.empty() || !Has(category) || (!Has(amount) && !Has(otherAmount)))
+        return false;
+    const std::string_view named = CImportText::Trim(m_values[category]);
+    if (named.size() != account.size() + 2 || named.front() != '[' || named.back() != ']'
+        || !CImportText::SameName(named.substr(1, account.size()), account))
+        return false;
+    const CPlainAmount::SignedResult value = CPlainAmount::ParseSigned(m_values[Has(amount) ? amount : otherAmount]);
+    return !value.error && value.amount == 0;
 }
 
 std::optional<CDay> CQifEntry::Date(EDateOrder order) const
@@ -61,9 +80,24 @@ void CQifEntry::Finish(EDateOrder order, const std::optional<CDay>& day, CImport
     std::string_view memoText;
     if (Has(entryCode) && !Convert(m_values[entryCode], "Code", m_nLines[entryCode], code, codeText, batch))
         return;
-    const EField memoField = Has(entryMemo) ? entryMemo : payee;
-    if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, memoText, batch))
-        return;
+    // Peers write the payee and a memo of their own; both are kept, as the
+    // CSV reader keeps several memo columns. A memo contained in the payee adds nothing.
+    const std::string_view payeeText = Has(payee) ? CImportText::Trim(m_values[payee]) : std::string_view();
+    const std::string_view ownMemo = Has(entryMemo) ? CImportText::Trim(m_values[entryMemo]) : std::string_view();
+    if (!payeeText.empty() && !ownMemo.empty() && payeeText.find(ownMemo) == std::string_view::npos) {
+        const std::string joined = std::string(payeeText) + " - " + std::string(ownMemo);
+        const EField named = CImportText::IsUtf8(payeeText) ? entryMemo : payee;
+        // Into the room, as the joined text goes with this call.
+        if (const char* error = CImportText::ToProgramText(joined, memo)) {
+            batch.HoldError(m_nLines[named], std::string("Memo ") + error + ".");
+            return;
+        }
+        memoText = memo;
+    } else {
+        const EField memoField = Has(entryMemo) && !(ownMemo.empty() && !payeeText.empty()) ? entryMemo : payee;
+        if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, memoText, batch))
+            return;
+    }
     batch.AddEntry(codeText, memoText, *day, value.amount, value.debit);
 }
 

@@ -28,6 +28,9 @@ public:
         std::optional<CInterchangeDate::Written> written;
         return Has(date) ? order.Read(m_values[date], m_nLines[date], settled, written) : std::nullopt;
     }
+    // Whether it is the record of an account's opening balance that KMyMoney
+    // writes: no amount, and the account itself, [account], as its category.
+    bool IsOpeningBalanceOf(std::string_view account) const;
     // Its date read in order; nothing when it has none or none of that order.
     std::optional<CDay> Date(EDateOrder order) const;
     // The entry into the batch, or the reason why it cannot be one, held by
@@ -38,7 +41,7 @@ public:
                 std::string& memo) const;
 
 private:
-    enum EField : std::size_t { date, amount, otherAmount, entryCode, entryMemo, payee, fieldCount };
+    enum EField : std::size_t { date, amount, otherAmount, entryCode, entryMemo, payee, category, fieldCount };
 
     // The text of a field, a view of the file's or of its conversion in room.
     static bool Convert(std::string_view utf8, const char* name, std::size_t line, std::string& room,
@@ -46,7 +49,7 @@ private:
     bool Has(EField field) const { return m_nLines[field] != 0; }
 
     std::size_t m_nFirstLine = 0;
-    // Where each of D, T, U, N, M and P stood, 0 for a field not met, and
+    // Where each of D, T, U, N, M, P and L stood, 0 for a field not met, and
     // its value.
     std::size_t m_nLines[fieldCount] = {};
     std::string_view m_values[fieldCount];

@@ -154,8 +154,13 @@ void CQifFile::OnEnd()
 {
     switch (m_section) {
     case ESection::entries:
-        if (!m_bSkipping && !m_entry.IsEmpty() && AccountIndex() == m_nWanted)
-            Take(m_entry);
+        if (!m_bSkipping && !m_entry.IsEmpty() && AccountIndex() == m_nWanted) {
+            // It would come back as an entry of nothing on every round trip.
+            if (m_strAccount && m_entry.IsOpeningBalanceOf(*m_strAccount))
+                m_batch.PassOverOpeningBalance();
+            else
+                Take(m_entry);
+        }
         m_entry = CQifEntry();
         m_bSkipping = false;
         break;
@@ -246,6 +251,10 @@ const Account* CQifFile::Choose()
             return m_accounts.empty() ? nullptr : &m_accounts.front();
         m_batch.AddError(m_accounts[1].m_nLine, "The file holds the entries of several accounts: " + AccountNames()
                                                     + ". Choose one with --account NAME.");
+        std::vector<std::string> offered;
+        for (const Account& account : m_accounts)
+            offered.push_back(account.m_strName);
+        m_batch.OfferAccounts(std::move(offered));
         return nullptr;
     }
     if (m_nWanted)

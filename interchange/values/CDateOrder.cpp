@@ -58,8 +58,15 @@ void CDateOrder::Add(std::string_view text, const std::optional<CInterchangeDate
     unsigned fits = fitsOf(m_nFits);
     if (fits == 0)
         fits = fitsOf(~m_nFits & 7u);
-    if (fits == 0)
-        return; // no date in any order: its own line says so once the order is known
+    if (fits == 0) {
+        // No date in any order: its own line says so once the order is known,
+        // in the form its year's place names, when the others do not decide.
+        if (written->m_digits[0] > 2)
+            m_nShapes |= Bit(EDateOrder::ymd);
+        else if (written->m_digits[2] > 2)
+            m_nShapes |= Bit(EDateOrder::mdy) | Bit(EDateOrder::dmy);
+        return;
+    }
     if (m_nFirstLine == 0)
         m_nFirstLine = line;
     if ((m_nFits & fits) == 0) {
@@ -80,17 +87,22 @@ std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const
         return m_chosen;
     if (!m_strConflict.empty()) {
         batch.AddError(m_nConflictLine, m_strConflict);
+        batch.OfferDateOrders();
         return std::nullopt;
     }
+    // The year's place decides only where it names one order.
+    const unsigned narrowed = m_nFits & m_nShapes;
+    const unsigned fits = std::popcount(narrowed) == 1 ? narrowed : m_nFits;
     const EDateOrder settings = FromSettings();
-    if (m_nFits & Bit(settings))
+    if (fits & Bit(settings))
         return settings;
-    if (std::popcount(m_nFits) == 1)
+    if (std::popcount(fits) == 1)
         for (EDateOrder order : kOrders)
-            if (m_nFits == Bit(order))
+            if (fits == Bit(order))
                 return order;
-    batch.AddError(m_nFirstLine, "The dates fit " + Names(m_nFits, " and ") + " order alike, and the regional settings (sShortDate) read "
+    batch.AddError(m_nFirstLine, "The dates fit " + Names(fits, " and ") + " order alike, and the regional settings (sShortDate) read "
                                      + kNames[static_cast<int>(settings)] + "." + kChoose);
+    batch.OfferDateOrders();
     return std::nullopt;
 }
 

@@ -59,6 +59,9 @@ public:
 private:
     std::optional<EDateOrder> m_chosen;
     unsigned m_nFits = 7; // a bit for each order the dates so far fit
+    // A bit for each order whose place of the year the dates that fit no
+    // order have: 2025-13-45 is a year-first date all the same.
+    unsigned m_nShapes = 0;
     std::size_t m_nFirstLine = 0;
     std::size_t m_nConflictLine = 0;
     std::string m_strConflict;

@@ -20,7 +20,6 @@ public:
     explicit CArchive(std::span<const std::uint8_t> in);
 
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
 
     CArchive& operator<<(std::uint8_t v) { return Put(v); }
     CArchive& operator<<(std::int16_t v) { return Put(v); }

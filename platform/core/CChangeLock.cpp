@@ -1,28 +1,9 @@
 #include "platform/core/CChangeLock.h"
 
-#include <cerrno>
+#include "platform/core/CLockFile.h"
+
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// Never blocks, whatever the path names; only a regular file is marked.
-int OpenRegular(const std::filesystem::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-} // namespace
 
 CChangeLock::~CChangeLock()
 {
@@ -32,24 +13,14 @@ CChangeLock::~CChangeLock()
 void CChangeLock::Take(const std::filesystem::path& path)
 {
     Release();
-    const int fd = OpenRegular(path);
+    const int fd = CLockFile::Open(path);
     if (fd < 0)
         return;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    if (!CLockFile::Set(fd, CLockFile::kUnsavedByte, F_RDLCK)) {
         ::close(fd);
         return;
     }
     m_fd = fd;
-}
-
-void CChangeLock::Follow(const std::filesystem::path& path)
-{
-    struct stat mine {};
-    struct stat there {};
-    if (m_fd >= 0 && ::fstat(m_fd, &mine) == 0 && ::stat(path.c_str(), &there) == 0 && mine.st_dev == there.st_dev
-        && mine.st_ino == there.st_ino)
-        return;
-    Take(path);
 }
 
 void CChangeLock::Release()
@@ -61,17 +32,13 @@ void CChangeLock::Release()
 
 bool CChangeLock::IsHeldElsewhere(const std::filesystem::path& path) const
 {
-    const int fd = OpenRegular(path);
-    if (fd < 0)
+    // A holder asks through its own description, whose mark is never in its
+    // own way; others ask through a new one.
+    const int fd = m_fd >= 0 ? -1 : CLockFile::Open(path);
+    if (m_fd < 0 && fd < 0)
         return false;
-    struct stat mine {};
-    struct stat there {};
-    const bool own = m_fd >= 0 && ::fstat(m_fd, &mine) == 0 && ::fstat(fd, &there) == 0
-                     && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
-    // A holder of its own may take it whole only when nobody else shares it.
-    const int probe = own ? m_fd : fd;
-    const bool held = ::flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::flock(probe, own ? LOCK_SH | LOCK_NB : LOCK_UN);
-    ::close(fd);
+    const bool held = CLockFile::IsHeldByOthers(m_fd >= 0 ? m_fd : fd, CLockFile::kUnsavedByte, F_WRLCK);
+    if (fd >= 0)
+        ::close(fd);
     return held;
 }

@@ -41,10 +41,49 @@ void CDocument::SetTitle(const std::string& title)
 void CDocument::SetModifiedFlag(bool modified)
 {
     m_bModified = modified;
-    if (!modified)
+    if (!modified) {
         m_changeLock.Release();
-    else if (!m_strPathName.empty())
-        m_changeLock.Follow(m_strPathName);
+        m_recovery.Discard();
+        m_nCopied = m_nChanges;
+        return;
+    }
+    if (!m_strPathName.empty() && !m_changeLock.IsHeld())
+        m_changeLock.Take(m_strPathName);
+    ++m_nChanges;
+    if (m_onChange)
+        m_onChange();
+}
+
+bool CDocument::WriteRecoveryCopy()
+{
+    std::vector<std::uint8_t> bytes;
+    CArchive ar(bytes);
+    Serialize(ar);
+    if (!m_recovery.Write(m_strPathName, bytes))
+        return false;
+    m_nCopied = m_nChanges;
+    return true;
+}
+
+CDocument::Outcome CDocument::Recover(const std::filesystem::path& copy)
+{
+    std::vector<std::uint8_t> bytes;
+    const EFileError error = CFileAccess::ReadAll(copy, bytes);
+    DeleteContents();
+    if (error == EFileError::none) {
+        try {
+            CArchive ar{std::span<const std::uint8_t>(bytes)};
+            Serialize(ar);
+            m_recovery.Adopt(copy);
+            SetModifiedFlag(true);
+            return {};
+        } catch (const CArchiveException&) {
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    DeleteContents();
+    UpdateAllViews(0);
+    return {false, error == EFileError::none ? CFileMessages::kUnexpectedFormat : CFileMessages::ForLoad(error, copy)};
 }
 
 void CDocument::Stamp(const std::filesystem::path& path, const CFileStamp& stamp)
@@ -132,7 +171,9 @@ CDocument::Outcome CDocument::OnSaveDocument(const std::filesystem::path& path)
     CArchive ar(bytes);
     Serialize(ar);
     CFileStamp stamp;
-    auto result = CFileAccess::WriteAtomically(path, bytes, &stamp);
+    CSaveOptions options;
+    options.m_bKeepVersion = true;
+    auto result = CFileAccess::WriteAtomically(path, bytes, &stamp, options);
     if (result.error != EFileError::none)
         return {false, CFileMessages::ForSave(result.error, result.whileCreating, path)};
     SetModifiedFlag(false);

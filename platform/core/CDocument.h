@@ -3,9 +3,11 @@
 #include "platform/core/CChangeLock.h"
 #include "platform/core/CFileStamp.h"
 #include "platform/core/CObject.h"
+#include "platform/core/CRecoveryCopy.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,9 @@ class CDocumentObserver;
 // it has changed since, and the views that show it. It remembers the version
 // of the file it last read or wrote, to tell when another program has changed
 // the file since, and marks the file while it has unsaved changes (see
-// CChangeLock), to tell a running copy that opens the file too.
+// CChangeLock), to tell a running copy that opens the file too. While it has
+// them, it keeps a recovery copy of them when asked (CRecoveryCopy), which
+// goes once they are saved or given up.
 class CDocument : public CObject {
 public:
     struct Outcome {
@@ -33,6 +37,18 @@ public:
     void SetTitle(const std::string& title);
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true);
+    // Called on every change, after it is made: the program's cue to keep a
+    // recovery copy.
+    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // Whether the document has changes its recovery copy does not hold yet.
+    bool NeedsRecoveryCopy() const { return m_bModified && m_nCopied != m_nChanges; }
+    bool WriteRecoveryCopy();
+    // Takes the entries of a recovery copy a run that ended left (see
+    // CRecoveryCopy::Find) in place of the document's, as changes not saved
+    // yet, and the copy as its own. When the copy cannot be read the
+    // document is left empty.
+    Outcome Recover(const std::filesystem::path& copy);
 
     void AddView(CDocumentObserver* view);
     void RemoveView(CDocumentObserver* view);
@@ -64,4 +80,8 @@ private:
     std::filesystem::path m_stampedPath;
     std::optional<CFileStamp> m_stamp;
     CChangeLock m_changeLock;
+    std::function<void()> m_onChange;
+    std::uint64_t m_nChanges = 0;
+    std::uint64_t m_nCopied = 0;
+    CRecoveryCopy m_recovery;
 };

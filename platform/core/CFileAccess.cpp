@@ -1,5 +1,7 @@
 #include "platform/core/CFileAccess.h"
 
+#include "platform/core/CFileRights.h"
+#include "platform/core/CPreviousVersions.h"
 #include "platform/core/CSaveTemporary.h"
 
 #include <cerrno>
@@ -45,19 +47,39 @@ mode_t NewFileMode()
 EFileError KindOf(const struct stat& st)
 {
     if (S_ISDIR(st.st_mode))
-        return EFileError::accessDenied;
+        return EFileError::isFolder;
     return S_ISREG(st.st_mode) ? EFileError::none : EFileError::notAFile;
+}
+
+// Why a path could not be opened: a socket cannot be opened at all (ENXIO),
+// which says nothing of its being no file.
+EFileError WhyNotOpened(const std::filesystem::path& path, int error)
+{
+    struct stat st {};
+    if (error == ENXIO && ::stat(path.c_str(), &st) == 0)
+        return KindOf(st);
+    return FileErrorFromErrno(error);
+}
+
+// Another user's file in a sticky folder (as /tmp) cannot be replaced, only
+// written in place, whatever its mode says.
+bool IsOthersInStickyFolder(const std::filesystem::path& folder, const struct stat& target)
+{
+    struct stat dir {};
+    const uid_t me = ::geteuid();
+    return me != 0 && target.st_uid != me && ::stat(folder.c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) != 0
+           && dir.st_uid != me;
 }
 
 // The old file's owner and group where the system allows (another user may
 // only hand on a group of their own), then its mode: a change of owner
 // clears the set-id bits.
-void TakeOwnerAndMode(int fd, const struct stat* old)
+void TakeOwnerAndMode(int fd, const struct stat* old, bool bPrivate)
 {
     if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {
         // The new file stays the saver's; the mode below still applies.
     }
-    ::fchmod(fd, old ? (old->st_mode & 07777) : NewFileMode());
+    ::fchmod(fd, old ? (old->st_mode & 07777) : bPrivate ? 0600 : NewFileMode());
 }
 
 // The file from its start to its end, straight into place, with a byte to
@@ -125,7 +147,7 @@ EFileError CFileAccess::OpenToRead(const std::filesystem::path& path, int& fd, s
     // Without O_NONBLOCK a pipe would be waited on before fstat could refuse it.
     CFd opened(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (opened.Get() < 0)
-        return FileErrorFromErrno(errno);
+        return WhyNotOpened(path, errno);
     if (::fstat(opened.Get(), &st) != 0)
         return FileErrorFromErrno(errno);
     if (EFileError kind = KindOf(st); kind != EFileError::none)
@@ -170,6 +192,14 @@ EFileError CFileAccess::ReadAll(const std::filesystem::path& path, std::vector<s
     return EFileError::none;
 }
 
+bool CFileAccess::IsNotExpected(const std::filesystem::path& path, const std::optional<CFileStamp>& expected)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno != ENOENT || expected.has_value();
+    return !expected || HasChanged(path, *expected);
+}
+
 bool CFileAccess::HasChanged(const std::filesystem::path& path, const CFileStamp& stamp)
 {
     struct stat st {};
@@ -186,7 +216,8 @@ bool CFileAccess::HasChanged(const std::filesystem::path& path, const CFileStamp
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& path,
-                                                      std::span<const std::uint8_t> bytes, CFileStamp* stamp)
+                                                      std::span<const std::uint8_t> bytes, CFileStamp* stamp,
+                                                      const CSaveOptions& options)
 {
     bool given = false;
     struct stat onDisk {};
@@ -197,22 +228,23 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
             given = true;
             return first ? bytes : std::span<const std::uint8_t>();
         },
-        onDisk);
+        options, onDisk);
     if (result.error == EFileError::none && stamp)
         *stamp = CFileStamp::Of(onDisk, bytes);
     return result;
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& path,
-                                                      const std::function<std::span<const std::uint8_t>()>& next)
+                                                      const std::function<std::span<const std::uint8_t>()>& next,
+                                                      const CSaveOptions& options)
 {
     struct stat onDisk {};
-    return WriteAtomically(path, next, onDisk);
+    return WriteAtomically(path, next, options, onDisk);
 }
 
 CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::path& requested,
                                                       const std::function<std::span<const std::uint8_t>()>& next,
-                                                      struct stat& onDisk)
+                                                      const CSaveOptions& options, struct stat& onDisk)
 {
     // Replacing a link would cut it; write where it points instead.
     std::error_code ec;
@@ -234,6 +266,8 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     // A read-only ledger stays read-only: renaming over it would bypass that.
     if (exists && ::access(path.c_str(), W_OK) != 0)
         return {FileErrorFromErrno(errno), true};
+    if (exists && IsOthersInStickyFolder(folder, target))
+        return {EFileError::ownedInStickyFolder, true};
 
     CSaveTemporary::RemoveStale(path);
     std::string tempPath;
@@ -249,7 +283,14 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
         return WriteResult{FileErrorFromErrno(error), false};
     };
 
-    TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr);
+    TakeOwnerAndMode(fd.Get(), exists ? &target : nullptr, options.m_bPrivate);
+    // Where the ACL cannot come along the save is refused: the new file
+    // would be open to whom the old one kept out.
+    if (const int error = exists ? CFileRights::Copy(path, fd.Get()) : 0; error != 0) {
+        ::unlink(tempPath.c_str());
+        const bool unsupported = error == ENOTSUP || error == EOPNOTSUPP;
+        return {unsupported ? EFileError::rightsNotKept : FileErrorFromErrno(error), true};
+    }
 
     std::size_t written = 0;
     for (std::span<const std::uint8_t> piece = next(); !piece.empty(); piece = next()) {
@@ -285,11 +326,24 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
         return fail(errno);
     if (s_faultPlan && s_faultPlan->failRename)
         return fail(s_faultPlan->error);
+    if (options.m_bCheckExpected && IsNotExpected(path, options.m_expected)) {
+        ::unlink(tempPath.c_str());
+        return {EFileError::changedOnDisk, false};
+    }
+    // The version replaced is kept before it goes; a version that cannot be
+    // kept does not stop the save.
+    const std::filesystem::path kept = options.m_bKeepVersion && exists ? CPreviousVersions::Keep(path) : "";
     // The temporary stays open, and so locked, until it has its place: a
     // sweep of stale temporaries must not take it away before.
-    if (::rename(tempPath.c_str(), path.c_str()) != 0)
-        return fail(errno);
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        if (!kept.empty())
+            ::unlink(kept.c_str());
+        return fail(error);
+    }
     ::close(fd.Release());
+    if (!kept.empty())
+        CPreviousVersions::Prune(path);
 
     CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0)

@@ -2,6 +2,7 @@
 
 #include "platform/core/CFileFaultPlan.h"
 #include "platform/core/CFileStamp.h"
+#include "platform/core/CSaveOptions.h"
 #include "platform/core/EFileError.h"
 
 #include <cstdint>
@@ -31,12 +32,13 @@ public:
                               CFileStamp* stamp = nullptr);
     // stamp, when given, receives the version written.
     static WriteResult WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                                       CFileStamp* stamp = nullptr);
+                                       CFileStamp* stamp = nullptr, const CSaveOptions& options = {});
     // The same for bytes that come a piece at a time: next returns each piece
     // in turn, valid until it is called again, and an empty one at the end.
     // A large file then passes through a small buffer of the caller's.
     static WriteResult WriteAtomically(const std::filesystem::path& path,
-                                       const std::function<std::span<const std::uint8_t>()>& next);
+                                       const std::function<std::span<const std::uint8_t>()>& next,
+                                       const CSaveOptions& options = {});
     // Opens a regular file for reading, as ReadAll does, with what fstat says
     // of it; the caller closes fd.
     static EFileError OpenToRead(const std::filesystem::path& path, int& fd, struct stat& st);
@@ -44,11 +46,16 @@ public:
     // is gone has nothing left to lose and counts as unchanged).
     static bool HasChanged(const std::filesystem::path& path, const CFileStamp& stamp);
 
+    // Whether the file at path is not the version expected, or is there
+    // when none is expected.
+    static bool IsNotExpected(const std::filesystem::path& path, const std::optional<CFileStamp>& expected);
+
     static void SetFaultPlan(std::optional<CFileFaultPlan> plan);
 
 private:
     static WriteResult WriteAtomically(const std::filesystem::path& path,
-                                       const std::function<std::span<const std::uint8_t>()>& next, struct stat& onDisk);
+                                       const std::function<std::span<const std::uint8_t>()>& next,
+                                       const CSaveOptions& options, struct stat& onDisk);
 
     static std::optional<CFileFaultPlan> s_faultPlan;
 };

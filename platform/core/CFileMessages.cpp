@@ -15,7 +15,8 @@ std::string WithPath(std::string_view text, const std::filesystem::path& path)
 }
 
 constexpr const char* kNotFound = "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
-constexpr const char* kDiskFull = "Destination disk drive is full.";
+// The framework's words, after the file they are about.
+constexpr const char* kDiskFull = "%1\nDestination disk drive is full.";
 
 } // namespace
 
@@ -27,11 +28,13 @@ std::string CFileMessages::ForLoad(EFileError error, const std::filesystem::path
     case EFileError::accessDenied:
         return WithPath("Unable to read from %1, it is opened by someone else.", path);
     case EFileError::diskFull:
-        return kDiskFull;
+        return WithPath(kDiskFull, path);
     case EFileError::ioError:
         return WithPath("An unexpected error occured while reading %1.", path);
     case EFileError::notAFile:
         return WithPath("Unable to read from %1, it is not a regular file.", path);
+    case EFileError::isFolder:
+        return WithPath("Unable to read from %1, it is a folder.", path);
     case EFileError::cutShortWhileRead:
         return ForCutShort(path);
     case EFileError::changedWhileRead:
@@ -47,15 +50,27 @@ std::string CFileMessages::ForSave(EFileError error, bool whileCreating, const s
     case EFileError::accessDenied:
         return WithPath("Unable to write to %1, it is read-only or opened by someone else.", path);
     case EFileError::diskFull:
-        return kDiskFull;
+        return WithPath(kDiskFull, path);
     case EFileError::fileNotFound:
         return WithPath(kNotFound, path);
     case EFileError::ioError:
         return WithPath("An unexpected error occured while writing %1.", path);
     case EFileError::notAFile:
         return WithPath("Unable to write to %1, it is not a regular file.", path);
+    case EFileError::isFolder:
+        return WithPath("Unable to write to %1, it is a folder.", path);
+    case EFileError::ownedInStickyFolder:
+        return WithPath("Unable to write to %1, it belongs to another user and the folder %2 lets only its owner "
+                        "replace it.",
+                        path);
+    case EFileError::danglingLink:
+        return WithPath("Unable to write to %1, it is a link to a file that does not exist.", path);
     case EFileError::folderDenied:
         return WithPath("Unable to write to %1, the folder %2 may not be written to.", path);
+    case EFileError::rightsNotKept:
+        return WithPath("Unable to write to %1, the folder %2 cannot keep the access rights it carries.", path);
+    case EFileError::changedOnDisk:
+        return WithPath("Unable to write to %1, another program changed it since it was read.", path);
     default:
         return whileCreating ? "Invalid filename." : "Failed to save document.";
     }
@@ -76,4 +91,14 @@ std::string CFileMessages::ForChangedElsewhere(const std::filesystem::path& path
 std::string CFileMessages::ForCutShort(const std::filesystem::path& path)
 {
     return WithPath("%1 was cut short by another program while it was read.", path);
+}
+
+std::string CFileMessages::ForBusy(const std::filesystem::path& path)
+{
+    return WithPath("Unable to write to %1, another program is writing to it. Try again when it has finished.", path);
+}
+
+std::string CFileMessages::ForRecoveryCopy(const std::string& name)
+{
+    return name + " has changes that were not saved when Folvane last ended.\nDo you want to recover them?";
 }

@@ -18,6 +18,11 @@ public:
     static std::string ForChangedOnDisk(const std::filesystem::path& path);
     // Said on opening a file that another running copy holds with unsaved changes.
     static std::string ForChangedElsewhere(const std::filesystem::path& path);
+    // Said when another writer of the file kept it too long for a save to wait.
+    static std::string ForBusy(const std::filesystem::path& path);
+    // Asked on opening a ledger whose unsaved changes a run that ended kept;
+    // name is its path, or its title when it has none.
+    static std::string ForRecoveryCopy(const std::string& name);
     // Said when another program cuts a file short while it is read.
     static std::string ForCutShort(const std::filesystem::path& path);
 };

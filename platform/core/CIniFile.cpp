@@ -1,5 +1,7 @@
 #include "platform/core/CIniFile.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -240,4 +242,23 @@ std::string CIniFile::Text() const
         text += '\n';
     }
     return text;
+}
+
+int CIniFile::ParseInt(std::string_view value)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '-' || value[i] == '+'))
+        negative = value[i++] == '-';
+    long long n = 0;
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+        n = n * 10 + (value[i] - '0');
+        if (n > std::numeric_limits<int>::max())
+            n = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    }
+    if (negative)
+        n = -n;
+    if (n > std::numeric_limits<int>::max())
+        n = std::numeric_limits<int>::max();
+    return static_cast<int>(n);
 }

@@ -33,6 +33,10 @@ public:
     // kMaxFileSize, or unreadable. Never blocks. An absent file is empty.
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+    // A number as profiles write it: leading digits, with an optional sign;
+    // anything else reads as 0, and a number out of range as the nearest int.
+    static int ParseInt(std::string_view value);
+
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     bool HasSection(std::string_view section) const;
     void Set(std::string_view section, std::string_view key, std::string_view value);

@@ -1,12 +1,12 @@
 #include "platform/core/CProfile.h"
 
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CIniFile.h"
+#include "platform/core/CProfileMoment.h"
 #include "platform/core/CProfileSnapshot.h"
 #include "platform/core/CWindows1252.h"
 
-#include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -29,130 +29,55 @@ bool Write(const std::filesystem::path& path, std::string_view section, std::str
 
 } // namespace
 
-namespace {
-
-// The folders as the environment named them when they were last worked out.
-struct ConfigPaths {
-    std::string folvaneHome;
-    std::string xdgConfigHome;
-    std::string home;
-    bool known = false;
-    std::filesystem::path directory;
-    std::filesystem::path systemProfile;
-};
-
-bool Same(const std::string& seen, const char* value)
-{
-    return seen == (value ? value : "");
-}
-
-const ConfigPaths& Paths()
-{
-    thread_local ConfigPaths paths;
-    const char* folvaneHome = std::getenv("FOLVANE_HOME");
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    if (paths.known && Same(paths.folvaneHome, folvaneHome) && Same(paths.xdgConfigHome, xdg) && Same(paths.home, home))
-        return paths;
-    paths.folvaneHome = folvaneHome ? folvaneHome : "";
-    paths.xdgConfigHome = xdg ? xdg : "";
-    paths.home = home ? home : "";
-    if (!paths.folvaneHome.empty())
-        paths.directory = paths.folvaneHome;
-    else if (!paths.xdgConfigHome.empty())
-        paths.directory = std::filesystem::path(paths.xdgConfigHome) / "folvane";
-    else
-        paths.directory = std::filesystem::path(paths.home.empty() ? "." : paths.home) / ".config" / "folvane";
-    paths.systemProfile = paths.directory / "win.ini";
-    paths.known = true;
-    return paths;
-}
-
-} // namespace
-
-const std::filesystem::path& CProfile::ConfigDirectory()
-{
-    return Paths().directory;
-}
-
-const std::filesystem::path& CProfile::SystemProfilePath()
-{
-    return Paths().systemProfile;
-}
-
-std::filesystem::path CProfile::ResolvePrivateProfile(const std::filesystem::path& fileName)
-{
-    return fileName.has_parent_path() ? fileName : ConfigDirectory() / fileName;
-}
-
-int CProfile::ParseProfileInt(std::string_view value)
-{
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '-' || value[i] == '+'))
-        negative = value[i++] == '-';
-    long long n = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        n = n * 10 + (value[i] - '0');
-        if (n > std::numeric_limits<int>::max())
-            n = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
-    }
-    if (negative)
-        n = -n;
-    if (n > std::numeric_limits<int>::max())
-        n = std::numeric_limits<int>::max();
-    return static_cast<int>(n);
-}
-
 std::string CProfile::GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                        std::size_t maxChars)
 {
-    return CProfileSnapshot::System().GetString(section, key, defaultValue, maxChars);
+    return CProfileMoment::System().GetString(section, key, defaultValue, maxChars);
 }
 
 int CProfile::GetProfileInt(std::string_view section, std::string_view key, int defaultValue)
 {
-    return CProfileSnapshot::System().GetInt(section, key, defaultValue);
+    return CProfileMoment::System().GetInt(section, key, defaultValue);
 }
 
 bool CProfile::WriteProfileString(std::string_view section, std::string_view key, std::string_view value)
 {
-    CProfileSnapshot::ForgetSystem();
-    return Write(SystemProfilePath(), section, key, CWindows1252::ToUtf8(value));
+    CProfileMoment::ForgetSystem();
+    return Write(CConfigFolder::SystemProfilePath(), section, key, CWindows1252::ToUtf8(value));
 }
 
 bool CProfile::SystemProfileHasSection(std::string_view section)
 {
-    return CProfileSnapshot::System().HasSection(section);
+    return CProfileMoment::System().HasSection(section);
 }
 
 std::string CProfile::GetPrivateProfileString(std::string_view section, std::string_view key,
                                               std::string_view defaultValue, const std::filesystem::path& file,
                                               std::size_t maxChars)
 {
-    return CProfileSnapshot::Of(ResolvePrivateProfile(file)).GetString(section, key, defaultValue, maxChars);
+    return CProfileSnapshot::Of(CConfigFolder::ResolvePrivateProfile(file)).GetString(section, key, defaultValue, maxChars);
 }
 
 int CProfile::GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                                    const std::filesystem::path& file)
 {
-    return CProfileSnapshot::Of(ResolvePrivateProfile(file)).GetInt(section, key, defaultValue);
+    return CProfileSnapshot::Of(CConfigFolder::ResolvePrivateProfile(file)).GetInt(section, key, defaultValue);
 }
 
 bool CProfile::WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                          const std::filesystem::path& file)
 {
-    return Write(ResolvePrivateProfile(file), section, key, CWindows1252::ToUtf8(value));
+    return Write(CConfigFolder::ResolvePrivateProfile(file), section, key, CWindows1252::ToUtf8(value));
 }
 
 std::string CProfile::GetPrivateProfileNative(std::string_view section, std::string_view key,
                                               const std::filesystem::path& file)
 {
-    return CProfileSnapshot::Of(ResolvePrivateProfile(file)).GetRaw(section, key).value_or(std::string());
+    return CProfileSnapshot::Of(CConfigFolder::ResolvePrivateProfile(file)).GetRaw(section, key).value_or(std::string());
 }
 
 bool CProfile::WritePrivateProfileNative(std::string_view section, std::string_view key, std::string_view utf8Value,
                                          const std::filesystem::path& file)
 {
-    return Write(ResolvePrivateProfile(file), section, key, utf8Value);
+    return Write(CConfigFolder::ResolvePrivateProfile(file), section, key, utf8Value);
 }

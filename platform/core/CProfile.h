@@ -12,13 +12,8 @@
 // on disk does not change).
 class CProfile {
 public:
-    // $FOLVANE_HOME, else $XDG_CONFIG_HOME/folvane, else ~/.config/folvane.
-    // Worked out again only when one of those variables has changed.
-    static const std::filesystem::path& ConfigDirectory();
-    static const std::filesystem::path& SystemProfilePath();
-    // A bare file name lies in the configuration folder.
-    static std::filesystem::path ResolvePrivateProfile(const std::filesystem::path& fileName);
-
+    // A bare file name of the calls below lies in the configuration folder
+    // (CConfigFolder).
     static std::string GetProfileString(std::string_view section, std::string_view key,
                                         std::string_view defaultValue, std::size_t maxChars = 255);
     static int GetProfileInt(std::string_view section, std::string_view key, int defaultValue);
@@ -37,7 +32,4 @@ public:
                                                const std::filesystem::path& file);
     static bool WritePrivateProfileNative(std::string_view section, std::string_view key, std::string_view utf8Value,
                                           const std::filesystem::path& file);
-
-    // Leading digits, with an optional sign; anything else reads as 0.
-    static int ParseProfileInt(std::string_view value);
 };

@@ -1,10 +1,13 @@
 #include "platform/core/CProfileMoment.h"
 
-#include "platform/core/CProfileSnapshot.h"
+#include "platform/core/CConfigFolder.h"
+
+#include <optional>
 
 namespace {
 
 thread_local int g_depth = 0;
+thread_local std::optional<CProfileSnapshot> g_system;
 
 } // namespace
 
@@ -16,10 +19,19 @@ CProfileMoment::CProfileMoment()
 CProfileMoment::~CProfileMoment()
 {
     if (--g_depth == 0)
-        CProfileSnapshot::ForgetSystem();
+        ForgetSystem();
 }
 
-bool CProfileMoment::IsOpen()
+CProfileSnapshot CProfileMoment::System()
 {
-    return g_depth > 0;
+    if (g_depth == 0)
+        return CProfileSnapshot::Of(CConfigFolder::SystemProfilePath());
+    if (!g_system)
+        g_system = CProfileSnapshot::Of(CConfigFolder::SystemProfilePath());
+    return *g_system;
+}
+
+void CProfileMoment::ForgetSystem()
+{
+    g_system.reset();
 }

@@ -1,8 +1,6 @@
 #include "platform/core/CProfileSnapshot.h"
 
-#include "platform/core/CProfile.h"
 #include "platform/core/CProfileCache.h"
-#include "platform/core/CProfileMoment.h"
 #include "platform/core/CWindows1252.h"
 
 CProfileSnapshot::CProfileSnapshot(std::shared_ptr<const CIniFile> ini)
@@ -13,26 +11,6 @@ CProfileSnapshot::CProfileSnapshot(std::shared_ptr<const CIniFile> ini)
 CProfileSnapshot CProfileSnapshot::Of(const std::filesystem::path& path)
 {
     return CProfileSnapshot(CProfileCache::Load(path));
-}
-
-namespace {
-
-thread_local std::shared_ptr<const CIniFile> g_momentSystem;
-
-} // namespace
-
-CProfileSnapshot CProfileSnapshot::System()
-{
-    if (!CProfileMoment::IsOpen())
-        return Of(CProfile::SystemProfilePath());
-    if (!g_momentSystem)
-        g_momentSystem = CProfileCache::Load(CProfile::SystemProfilePath());
-    return CProfileSnapshot(g_momentSystem);
-}
-
-void CProfileSnapshot::ForgetSystem()
-{
-    g_momentSystem.reset();
 }
 
 std::optional<std::string> CProfileSnapshot::GetRaw(std::string_view section, std::string_view key) const
@@ -53,5 +31,5 @@ std::string CProfileSnapshot::GetString(std::string_view section, std::string_vi
 int CProfileSnapshot::GetInt(std::string_view section, std::string_view key, int defaultValue) const
 {
     std::optional<std::string> value = GetRaw(section, key);
-    return value ? CProfile::ParseProfileInt(*value) : defaultValue;
+    return value ? CIniFile::ParseInt(*value) : defaultValue;
 }

@@ -10,14 +10,10 @@
 
 // A profile file as it is at one moment: a text built from several values
 // looks at the file once and sees them all from the same version of it.
+// CProfileMoment keeps the one of the system profile.
 class CProfileSnapshot {
 public:
     static CProfileSnapshot Of(const std::filesystem::path& path);
-    // The system profile, win.ini; within a moment (CProfileMoment), the
-    // version the moment first saw.
-    static CProfileSnapshot System();
-    // Ends what the moment has seen of the system profile.
-    static void ForgetSystem();
 
     // Windows-1252 text, cut at maxChars; the default when the key is missing.
     std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue,

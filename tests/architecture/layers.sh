@@ -11,8 +11,8 @@
 #     gets through another does not count, so each CMakeLists.txt says
 #     exactly what its folder uses.
 # Folders on a line that says "private" may be included only from under
-# their parent folder, and a file may include Qt only where its folder's
-# target names a Qt6:: target itself.
+# their parent folder, and a file may include Qt only where the target that
+# compiles it (for a header: a target of its folder) names a Qt6:: target.
 # Arguments: the source folder.
 set -euo pipefail
 cd "$1"
@@ -34,6 +34,11 @@ if [ ! -s "$work/picture" ]; then
     echo "FAIL: docs/ARCHITECTURE.md has no picture of folders under \"## Layers\"" >&2
     exit 1
 fi
+missing=$(awk '{ print $2 }' "$work/picture" | while read -r folder; do [ -d "$folder" ] || echo "$folder"; done)
+if [ -n "$missing" ]; then
+    echo "$missing" | sed 's|.*|FAIL: the picture shows &/, which is not there|' >&2
+    exit 1
+fi
 roots=$(awk '{ sub(/\/.*/, "", $2); print $2 }' "$work/picture" | sort -u)
 
 # Every source file and CMakeLists.txt under the picture's top folders, with
@@ -41,7 +46,7 @@ roots=$(awk '{ sub(/\/.*/, "", $2); print $2 }' "$work/picture" | sort -u)
 # shellcheck disable=SC2086 # the roots are single words
 find $roots -type f \( -name '*.h' -o -name '*.cpp' \) | sort >"$work/files"
 # shellcheck disable=SC2086
-find CMakeLists.txt $roots -name CMakeLists.txt | sort | while read -r cmake; do
+{ find . -maxdepth 1 -name CMakeLists.txt | sed "s|^\./||"; find $roots -name CMakeLists.txt; } | sort | while read -r cmake; do
     dir=$(dirname "$cmake")
     sed 's/#.*//' "$cmake" | tr '\n' ' ' | sed 's/[()]/ & /g' |
         awk -v dir="$dir" '{
@@ -72,6 +77,7 @@ awk -v work="$work" '
                 if ($i ~ /\.(cpp|h)$/) {
                     u = unit(prefix $i)
                     if (u != "" && !(($3, u) in built)) { built[$3, u] = 1; targets[u] = targets[u] " " $3 }
+                    builtFrom[prefix $i] = builtFrom[prefix $i] " " $3
                 }
         } else if ($2 == "target_link_libraries") {
             for (i = 4; i <= NF; i++)
@@ -86,10 +92,17 @@ awk -v work="$work" '
         names = ""
         n = split(targets[from], own, " ")
         for (i = 1; i <= n; i++) names = names links[own[i]]
+        # Qt only where the target that compiles the file names it.
+        qtNames = names
+        if (file in builtFrom) {
+            qtNames = ""
+            n = split(builtFrom[file], own, " ")
+            for (i = 1; i <= n; i++) qtNames = qtNames links[own[i]]
+        }
         while ((getline text < file) > 0) {
             ++number
-            if (text ~ /^#include <Q/ && names !~ / Qt6::/)
-                fail(file ":" number " includes Qt, which no target of " from "/ names")
+            if (text ~ /^#include <Q/ && qtNames !~ / Qt6::/)
+                fail(file ":" number " includes Qt, which its target does not name")
             if (text !~ /^#include "[a-z][A-Za-z0-9_\/]*\/[A-Za-z0-9_]+\.h"/) continue
             header = text; sub(/^#include "/, "", header); sub(/".*/, "", header)
             to = header; sub(/\/[^\/]*$/, "", to); to = unit(to)

@@ -5,6 +5,7 @@
 #include "tests/support/DisplayFixture.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -19,12 +20,23 @@ struct SToldEvent {
     QAccessible::Event m_type;
     QObject* m_object;
     int m_nChild;
+    // Of a change of the table's model: what changed, and which rows.
+    int m_nModelChange = -1;
+    int m_nFirstRow = -1;
+    int m_nLastRow = -1;
 };
 std::vector<SToldEvent> g_told;
 
 void Record(QAccessibleEvent* event)
 {
-    g_told.push_back({event->type(), event->object(), event->child()});
+    SToldEvent told{event->type(), event->object(), event->child()};
+    if (event->type() == QAccessible::TableModelChanged) {
+        const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
+        told.m_nModelChange = change->modelChangeType();
+        told.m_nFirstRow = change->firstRow();
+        told.m_nLastRow = change->lastRow();
+    }
+    g_told.push_back(told);
 }
 
 class AccessibilityTest : public DisplayFixture {
@@ -130,11 +142,82 @@ TEST_F(AccessibilityTest, TheCurrentRowIsSelectedAndFocusedAndItsMovesAreTold)
     const auto selection = Told(QAccessible::Selection);
     ASSERT_EQ(selection.size(), 1u);
     EXPECT_EQ(selection[0].m_nChild, 5);
+    // The table's own events: its selection changed, its active cell moved.
+    ASSERT_EQ(Told(QAccessible::SelectionWithin).size(), 1u);
+    EXPECT_EQ(Told(QAccessible::SelectionWithin)[0].m_object, m_ledger.GetWidget());
+    const auto active = Told(QAccessible::ActiveDescendantChanged);
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(active[0].m_object, m_ledger.GetWidget());
+    EXPECT_EQ(active[0].m_nChild, 5);
 
     // The same row again tells nothing.
     g_told.clear();
     m_ledger.SetCurrentRow(1);
     EXPECT_TRUE(g_told.empty());
+}
+
+// The focus coming back to the table (as when a dialog closes) is told for
+// the current row's cell as well, after the table's own focus event.
+TEST_F(AccessibilityTest, TheFocusReachingTheTableIsToldForTheCurrentCell)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_top.GetWidget()));
+    m_ledger.SetCurrentRow(2);
+    m_total.GetWidget()->setFocusPolicy(Qt::StrongFocus);
+    m_total.GetWidget()->setEnabled(true);
+    m_total.GetWidget()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_total.GetWidget()->hasFocus(); }));
+    QCoreApplication::processEvents();
+    g_told.clear();
+
+    m_ledger.GetWidget()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Told(QAccessible::Focus).empty(); }));
+    const auto focus = Told(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].m_object, m_ledger.GetWidget());
+    EXPECT_EQ(focus[0].m_nChild, 10);
+}
+
+// A row added or removed is told as the table's rows changing and as each of
+// its cells coming or going; a cell going is told while it can be named.
+TEST_F(AccessibilityTest, RowsAddedAndRemovedAreToldWithTheirCells)
+{
+    QAccessibleInterface* ledger = Of(m_ledger);
+    g_told.clear();
+    AddEntry(m_doc, 9, 1250, true, "ATM", "Cash");
+    const auto inserted = Told(QAccessible::TableModelChanged);
+    ASSERT_EQ(inserted.size(), 1u);
+    EXPECT_EQ(inserted[0].m_nModelChange, QAccessibleTableModelChangeEvent::RowsInserted);
+    EXPECT_EQ(inserted[0].m_nFirstRow, 3);
+    EXPECT_EQ(inserted[0].m_nLastRow, 3);
+    std::vector<int> created;
+    for (const SToldEvent& e : Told(QAccessible::ObjectCreated))
+        created.push_back(e.m_nChild);
+    EXPECT_EQ(created, (std::vector<int>{15, 16, 17, 18, 19}));
+    EXPECT_EQ(ledger->childCount(), 20);
+
+    g_told.clear();
+    std::vector<std::string> named;
+    CAccessibleTable::SetEventSinkForTesting([&](QAccessibleEvent* event) {
+        Record(event);
+        if (event->type() == QAccessible::ObjectDestroyed) {
+            QAccessibleInterface* cell = ledger->child(event->child());
+            named.push_back(cell && cell->isValid() ? "valid" : "gone");
+        }
+    });
+    m_doc.DeleteItem(0);
+    CAccessibleTable::SetEventSinkForTesting(Record);
+    const auto removed = Told(QAccessible::TableModelChanged);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].m_nModelChange, QAccessibleTableModelChangeEvent::RowsRemoved);
+    EXPECT_EQ(removed[0].m_nFirstRow, 3);
+    EXPECT_EQ(removed[0].m_nLastRow, 3);
+    std::vector<int> destroyed;
+    for (const SToldEvent& e : Told(QAccessible::ObjectDestroyed))
+        destroyed.push_back(e.m_nChild);
+    EXPECT_EQ(destroyed, (std::vector<int>{15, 16, 17, 18, 19}));
+    EXPECT_EQ(named, std::vector<std::string>(5, "valid"));
+    EXPECT_EQ(ledger->childCount(), 15);
+    EXPECT_EQ(Name(ledger->tableInterface()->cellAt(0, 2)), "Rent");
 }
 
 TEST_F(AccessibilityTest, AChangedEntryAndANewOneAreTold)

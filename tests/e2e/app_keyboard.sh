@@ -34,7 +34,12 @@ e2e_keys "$main" alt+f x
 e2e_wait_exit "$app" || e2e_fail "folvane exited with an error"
 grep -qxF "File1=$copy" "$FOLVANE_HOME/folvane.ini" || e2e_fail "recent files: $(cat "$FOLVANE_HOME/folvane.ini")"
 grep -qxF "File2=$ledger" "$FOLVANE_HOME/folvane.ini" || e2e_fail "recent files: $(cat "$FOLVANE_HOME/folvane.ini")"
-grep -q '^Exec=".*folvane" %f$' "$XDG_DATA_HOME/applications/folvanefile.desktop" || e2e_fail "desktop entry"
+# The start registered the type for this build, unless the machine has
+# Folvane installed, whose entry then keeps the files.
+if ! grep -qs '^MimeType=.*application/x-folvanefile;' /usr/local/share/applications/folvane.desktop \
+    /usr/share/applications/folvane.desktop; then
+    grep -q '^Exec=".*folvane" %f$' "$XDG_DATA_HOME/applications/folvanefile.desktop" || e2e_fail "desktop entry"
+fi
 
 # Without a ledger: a new one; Ctrl+O then Escape leaves it; the window's
 # Exit ends the program.

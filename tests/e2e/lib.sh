@@ -6,6 +6,10 @@ set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
+# Locks, recovery copies and versions stay with the script, not the user.
+export XDG_STATE_HOME="$E2E_WORK/state" XDG_DATA_HOME="$E2E_WORK/data" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 
 e2e_cleanup() {
     local pid
@@ -35,14 +39,17 @@ e2e_fail() {
 # connects meanwhile: the program, started then, would abort.
 e2e_start_x() {
     local fifo="$E2E_WORK/display"
+    # Emptied first: a later server in the same test would otherwise find the
+    # number of the one before, before its own start truncates the file.
+    : >"$fifo"
     Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
     E2E_PIDS+=($!)
     local i
-    for i in $(seq 100); do
-        [ -s "$fifo" ] && break
+    for i in $(seq 300); do
+        grep -q '^[0-9][0-9]*$' "$fifo" && break
         sleep 0.1
     done
-    [ -s "$fifo" ] || e2e_fail "Xvfb did not start"
+    grep -q '^[0-9][0-9]*$' "$fifo" || e2e_fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$fifo")"
     export QT_QPA_PLATFORM=xcb
     export FOLVANE_HOME="$E2E_WORK/home"
@@ -60,10 +67,11 @@ e2e_launch() {
     E2E_PIDS+=("$E2E_LAST_PID")
 }
 
-# Prints the id of the visible window whose caption is exactly $1.
+# Prints the id of the visible window whose caption is exactly $1. It waits
+# up to 40 s: with every test of the suite at once, a start can take 15.
 e2e_wait_window() {
     local caption=$1 i id
-    for i in $(seq 150); do
+    for i in $(seq 400); do
         for id in $(xdotool search --onlyvisible --name "$(e2e_caption_pattern "$caption")" 2>/dev/null); do
             echo "$id"
             return 0

@@ -27,6 +27,9 @@ temporaries() { find "$dir" -name '.ledger.fvn.*' | wc -l; }
 # for the save; the pid is in app. Opening removes what a killed save left.
 start_modified() {
     cp "$old" "$ledger"
+    # A kill leaves the unsaved changes' recovery copy, which the next open
+    # would offer back (e2e.signal_recovery tries that): not this script's part.
+    rm -rf "$XDG_STATE_HOME/folvane/recovery"
     e2e_start_app "Folvane - LEDGER.FVN" "$folvane" "$ledger"
     app=$E2E_LAST_PID main=$E2E_MAIN
     [ "$(temporaries)" -eq 0 ] || e2e_fail "opening left $(temporaries) temporaries of killed saves"
@@ -55,6 +58,7 @@ echo "a save takes about $save_ms ms"
 
 # Opens the ledger beside what a killed save left, which must go.
 reopen() {
+    rm -rf "$XDG_STATE_HOME/folvane/recovery"
     e2e_start_app "Folvane - LEDGER.FVN" "$folvane" "$ledger"
     [ "$(temporaries)" -eq 0 ] || e2e_fail "opening kept $(temporaries) temporaries of a killed save"
     kill -KILL "$E2E_LAST_PID"

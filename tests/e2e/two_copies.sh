@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two running copies of one ledger, and an import while one runs: the copy
 # that saves second is asked before it replaces the file, No leaves the
-# other's entries in it, Yes replaces it; a copy that opens the ledger while
+# other's entries in it, Yes replaces it; an import into a ledger a copy
+# holds with unsaved changes is refused; a copy that opens the ledger while
 # another holds unsaved changes says so, and a killed copy leaves no such
 # mark behind.
 # Arguments: the folvane binary, folvane-cli, the artefact folder, a ledger file.
@@ -69,16 +70,15 @@ box=$(e2e_wait_window "Folvane")
 e2e_keys "$box" y
 e2e_until holds FromB || e2e_fail "Yes did not save B's entry"
 
-# An import while A runs with unsaved changes: A's save asks, and No keeps
-# the imported entries.
+# An import while A runs with unsaved changes is refused in the window's own
+# words and changes nothing: A's save would otherwise have to ask about it.
 add_entry "$a_win" "MoreA"
 printf 'Code,Date,Memo,Debit,Credit\nI1,1994-03-01,Imported,,5.00\n' >"$E2E_WORK/in.csv"
-"$cli" import "$ledger" --csv "$E2E_WORK/in.csv" >/dev/null
-e2e_keys "$a_win" ctrl+s
-box=$(e2e_wait_window "Folvane")
-e2e_keys "$box" n
-e2e_wait_gone "Folvane"
-holds Imported || e2e_fail "A's save wiped the import"
+before=$(md5sum <"$ledger")
+"$cli" import "$ledger" --csv "$E2E_WORK/in.csv" >"$E2E_WORK/import.out" 2>&1 && e2e_fail "the import went into a ledger A holds with unsaved changes"
+grep -qF "$ledger is open in another copy of Folvane, with changes that are not saved yet." "$E2E_WORK/import.out" \
+    || e2e_fail "the refused import did not say why: $(cat "$E2E_WORK/import.out")"
+[ "$(md5sum <"$ledger")" = "$before" ] || e2e_fail "the refused import changed the ledger"
 
 # A still holds unsaved changes: a third copy says so on opening.
 start_copy c
@@ -90,11 +90,20 @@ e2e_wait_gone "Folvane"
 e2e_keys "$c_win" alt+f x
 e2e_wait_exit "$c_pid" || e2e_fail "copy C exited with an error"
 
-# A killed: its mark goes with it.
+# A killed: its mark goes with it, and the import goes in.
 kill -KILL "$a_pid"
 wait "$a_pid" 2>/dev/null || true
+"$cli" import "$ledger" --csv "$E2E_WORK/in.csv" >/dev/null || e2e_fail "the import after A was killed"
+holds Imported || e2e_fail "the import after A was killed left no entry"
 start_copy d
+# What A had not saved is offered back, as after a crash; No lets it go, and
+# nobody is said to hold unsaved changes.
+e2e_until has_question || e2e_fail "no offer of the killed copy's unsaved changes"
+e2e_keys "$(question)" n
+e2e_wait_gone "Folvane"
+sleep 0.5
 no_question || e2e_fail "a killed copy's changes are still reported"
+[ -z "$(ls -A "$XDG_STATE_HOME/folvane/recovery")" ] || e2e_fail "No kept the recovery copy"
 e2e_keys "$d_win" alt+f x
 e2e_wait_exit "$d_pid" || e2e_fail "copy D exited with an error"
 echo "two_copies: 1 passed, 0 failed"

@@ -4,6 +4,7 @@
 #include "tests/support/CTempHome.h"
 
 #include <fstream>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,51 @@ TEST_F(LedgerDoc, AddFilesByDateAfterEqualDatesAndHintsTheLastRow)
     EXPECT_EQ(m_views.m_hints, (std::vector<std::int32_t>{CLedgerDoc::MakeHint(2, 3), CLedgerDoc::MakeHint(3, 3)}));
     EXPECT_EQ(CLedgerDoc::MakeHint(2, 3), 0x00040003);
     EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(LedgerDoc, AddItemsFilesThemAsAddItemWouldInOneChange)
+{
+    const auto fill = [](CLedgerDoc& doc) {
+        doc.AddItem(MakeItem(ADate(1994, 3, 1), 100, false, "a"));
+        doc.AddItem(MakeItem(ADate(1994, 3, 3), 200, true, "b"));
+        doc.AddItem(MakeItem(ADate(1994, 3, 5), 300, false, "c"));
+    };
+    fill(m_doc);
+    m_doc.SetModifiedFlag(false);
+    m_views.m_hints.clear();
+    // Out of date order, two on one day and one on a day already held.
+    const std::vector<std::tuple<ADate, std::int32_t, const char*>> incoming = {
+        {ADate(1994, 3, 6), 1, "x"}, {ADate(1994, 3, 3), 2, "y"}, {ADate(1994, 3, 6), 3, "z"}};
+    std::vector<std::unique_ptr<CItem>> items;
+    CLedgerDoc oneByOne;
+    fill(oneByOne);
+    for (const auto& [date, amount, code] : incoming) {
+        items.emplace_back(MakeItem(date, amount, false, code));
+        oneByOne.AddItem(MakeItem(date, amount, false, code));
+    }
+    EXPECT_EQ(m_doc.AddItems(items), 2);
+    EXPECT_TRUE(items.empty());
+    EXPECT_EQ(Codes(), (Names{"a", "b", "y", "c", "x", "z"}));
+    for (int i = 0; i < oneByOne.GetItemCount(); ++i)
+        EXPECT_EQ(m_doc.GetItem(i)->m_strCode, oneByOne.GetItem(i)->m_strCode);
+    EXPECT_EQ(m_doc.GetTotal().GetAmount(), 100 - 200 + 300 + 6);
+    EXPECT_EQ(m_views.m_hints, (std::vector<std::int32_t>{CLedgerDoc::MakeHint(2, 5)}));
+    EXPECT_TRUE(m_doc.IsModified());
+
+    // More than the ledger holds: nothing taken, nothing told.
+    m_doc.SetModifiedFlag(false);
+    m_views.m_hints.clear();
+    std::vector<std::unique_ptr<CItem>> many;
+    for (int i = 0; i < CLedgerDoc::kMaxItems - 5; ++i)
+        many.emplace_back(MakeItem(ADate(1994, 4, 1), 1, false));
+    EXPECT_EQ(m_doc.AddItems(many), -1);
+    EXPECT_EQ(many.size(), static_cast<std::size_t>(CLedgerDoc::kMaxItems - 5));
+    EXPECT_EQ(m_doc.GetItemCount(), 6);
+    EXPECT_TRUE(m_views.m_hints.empty());
+    EXPECT_FALSE(m_doc.IsModified());
+    many.pop_back();
+    EXPECT_EQ(m_doc.AddItems(many), 6);
+    EXPECT_TRUE(m_doc.IsFull());
 }
 
 TEST(LedgerDocHint, ReadsBackTheRowsItWasMadeOf)

@@ -1,5 +1,6 @@
 #include "model/CLedgerDoc.h"
 #include "platform/core/CFileAccess.h"
+#include "platform/core/CRecoveryCopy.h"
 #include "platform/core/CSaveTemporary.h"
 #include "tests/model/LedgerFixture.h"
 #include "tests/support/CTempHome.h"
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,7 +189,7 @@ TEST_F(LedgerFile, FailedSaveKeepsTheOldFileAndTheLedgerModified)
     points.push_back(CFileFaultPlan{std::nullopt, true, false, 0});
     points.push_back(CFileFaultPlan{std::nullopt, false, true, 0});
     const std::pair<int, std::string> errors[] = {
-        {28, "Destination disk drive is full."},
+        {28, path.string() + "\nDestination disk drive is full."},
         {5, "An unexpected error occured while writing " + path.string() + "."},
         {13, "Unable to write to " + path.string() + ", it is read-only or opened by someone else."},
     };
@@ -273,11 +275,13 @@ TEST_F(LedgerFile, UnsavedChangesElsewhereAreToldUntilSavedOrGone)
         ASSERT_TRUE(holder.OnOpenDocument(path).ok);
         holder.AddItem(MakeItem(ADate(1994, 4, 3), 100, false));
         EXPECT_TRUE(reader.IsChangedElsewhere());
-        // Another program puts a new file in its place: the next change marks that one.
+        // Another program puts a new file in its place: the mark follows the
+        // path, so a copy opening the new file is told at once.
         ASSERT_EQ(CFileAccess::WriteAtomically(path, Ledger(1, {kRent})).error, EFileError::none);
         ASSERT_TRUE(reader.OnOpenDocument(path).ok);
-        holder.AddItem(MakeItem(ADate(1994, 4, 4), 100, false));
         EXPECT_TRUE(reader.IsChangedElsewhere()) << "replaced";
+        holder.AddItem(MakeItem(ADate(1994, 4, 4), 100, false));
+        EXPECT_TRUE(reader.IsChangedElsewhere()) << "replaced, changed again";
     }
     EXPECT_FALSE(reader.IsChangedElsewhere()) << "closed";
 
@@ -322,4 +326,58 @@ TEST_F(LedgerFile, OpeningRemovesWhatAKilledSaveLeft)
     CLedgerDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(path).ok);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_home.Path()), {}), 1);
+}
+
+// A recovery copy lies in the state folder, readable by the user alone, and
+// is its writer's: a save, New or the end of the document takes it away, and
+// a document that did not write it leaves it be.
+TEST_F(LedgerFile, ARecoveryCopyGoesWithTheChangesItKept)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    const auto Read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    };
+    const Bytes before = Read(path);
+    const auto copy = CRecoveryCopy::PathOf(path);
+    EXPECT_EQ(copy.parent_path().parent_path(), m_home.UserPath() / "state" / "folvane");
+    {
+        CLedgerDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+        EXPECT_FALSE(doc.NeedsRecoveryCopy());
+        doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "NEW"));
+        ASSERT_TRUE(doc.NeedsRecoveryCopy());
+        ASSERT_TRUE(doc.WriteRecoveryCopy());
+        EXPECT_FALSE(doc.NeedsRecoveryCopy());
+        struct stat st {};
+        ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(Read(path), before) << "the ledger itself is not written";
+
+        CLedgerDoc other;
+        ASSERT_TRUE(other.OnOpenDocument(path).ok);
+        other.OnNewDocument();
+        EXPECT_TRUE(std::filesystem::exists(copy)) << "not the other document's to remove";
+
+        CLedgerDoc recovered;
+        ASSERT_TRUE(recovered.OnOpenDocument(path).ok);
+        ASSERT_TRUE(recovered.Recover(copy).ok);
+        EXPECT_TRUE(recovered.IsModified());
+        ASSERT_EQ(recovered.GetItemCount(), 2);
+        EXPECT_EQ(recovered.GetItem(1)->m_strCode, "NEW");
+        EXPECT_EQ(recovered.GetPathName(), path);
+        ASSERT_TRUE(recovered.OnSaveDocument(path).ok);
+        EXPECT_FALSE(std::filesystem::exists(copy)) << "saved";
+
+        doc.AddItem(MakeItem(ADate(1994, 4, 2), 100, false));
+        ASSERT_TRUE(doc.WriteRecoveryCopy());
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "closed";
+
+    CLedgerDoc untitled;
+    untitled.AddItem(MakeItem(ADate(1994, 4, 3), 100, false));
+    ASSERT_TRUE(untitled.WriteRecoveryCopy());
+    EXPECT_FALSE(CRecoveryCopy::Find("")) << "a living run's untitled copy is not offered";
+    untitled.OnNewDocument();
+    EXPECT_TRUE(std::filesystem::is_empty(copy.parent_path())) << "New";
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package, lists it, and installs and removes it in a
 # private dpkg root: every file comes, and every file goes again.
-# Arguments: the build folder, 1 when the program is built.
+# Arguments: the build folder, 1 when the program is built, 1 when it is
+# built with Debian's hardening flags.
 set -euo pipefail
-build=$1 gui=$2
+build=$1 gui=$2 hardened=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -22,8 +23,15 @@ paths=(./usr/bin/folvane-cli ./usr/share/man/man1/folvane-cli.1.gz ./usr/share/d
     ./usr/share/folvane/sample.fvn ./usr/share/lintian/overrides/folvane)
 [ "$gui" = 1 ] && paths+=(./usr/bin/folvane ./usr/libexec/folvane/folvane-cli-print ./usr/share/folvane/folvane.html ./usr/share/man/man1/folvane.1.gz
     ./usr/share/applications/folvane.desktop ./usr/share/mime/packages/folvane.xml
-    ./usr/share/icons/hicolor/32x32/apps/folvane.png ./usr/share/icons/hicolor/scalable/apps/folvane.svg
+    ./usr/share/icons/hicolor/scalable/apps/folvane.svg
+    ./usr/share/icons/hicolor/scalable/mimetypes/application-x-folvanefile.svg
     ./usr/share/metainfo/org.folvane.folvane.metainfo.xml)
+if [ "$gui" = 1 ]; then
+    for size in 16 22 24 32 48 64 128 256; do
+        paths+=("./usr/share/icons/hicolor/${size}x${size}/apps/folvane.png"
+            "./usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-folvanefile.png")
+    done
+fi
 for path in "${paths[@]}"; do
     grep -qxF "$path" "$work/names" || fail "the package lacks $path"
 done
@@ -32,9 +40,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6; do
     grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
 done
-# folvane-cli opens libofx only to import OFX, so the build names it, with
-# the version its shlibs file asks for.
-grep -qE '(^|, )libofx7 \(>= [^)]+\)' <<<"$depends" || fail "no dependency on libofx7: $depends"
+# OFX is read by the tool itself: no OFX library is needed.
+! grep -q libofx <<<"$depends" || fail "a dependency on libofx: $depends"
 if [ "$gui" = 1 ]; then
     for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
         grep -q "$lib" <<<"$depends" || fail "no dependency on $lib: $depends"
@@ -42,15 +49,19 @@ if [ "$gui" = 1 ]; then
 fi
 
 # Debian's own checks: no error and no warning; and down to the pedantic
-# ones, none of the tags of a binary built without Debian's hardening flags,
-# of a desktop entry a search cannot find, or of a spelling the package has
-# not answered for (an override says why and hides its tag).
+# ones, none of the tags of a binary built without Debian's hardening flags
+# or stripped less than Debian strips, of a desktop entry a search cannot
+# find, or of a spelling the package has not answered for (an override says
+# why and hides its tag).
 if command -v lintian >/dev/null; then
     lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     cat "$work/lintian.log"
-    for tag in hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie \
-        desktop-entry-lacks-keywords-entry spelling-error-in-binary; do
+    tags=(binary-has-unneeded-section desktop-entry-lacks-keywords-entry spelling-error-in-binary)
+    if [ "$hardened" = 1 ]; then
+        tags+=(hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie)
+    fi
+    for tag in "${tags[@]}"; do
         if grep -q "^.: folvane: $tag " "$work/lintian.log"; then
             fail "lintian: $(grep "^.: folvane: $tag " "$work/lintian.log")"
         fi

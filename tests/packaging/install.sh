@@ -11,8 +11,7 @@ cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" || e2e_fail
 [ -x "$prefix/bin/folvane-cli" ] || e2e_fail "no bin/folvane-cli"
 shown=$("$prefix/bin/folvane-cli" show "$source/resources/sample.fvn") || e2e_fail "the installed folvane-cli"
 [[ $shown == *$'\n'Total:* ]] || e2e_fail "the installed folvane-cli shows: $shown"
-# An OFX import opens libofx from the installed folvane-cli itself.
-[ ! -e "$prefix/libexec/folvane/folvane-cli-ofx" ] || e2e_fail "a second tool for OFX is installed"
+# The installed tool imports an OFX statement by itself.
 printf '%s\r\n' OFXHEADER:100 DATA:OFXSGML VERSION:102 SECURITY:NONE ENCODING:USASCII CHARSET:1252 COMPRESSION:NONE \
     OLDFILEUID:NONE NEWFILEUID:NONE '' '<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1<ACCTID>2<ACCTTYPE>CHECKING</BANKACCTFROM>' \
     '<BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20250104<TRNAMT>-3.50<FITID>1<NAME>Coffee</STMTTRN></BANKTRANLIST>' \
@@ -39,8 +38,11 @@ for page in "${pages[@]}"; do
     grep -q '/usr/share/folvane/sample.fvn' "$E2E_WORK/$page.txt" || e2e_fail "$page(1) does not name the sample"
 done
 grep -q -- '--skip-duplicates' "$E2E_WORK/folvane-cli.txt" || e2e_fail "folvane-cli(1) lacks the import options"
+[ "$gui" != 1 ] || tr -s ' \n' ' ' <"$E2E_WORK/folvane.txt" | grep -q 'or the display was lost' ||
+    e2e_fail "folvane(1) does not give the status of a display lost"
 
-# Bash completes the commands, each command's options and ledger files.
+# Bash completes the commands, each command's options not yet given and
+# ledger files.
 completion="$prefix/share/bash-completion/completions/folvane-cli"
 [ -f "$completion" ] || e2e_fail "no bash completion"
 if [ -f /usr/share/bash-completion/bash_completion ]; then
@@ -70,6 +72,10 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
     check_completion "--account --csv --dates --ofx --qif --skip-duplicates " folvane-cli import home.fvn -
     check_completion "bank.ofx sub " folvane-cli import home.fvn --ofx ''
     check_completion "dmy " folvane-cli import home.fvn --qif in.qif --dates d
+    # An option already given is not offered again.
+    check_completion "--from --match --to " folvane-cli show home.fvn --balance --
+    check_completion "--match --to " folvane-cli show home.fvn --balance --from 1/1/94 --
+    check_completion "--account --csv --ofx --skip-duplicates " folvane-cli import home.fvn --qif in.qif --dates dmy -
 fi
 ! ldd "$prefix/bin/folvane-cli" | grep -q libQt || e2e_fail "the installed folvane-cli loads Qt: $(ldd "$prefix/bin/folvane-cli")"
 if [ "$gui" != 1 ]; then
@@ -85,11 +91,22 @@ share="$prefix/share"
     e2e_fail "the installed folvane-cli print: $(cat "$E2E_WORK/print.log")"
 [[ $(file -b "$E2E_WORK/sample.pdf") == "PDF document"* ]] || e2e_fail "the installed folvane-cli print wrote no PDF"
 cmp "$source/resources/folvane.html" "$share/folvane/folvane.html" || e2e_fail "the help file"
-[[ $(file -b "$share/icons/hicolor/32x32/apps/folvane.png") == "PNG image data, 32 x 32"* ]] || e2e_fail "the PNG icon"
-grep -q '^<svg .*viewBox="0 0 32 32"' "$share/icons/hicolor/scalable/apps/folvane.svg" || e2e_fail "the SVG icon"
-for size in 32x32/mimetypes/application-x-folvanefile.png scalable/mimetypes/application-x-folvanefile.svg; do
-    [ -f "$share/icons/hicolor/$size" ] || e2e_fail "no type icon $size"
+# The program's and the file type's icons at every size of the theme, drawn
+# from the one vector icon: each at its size, and drawn, the spine's green
+# in the middle of its left side.
+icons="$share/icons/hicolor"
+for size in 16 22 24 32 48 64 128 256; do
+    for icon in apps/folvane mimetypes/application-x-folvanefile; do
+        png="$icons/${size}x${size}/$icon.png"
+        [[ $(file -b "$png") == "PNG image data, $size x $size, 8-bit/color RGBA"* ]] ||
+            e2e_fail "the icon $png: $(file -b "$png" 2>&1)"
+        spine=$(convert "$png" -format "%[pixel:p{$((size / 5)),$((size / 2))}]" info:)
+        [[ $spine == srgba\(14,58,30,1\) || $spine == "srgb(14,58,30)" ]] || e2e_fail "the icon $png is drawn wrong: $spine"
+    done
 done
+cmp "$source/resources/folvane.svg" "$icons/scalable/apps/folvane.svg" || e2e_fail "the SVG icon"
+cmp "$source/resources/folvane.svg" "$icons/scalable/mimetypes/application-x-folvanefile.svg" || e2e_fail "the SVG type icon"
+! grep -q 'crispEdges' "$icons/scalable/apps/folvane.svg" || e2e_fail "the SVG icon is a grid of pixels"
 metainfo="$share/metainfo/org.folvane.folvane.metainfo.xml"
 [ -f "$metainfo" ] || e2e_fail "no AppStream metadata"
 if command -v appstreamcli >/dev/null; then

@@ -1,4 +1,8 @@
 #include "dialogs/CEntryDialog.h"
+#include "dialogs/CFindDialog.h"
+#include "dialogs/CImportAccountDialog.h"
+#include "dialogs/CImportDatesDialog.h"
+#include "dialogs/CImportDialog.h"
 #include "platform/ui/dialog/CDialog.h"
 #include "platform/ui/docview/CWinApp.h"
 #include "printing/CLedgerPrintDialog.h"
@@ -130,6 +134,26 @@ TEST_F(DialogScaleTest, EveryDialogsTextsFitTheirControls)
     status.ShowWindow(SW_SHOW);
     EXPECT_EQ(Overflows(status.GetWidget()), std::vector<std::string>{}) << "print status";
     status.DestroyWindow();
+}
+
+TEST_F(DialogScaleTest, FindAndImportDialogsTextsFitTheirControls)
+{
+    CheckModal("find", [] {
+        CFindDialog dialog(nullptr);
+        dialog.DoModal();
+    });
+    CheckModal("import", [] {
+        CImportDialog dialog(nullptr);
+        dialog.DoModal();
+    });
+    CheckModal("import account", [] {
+        CImportAccountDialog dialog(nullptr, {"Checking", "Savings"});
+        dialog.DoModal();
+    });
+    CheckModal("import dates", [] {
+        CImportDatesDialog dialog(nullptr);
+        dialog.DoModal();
+    });
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
+#include "model/CLedgerDoc.h"
+#include "platform/core/CRecoveryCopy.h"
+
+#include <QTest>
 
 #include <fstream>
 #include <functional>
@@ -190,7 +194,7 @@ TEST_F(FileCommandsTest, EveryFailedSaveSaysWhyAndKeepsTheOldFile)
         std::string message;
     } cases[] = {
         {13, "Unable to write to " + path.string() + ", it is read-only or opened by someone else."},
-        {28, "Destination disk drive is full."},
+        {28, path.string() + "\nDestination disk drive is full."},
         {5, "An unexpected error occured while writing " + path.string() + "."},
         {42, "Failed to save document."},
     };
@@ -348,3 +352,59 @@ TEST_F(FileCommandsTest, APipeIsRefusedAtOnceForOpenAndSaveAs)
 }
 
 } // namespace
+
+// An import at work when the window saves, as a real process: the Save waits
+// for it, then asks before it replaces what the import left, and No keeps
+// both the import's entries on disk and the window's changes.
+TEST_F(FileCommandsTest, SaveDuringAnImportWaitsForItAndAsksBeforeReplacingIt)
+{
+    const auto path = SampleLedger("house.fvn");
+    const auto csv = m_home.Path() / "in.csv";
+    std::ofstream(csv) << "Code,Date,Memo,Debit,Credit\nIMP,1994-03-01,,1.00,\n";
+    Start(path.string());
+    const std::string import = "FOLVANE_TEST_IMPORT_PAUSE_MS=800 " + std::string(FOLVANE_CLI) + " import '"
+                               + path.string() + "' --csv '" + csv.string() + "' >/dev/null 2>&1";
+    FILE* running = ::popen(import.c_str(), "r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    AddEntry();
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_SAVE);
+    EXPECT_EQ(WEXITSTATUS(::pclose(running)), 0);
+    EXPECT_EQ(m_host.GetMessages().back(), CFileMessages::ForChangedOnDisk(path));
+    EXPECT_TRUE(Doc()->IsModified());
+    CLedgerDoc onDisk;
+    ASSERT_TRUE(onDisk.OnOpenDocument(path).ok);
+    int imported = 0;
+    for (int i = 0; i < onDisk.GetItemCount(); ++i)
+        imported += onDisk.GetItem(i)->m_strCode == "IMP";
+    EXPECT_EQ(imported, 1);
+}
+
+// The window keeps a recovery copy as soon as its ledger changes; a copy an
+// untitled ledger of a run that ended left is offered when a new ledger is
+// made, and Yes brings its entries back as unsaved changes.
+TEST_F(FileCommandsTest, RecoveryCopiesAreKeptAndOfferedBack)
+{
+    const auto path = SampleLedger("house.fvn");
+    Start(path.string());
+    const auto copy = CRecoveryCopy::PathOf(path);
+    AddEntry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(copy); }, 2000));
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_NEW);
+    EXPECT_FALSE(std::filesystem::exists(copy)) << "changes let go";
+
+    const auto left = CRecoveryCopy::PathOf("").parent_path() / "untitled-1.fvn";
+    std::filesystem::copy_file(path, left);
+    m_host.AnswerMessageBox(IDYES);
+    Run(ID_FILE_NEW);
+    EXPECT_EQ(m_host.GetMessages().back(),
+              "Untitled has changes that were not saved when Folvane last ended.\nDo you want to recover them?");
+    EXPECT_GT(Doc()->GetItemCount(), 0);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(Doc()->GetPathName().empty());
+    m_host.AnswerMessageBox(IDNO);
+    Run(ID_FILE_NEW);
+    EXPECT_FALSE(std::filesystem::exists(left)) << "the recovered copy is this run's, and went with its changes";
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}

@@ -8,6 +8,7 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CClock.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QPixmap>
@@ -65,12 +66,62 @@ TEST_F(FrameTest, MenuBarIsTheResourceMenu)
     for (int i = 0; Frame()->GetMenu(i); ++i)
         titles.push_back(Frame()->GetMenu(i)->title().toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Options", "&Help"}));
+    // As the menu shows them: the text, and the key text at the right.
     QStringList file;
-    for (QAction* action : Frame()->GetMenu(0)->actions())
-        file << (action->isSeparator() ? "-" : action->text());
+    for (QAction* action : Frame()->GetMenu(0)->actions()) {
+        const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+        file << (action->isSeparator() ? "-" : keys.isEmpty() ? action->text() : action->text() + '\t' + keys);
+    }
     EXPECT_EQ(file.join('|').toStdString(),
-              "&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...|-|&Print...\tCtrl+P|P&rint Setup...|-|"
+              "&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...|-|&Import...|&Export...|-|&Print...\tCtrl+P|"
+              "P&rint Setup...|-|"
               "Recent File|-|E&xit");
+}
+
+// A screen reader hears each item by its text, its keys as its key binding,
+// and Split Color as a check item with its state.
+TEST_F(FrameTest, MenuItemsAreNamedByTheirTextWithTheirKeysAsTheirBinding)
+{
+    Start();
+    const auto item = [this](int menu, unsigned id) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Frame()->GetMenu(menu));
+        return list ? list->child(static_cast<int>(Frame()->GetMenu(menu)->actions().indexOf(Action(menu, id))))
+                    : nullptr;
+    };
+    struct Case {
+        int menu;
+        unsigned id;
+        const char* name;
+        const char* keys;
+    };
+    const Case cases[] = {
+        {0, ID_FILE_SAVE, "Save", "Ctrl+S"},      {0, ID_FILE_SAVE_AS, "Save As...", ""},
+        {1, ID_EDIT_COPY, "Copy", "Ctrl+C"},      {1, ID_EDIT_ENTRY, "Edit Entry...", "Enter"},
+        {1, ID_ADD_ENTRY, "Add Entry...", "Ins"}, {1, ID_DELETE_ENTRY, "Delete Entry", "Del"},
+        {3, ID_HELP_CONTENTS, "Contents", "F1"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* entry = item(c.menu, c.id);
+        ASSERT_TRUE(entry) << c.name;
+        EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), c.name);
+        if (*c.keys) {
+            EXPECT_EQ(entry->text(QAccessible::Accelerator).toStdString(), c.keys) << c.name;
+        }
+        EXPECT_EQ(Action(c.menu, c.id)->shortcut().toString().toStdString(), c.keys) << c.name;
+    }
+
+    // On, then off, then on again: checkable either way.
+    std::vector<bool> states;
+    for (int i = 0; i < 3; ++i) {
+        Frame()->UpdateMenu(Frame()->GetMenu(2));
+        QAccessibleInterface* split = item(2, ID_SPLIT_COLOR);
+        ASSERT_TRUE(split);
+        EXPECT_EQ(split->text(QAccessible::Name), "Split Color");
+        EXPECT_TRUE(split->state().checkable);
+        states.push_back(split->state().checked);
+        EXPECT_TRUE(Run(ID_SPLIT_COLOR));
+    }
+    EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(FrameTest, CommandsGoToTheViewBeforeTheApplication)
@@ -333,6 +384,28 @@ TEST_F(FrameTest, AboutBoxIsTemplate100)
     EXPECT_EQ(m_host.GetAsked()[0].m_nTemplate, IDD_ABOUTBOX);
     EXPECT_EQ(caption, "About Folvane");
     EXPECT_TRUE(m_host.IsScriptDone());
+}
+
+TEST_F(FrameTest, FindEndsTheEditMenuAndTheBalanceColumnFollowsSplitColor)
+{
+    Start();
+    // As the menu shows them: the text, and the key text at the right.
+    const auto items = [this](int menu) {
+        QStringList texts;
+        for (QAction* action : Frame()->GetMenu(menu)->actions()) {
+            const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+            texts << (action->isSeparator() ? "-" : keys.isEmpty() ? action->text() : action->text() + '\t' + keys);
+        }
+        return texts.join('|').toStdString();
+    };
+    EXPECT_EQ(items(1), "&Undelete\tCtrl+Z|-|Cu&t\tCtrl+X|&Copy\tCtrl+C|&Paste\tCtrl+V|-|&Edit Entry...\tEnter|"
+                        "&Add Entry...\tIns|&Delete Entry\tDel|-|&Find...\tCtrl+F|Find &Next\tF3");
+    EXPECT_EQ(items(2), "&Split Color|&Balance Column");
+    Frame()->UpdateMenu(Frame()->GetMenu(2));
+    EXPECT_FALSE(Action(2, ID_BALANCE_COLUMN)->isChecked());
+    Action(2, ID_BALANCE_COLUMN)->trigger();
+    Frame()->UpdateMenu(Frame()->GetMenu(2));
+    EXPECT_TRUE(Action(2, ID_BALANCE_COLUMN)->isChecked());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/CAppFixture.h"
 
 #include "resources/ResourceIds.h"
+#include "platform/ui/dialog/CModalSeam.h"
 #include "platform/ui/docview/CFrameWnd.h"
 #include "platform/ui/desktop/CHelpViewer.h"
 #include "platform/ui/print/CPrintDialog.h"
@@ -58,6 +59,21 @@ TEST_F(HelpTest, ContentsAndTheMainWindowsTopic)
     Run(ID_HELP_USING);
     EXPECT_NE(CHelpViewer::GetViewer()->toPlainText().indexOf("Using Help"), -1);
     EXPECT_TRUE(m_host.GetAsked().empty());
+}
+
+// Escape closes help wherever its focus is, after any topic.
+TEST_F(HelpTest, EscapeClosesTheHelpWindow)
+{
+    for (unsigned command : {ID_HELP_CONTENTS, ID_HELP_USING}) {
+        Run(command);
+        QTextBrowser* viewer = CHelpViewer::GetViewer();
+        ASSERT_TRUE(viewer);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer)) << command;
+        QApplication::setActiveWindow(viewer);
+        viewer->setFocus();
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !CHelpViewer::GetViewer(); })) << command;
+    }
 }
 
 TEST_F(HelpTest, ContextModeShowsTheCommandChosenInsteadOfRunningIt)
@@ -142,7 +158,7 @@ TEST_F(HelpTest, F1ShowsTheTopicOfTheDialogInUse)
 
 TEST_F(HelpTest, F1InTheFileDialogShowsItsTopic)
 {
-    CModalHost* scripted = CModalHost::Install(nullptr);
+    CModalHost* scripted = CModalSeam::Install(nullptr);
     std::string shown;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
@@ -152,7 +168,7 @@ TEST_F(HelpTest, F1InTheFileDialogShowsItsTopic)
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     Run(ID_FILE_OPEN);
-    CModalHost::Install(scripted);
+    CModalSeam::Install(scripted);
     EXPECT_EQ(shown, "context-159745");
 }
 

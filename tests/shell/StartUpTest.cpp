@@ -5,6 +5,9 @@
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CProfile.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using StartUpTest = CAppFixture;
@@ -50,7 +53,33 @@ TEST_F(StartUpTest, EveryStartRegistersTheFileTypeForThisProgram)
     EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile"), "Folvane File");
     EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn"), "folvanefile");
     EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "data" / "applications" / "folvanefile.desktop"));
-    EXPECT_TRUE(std::filesystem::exists(m_home.Path() / "data" / "mime" / "packages" / "folvanefile.xml"));
+    std::ifstream in(m_home.Path() / "data" / "mime" / "packages" / "folvanefile.xml");
+    const std::string mime((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(mime.find("<glob pattern=\"*.fvn\"/>"), std::string::npos) << mime;
+    // A ledger is known by its signature also without its extension.
+    EXPECT_NE(mime.find("<match type=\"string\" offset=\"0\" value=\"FOLV\"/>"), std::string::npos) << mime;
+}
+
+// Once the package is installed, its entry opens ledgers: a start of any
+// copy takes away the entry an earlier one left, here of a build tree since
+// deleted, which would otherwise keep the files from the installed program.
+TEST_F(StartUpTest, AStartLeavesLedgersToTheInstalledEntry)
+{
+    const auto installedProgram = m_home.Path() / "usr" / "bin" / "folvane";
+    for (const char* folder : {"usr/bin", "system/applications", "data/applications"})
+        std::filesystem::create_directories(m_home.Path() / folder);
+    m_home.WriteFile("usr/bin/folvane", "#!/bin/sh\n");
+    std::filesystem::permissions(installedProgram, std::filesystem::perms::owner_all);
+    m_home.WriteFile("system/applications/folvane.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Folvane\nExec=\"" + installedProgram.string()
+                         + "\" %f\nMimeType=application/x-folvanefile;\n");
+    const auto entry = m_home.Path() / "data" / "applications" / "folvanefile.desktop";
+    m_home.WriteFile("data/applications/folvanefile.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Folvane\nExec=\"/gone/build/folvane\" %f\n"
+                     "MimeType=application/x-folvanefile;\nNoDisplay=true\n");
+    Start();
+    EXPECT_FALSE(std::filesystem::exists(entry));
+    EXPECT_EQ(CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn"), "folvanefile");
 }
 
 TEST_F(StartUpTest, ALongProgramPathIsRegisteredWhole)

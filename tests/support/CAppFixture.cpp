@@ -13,6 +13,8 @@ void CAppFixture::SetUp()
 {
     CQtTestApp::Ensure();
     ::setenv("XDG_DATA_HOME", (m_home.Path() / "data").c_str(), 1);
+    // No installed desktop entry of the machine's decides what a start writes.
+    ::setenv("XDG_DATA_DIRS", (m_home.Path() / "system").c_str(), 1);
     ::setenv("LC_ALL", "C", 1);
     CClock::SetCurrentTimeForTesting(5000);
     m_pApp = std::make_unique<CLedgerApp>();
@@ -24,6 +26,7 @@ void CAppFixture::TearDown()
     m_pApp.reset();
     CClock::SetCurrentTimeForTesting(std::nullopt);
     ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_DATA_DIRS");
     ::unsetenv("LC_ALL");
 }
 

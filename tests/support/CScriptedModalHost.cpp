@@ -1,6 +1,7 @@
 #include "tests/support/CScriptedModalHost.h"
 
 #include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/dialog/CModalSeam.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/window/FrameworkIds.h"
 
@@ -9,13 +10,13 @@
 #include <QTest>
 
 CScriptedModalHost::CScriptedModalHost()
-    : m_pPrevious(CModalHost::Install(this))
+    : m_pPrevious(CModalSeam::Install(this))
 {
 }
 
 CScriptedModalHost::~CScriptedModalHost()
 {
-    CModalHost::Install(m_pPrevious);
+    CModalSeam::Install(m_pPrevious);
 }
 
 void CScriptedModalHost::AnswerMessageBox(int id)
@@ -72,7 +73,7 @@ std::optional<std::filesystem::path> CScriptedModalHost::ChooseFile(const CFileD
     return step ? step->m_file : std::nullopt;
 }
 
-int CScriptedModalHost::RunModalDialog(CDialog& dialog)
+std::optional<int> CScriptedModalHost::RunModalDialog(CDialog& dialog)
 {
     m_asked.push_back({Asked::dialog, {}, {}, dialog.GetTemplate().m_nID});
     const auto step = Next(Asked::dialog);

@@ -26,21 +26,34 @@ CTempHome::CTempHome()
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     m_path = pattern;
-    if (const char* previous = std::getenv("FOLVANE_HOME")) {
-        m_hadPrevious = true;
-        m_previous = previous;
+    std::string user = (std::filesystem::temp_directory_path() / "folvane-user-XXXXXX").string();
+    if (!::mkdtemp(user.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    m_user = user;
+    const std::pair<const char*, std::filesystem::path> kFolders[] = {{"FOLVANE_HOME", m_path},
+                                                                      {"XDG_STATE_HOME", m_user / "state"},
+                                                                      {"XDG_DATA_HOME", m_user / "data"},
+                                                                      {"XDG_RUNTIME_DIR", m_user / "runtime"}};
+    for (const auto& [name, folder] : kFolders) {
+        const char* previous = std::getenv(name);
+        m_previous.emplace_back(name, previous ? std::optional<std::string>(previous) : std::nullopt);
+        ::setenv(name, folder.c_str(), 1);
     }
-    ::setenv("FOLVANE_HOME", m_path.c_str(), 1);
+    std::filesystem::create_directory(m_user / "runtime");
+    std::filesystem::permissions(m_user / "runtime", std::filesystem::perms::owner_all);
 }
 
 CTempHome::~CTempHome()
 {
-    if (m_hadPrevious)
-        ::setenv("FOLVANE_HOME", m_previous.c_str(), 1);
-    else
-        ::unsetenv("FOLVANE_HOME");
+    for (const auto& [name, previous] : m_previous) {
+        if (previous)
+            ::setenv(name.c_str(), previous->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+    std::filesystem::remove_all(m_user, ec);
 }
 
 void CTempHome::SetIntl(const std::string& lines) const

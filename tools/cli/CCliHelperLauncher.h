@@ -5,7 +5,7 @@
 #include <span>
 
 // `print` runs in a program of its own, folvane-cli-print, which the tool
-// runs in place of itself: only printing needs Qt and the program's print job.
+// runs in place of itself, as only printing needs Qt and the program's print job.
 namespace CCliHelperLauncher {
 
 // The program named for the tool at self: beside it (in the build folder),

@@ -24,9 +24,6 @@ public:
         std::filesystem::path m_input;
         CImportOptions m_options;
         bool m_bSkipDuplicates = false;
-        // What reads an OFX statement, which an OFX import needs: libofx is
-        // linked only into the program that reads OFX.
-        void (*m_readOfx)(const std::filesystem::path&, CImportBatch&, const CImportOptions&) = nullptr;
     };
 
     static int Run(const Request& request, std::ostream& out, std::ostream& err);

@@ -1,10 +1,11 @@
-#include "interchange/ofx/COfxReader.h"
 #include "platform/core/CLocaleIntl.h"
 #include "tools/cli/CCliExport.h"
 #include "tools/cli/CCliImport.h"
 #include "tools/cli/CCliOptions.h"
+#include "tools/cli/CCliRestore.h"
 #include "tools/cli/CCliShow.h"
 #include "tools/cli/CCliUsage.h"
+#include "tools/cli/CCliVersions.h"
 #ifdef FOLVANE_CLI_PRINT
 #include "tools/cli/CCliHelperLauncher.h"
 #endif
@@ -92,8 +93,10 @@ int Export(std::span<char* const> words)
     return CCliExport::Run(request, std::cout, std::cerr);
 }
 
-int Import(std::span<char* const> words)
+// command is "import" and the words after it.
+int Import(std::span<char* const> command)
 {
+    const std::span<char* const> words = command.subspan(1);
     const auto options
         = CCliOptions::Parse(words, {"--skip-duplicates"}, {"--csv", "--qif", "--ofx", "--dates", "--account"});
     const auto format = options ? FormatOf(*options) : std::nullopt;
@@ -110,9 +113,26 @@ int Import(std::span<char* const> words)
         if (!request.m_options.m_dates || request.m_format == EInterchangeFormat::ofx)
             return Usage();
     }
-    if (request.m_format == EInterchangeFormat::ofx)
-        request.m_readOfx = &COfxReader::Read;
     return CCliImport::Run(request, std::cout, std::cerr);
+}
+
+int Versions(std::span<char* const> words)
+{
+    const auto options = CCliOptions::Parse(words, {}, {});
+    if (!options || options->Words().size() != 1)
+        return Usage();
+    return CCliVersions::Run(options->Words().front(), std::cout, std::cerr);
+}
+
+int Restore(std::span<char* const> words)
+{
+    const auto options = CCliOptions::Parse(words, {}, {});
+    if (!options || options->Words().size() != 2)
+        return Usage();
+    const std::string& number = options->Words()[1];
+    if (number.empty() || number.size() > 4 || number.find_first_not_of("0123456789") != std::string::npos)
+        return Usage();
+    return CCliRestore::Run(options->Words().front(), std::stoul(number), std::cout, std::cerr);
 }
 
 } // namespace
@@ -131,7 +151,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // Before anything reads the regional settings, as the program does.
-    if (command == "show" || command == "export" || command == "import" || command == "print")
+    if (command == "show" || command == "export" || command == "import" || command == "print" || command == "versions")
         CLocaleIntl::WriteIntlIfMissing();
     const std::span<char* const> words(argv + 2, argv + argc);
     if (command == "show")
@@ -139,7 +159,11 @@ int main(int argc, char** argv)
     if (command == "export")
         return Export(words);
     if (command == "import")
-        return Import(words);
+        return Import(std::span<char* const>(argv + 1, argv + argc));
+    if (command == "versions")
+        return Versions(words);
+    if (command == "restore")
+        return Restore(words);
 #ifdef FOLVANE_CLI_PRINT
     if (command == "print")
         return RunHelper("folvane-cli-print", words);

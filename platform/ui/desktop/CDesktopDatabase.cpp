@@ -1,6 +1,5 @@
 #include "platform/ui/desktop/CDesktopDatabase.h"
 
-#include "platform/ui/desktop/CRegistry.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CWindows1252.h"
 
@@ -12,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -22,6 +22,13 @@ std::string& AppTitle()
 {
     static std::string title;
     return title;
+}
+
+// The signature each MIME type's files start with, by MIME type.
+std::map<std::string, std::string>& Signatures()
+{
+    static std::map<std::string, std::string> signatures;
+    return signatures;
 }
 
 std::string XmlEscaped(std::string_view text)
@@ -140,22 +147,43 @@ std::map<std::string, std::string> InstalledEntry(const std::filesystem::path& p
     return {};
 }
 
-bool RunsProgram(const std::map<std::string, std::string>& entry, const std::filesystem::path& program)
+// Whether the program an entry's Exec value runs is there to run, found by
+// its path or on PATH as a desktop would.
+bool ProgramExists(const std::map<std::string, std::string>& entry)
 {
     const auto exec = entry.find("Exec");
     if (exec == entry.end())
         return false;
-    std::filesystem::path runs = ExecProgram(exec->second);
+    const std::filesystem::path runs = ExecProgram(exec->second);
     if (!runs.has_parent_path())
-        runs = QStandardPaths::findExecutable(QString::fromStdString(runs.string())).toStdString();
+        return !QStandardPaths::findExecutable(QString::fromStdString(runs.string())).isEmpty();
     std::error_code ec;
-    return !runs.empty() && std::filesystem::equivalent(runs, program, ec);
+    return std::filesystem::is_regular_file(runs, ec) && ::access(runs.c_str(), X_OK) == 0;
 }
 
 bool HandlesType(const std::map<std::string, std::string>& entry, const std::string& mimeType)
 {
     const auto types = entry.find("MimeType");
     return types != entry.end() && (";" + types->second + ";").find(";" + mimeType + ";") != std::string::npos;
+}
+
+// The MIME package's rule for a file of the type by any name: its signature
+// at the start, as the installed package gives it.
+std::string MagicOf(const std::string& mimeType)
+{
+    const auto signature = Signatures().find(mimeType);
+    if (signature == Signatures().end() || signature->second.empty())
+        return {};
+    // A backslash starts an escape in a magic string.
+    std::string value;
+    for (char c : signature->second) {
+        if (c == '\\')
+            value += '\\';
+        value += c;
+    }
+    return "    <magic priority=\"50\">\n"
+           "      <match type=\"string\" offset=\"0\" value=\"" + XmlEscaped(value) + "\"/>\n"
+           "    </magic>\n";
 }
 
 } // namespace
@@ -206,17 +234,17 @@ std::string CDesktopDatabase::ExecLine(std::string_view openCommand)
     return DesktopStringEscaped(quoted) + " %f";
 }
 
-void CDesktopDatabase::Reflect(std::string_view changedKey)
+void CDesktopDatabase::Reflect(std::string_view changedKey, const RegistryQuery& query)
 {
     if (changedKey.size() < 2 || changedKey.front() != '.')
         return;
-    const auto typeId = CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, changedKey);
+    const auto typeId = query(changedKey);
     if (!typeId)
         return;
-    const auto command = CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, *typeId + "\\shell\\open\\command");
+    const auto command = query(*typeId + "\\shell\\open\\command");
     if (!command)
         return;
-    const std::string typeName = CRegistry::RegQueryValue(CRegistry::HKEY_CLASSES_ROOT, *typeId).value_or(*typeId);
+    const std::string typeName = query(*typeId).value_or(*typeId);
     const std::string mimeType = MimeTypeFor(*typeId);
     const std::string fileStem = mimeType.substr(std::string_view("application/x-").size());
 
@@ -225,19 +253,20 @@ void CDesktopDatabase::Reflect(std::string_view changedKey)
                             "  <mime-type type=\"" + mimeType + "\">\n"
                             "    <comment>" + XmlEscaped(typeName) + "</comment>\n"
                             "    <glob pattern=\"*" + XmlEscaped(changedKey) + "\"/>\n"
+                            + MagicOf(mimeType) +
                             "  </mime-type>\n"
                             "</mime-info>\n";
     const auto data = DataHome();
     if (WriteIfChanged(data / "mime" / "packages" / (fileStem + ".xml"), xml))
         RunIfInstalled("update-mime-database", data / "mime");
 
-    // An installed entry that runs this program and opens the type already
-    // does all a second one would; a second would stand beside it in every
-    // "Open With" list.
+    // Where an installed entry opens the type, the files are the installed
+    // program's: an entry of ours would take them over from it (also one a
+    // build tree or a program since removed left), and outlive the package.
     const std::filesystem::path program = ProgramOf(*command);
     const auto installed = InstalledEntry(program);
     const std::filesystem::path entryPath = data / "applications" / (fileStem + ".desktop");
-    if (RunsProgram(installed, program) && HandlesType(installed, mimeType)) {
+    if (HandlesType(installed, mimeType) && ProgramExists(installed)) {
         std::error_code ec;
         if (std::filesystem::remove(entryPath, ec))
             RunIfInstalled("update-desktop-database", data / "applications");
@@ -265,4 +294,9 @@ void CDesktopDatabase::Reflect(std::string_view changedKey)
 void CDesktopDatabase::SetAppTitle(std::string appTitle)
 {
     AppTitle() = std::move(appTitle);
+}
+
+void CDesktopDatabase::SetFileSignature(std::string_view typeId, std::string signature)
+{
+    Signatures()[MimeTypeFor(typeId)] = std::move(signature);
 }

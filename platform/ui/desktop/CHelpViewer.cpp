@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWindow>
@@ -18,7 +19,7 @@ constexpr const char* kUsingHelp =
     "<p>To get help on a command, press <b>Shift+F1</b> and then choose the command from the menu, "
     "or click the part of the window you want to know about. <b>F1</b> shows the topic for what you "
     "are doing, or the contents.</p>"
-    "<p>Close this window when you are done; it also closes with the program.</p>";
+    "<p>Press <b>Escape</b> or close this window when you are done; it also closes with the program.</p>";
 
 QTextBrowser& Viewer()
 {
@@ -27,6 +28,9 @@ QTextBrowser& Viewer()
         g_viewer->setAttribute(Qt::WA_DeleteOnClose);
         g_viewer->setOpenExternalLinks(false);
         g_viewer->resize(640, 560);
+        // Escape closes help, as it closes a dialog.
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), g_viewer);
+        QObject::connect(close, &QShortcut::activated, g_viewer.data(), &QWidget::close);
     }
     return *g_viewer;
 }

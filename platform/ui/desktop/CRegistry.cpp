@@ -1,6 +1,7 @@
 #include "platform/ui/desktop/CRegistry.h"
 
 #include "platform/ui/desktop/CDesktopDatabase.h"
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CProfile.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr const char* kSection = "HKEY_CLASSES_ROOT";
 
 std::filesystem::path CRegistry::StorePath()
 {
-    return CProfile::ConfigDirectory() / "registry.ini";
+    return CConfigFolder::Directory() / "registry.ini";
 }
 
 long CRegistry::RegSetValue(EHive, std::string_view subKey, unsigned long type, std::string_view value)
@@ -22,7 +23,7 @@ long CRegistry::RegSetValue(EHive, std::string_view subKey, unsigned long type, 
         return ERROR_BADKEY;
     if (!CProfile::WritePrivateProfileNative(kSection, subKey, value, StorePath()))
         return ERROR_BADKEY;
-    CDesktopDatabase::Reflect(subKey);
+    CDesktopDatabase::Reflect(subKey, [](std::string_view key) { return RegQueryValue(HKEY_CLASSES_ROOT, key); });
     return ERROR_SUCCESS;
 }
 

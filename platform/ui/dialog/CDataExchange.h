@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-
 class CDialog;
 
 // One run of a dialog's data exchange: members to controls when the dialog
-// opens, controls to members on OK.
+// opens, controls to members on OK. The exchanges of single controls are in
+// DataExchange.h.
 struct CDataExchange {
     bool m_bSaveAndValidate;
     CDialog* m_pDlgWnd;
@@ -13,9 +12,3 @@ struct CDataExchange {
     // told the user why and put the focus there: the dialog stays open.
     bool m_bFailed = false;
 };
-
-// The edit's whole text and a string member.
-void DDX_Text(CDataExchange* pDX, unsigned nIDC, std::string& value);
-// The position of the checked button in the radio group that starts with
-// nIDC; -1 when none is checked.
-void DDX_Radio(CDataExchange* pDX, unsigned nIDC, int& value);

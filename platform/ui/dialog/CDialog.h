@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialog/CDataExchange.h"
 #include "platform/ui/dialog/CDialogTemplate.h"
+#include "platform/ui/dialog/DialogNotifications.h"
 #include "platform/ui/gfx/CRect.h"
 #include "platform/ui/window/CWnd.h"
 
@@ -12,14 +13,8 @@
 
 class QWidget;
 
-// Control notifications, with the values the program uses.
-constexpr unsigned BN_CLICKED = 0;
-constexpr unsigned EN_SETFOCUS = 0x0100;
-constexpr unsigned EN_KILLFOCUS = 0x0200;
-constexpr unsigned EN_CHANGE = 0x0300;
-
-// A dialog built from a template: Qt widgets at the template's places, in
-// dialog units converted with the template font's average character size.
+// A dialog built from a template (CDialogBuilder makes its widgets), and the
+// program's access to its controls by id.
 //
 // Modal: DoModal builds the window, runs OnInitDialog (the data exchange into
 // the controls), and hands the dialog to the modal host, which returns once
@@ -46,7 +41,6 @@ public:
     // text was refused.
     bool UpdateData(bool bSaveAndValidate = true);
 
-    bool HasDlgItem(unsigned nID) const { return GetDlgItemWidget(nID) != nullptr; }
     // The control's widget (for the platform and for tests), or null.
     QWidget* GetDlgItemWidget(unsigned nID) const;
     void SetDlgItemText(unsigned nID, const std::string& text);
@@ -103,7 +97,8 @@ protected:
     QWidget* CreateWidget(QWidget* parent, unsigned long dwStyle) override;
 
 private:
-    void BuildControls(QWidget* dialog);
+    // Waits for a person to end the dialog, unless it has ended already.
+    int RunModalLoop();
     bool Build(CWnd* pParentWnd);
 
     const CDialogTemplate& m_template;

@@ -16,6 +16,18 @@ enum class EControlKind {
     dropDownList,
 };
 
+inline bool TakesFocus(EControlKind kind)
+{
+    return kind == EControlKind::edit || kind == EControlKind::pushButton || kind == EControlKind::defaultButton
+           || kind == EControlKind::radioButton || kind == EControlKind::autoRadioButton
+           || kind == EControlKind::autoCheckBox || kind == EControlKind::dropDownList;
+}
+
+inline bool IsRadio(EControlKind kind)
+{
+    return kind == EControlKind::radioButton || kind == EControlKind::autoRadioButton;
+}
+
 // Style bits of controls and dialogs, with the values the templates use.
 constexpr unsigned long WS_POPUP = 0x80000000UL;
 constexpr unsigned long WS_CAPTION = 0x00C00000UL;

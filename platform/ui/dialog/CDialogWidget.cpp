@@ -1,6 +1,6 @@
 #include "platform/ui/dialog/CDialogWidget.h"
 
-#include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/dialog/DialogNotifications.h"
 #include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/FrameworkIds.h"
 
@@ -31,15 +31,15 @@ bool IsLetterOrDigit(int qtKey)
 
 } // namespace
 
-CDialogWidget::CDialogWidget(CDialog& dialog, QWidget* parent)
+CDialogWidget::CDialogWidget(Notify notify, QWidget* parent)
     : QDialog(parent)
-    , m_dialog(dialog)
+    , m_notify(std::move(notify))
 {
 }
 
 void CDialogWidget::reject()
 {
-    m_dialog.OnControlNotify(IDCANCEL, BN_CLICKED);
+    m_notify(IDCANCEL, BN_CLICKED);
 }
 
 void CDialogWidget::WatchEdit(QLineEdit* edit, unsigned nID)
@@ -146,13 +146,13 @@ bool CDialogWidget::eventFilter(QObject* watched, QEvent* event)
         if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
             && !edit->hasSelectedText())
             SelectAllFromStart(edit);
-        m_dialog.OnControlNotify(watched->property(kIdProperty).toUInt(), EN_SETFOCUS);
+        m_notify(watched->property(kIdProperty).toUInt(), EN_SETFOCUS);
     }
     if (edit && type == QEvent::FocusOut) {
         // The edit ends its own focus first (its selection goes), so that a
         // dialog that gives the focus back to it finds the change settled.
         watched->event(event);
-        m_dialog.OnControlNotify(watched->property(kIdProperty).toUInt(), EN_KILLFOCUS);
+        m_notify(watched->property(kIdProperty).toUInt(), EN_KILLFOCUS);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -2,21 +2,25 @@
 
 #include <QDialog>
 
-class CDialog;
+#include <functional>
+
 class QAbstractButton;
 class QKeyEvent;
 class QLineEdit;
 
-// The Qt window of a CDialog: Escape and closing the window come to the
-// dialog as Cancel, its edits report losing the focus, a button's access
-// key acts at once, arrow keys move through a radio group checking the
-// button reached, and F1 asks for the dialog's help.
+// The Qt window of a CDialog: Escape and closing the window reach the
+// dialog as a click of Cancel, and its edits report gaining and losing the
+// focus, both through notify with a control id and a notification code. A
+// button's access key acts at once, arrow keys move through a radio group
+// checking the button reached, and F1 asks for the dialog's help.
 //
 // An Alt chord never types: Alt with a letter that is no access key is
 // dropped, and Alt+Shift+letter acts as Alt+letter.
 class CDialogWidget : public QDialog {
 public:
-    CDialogWidget(CDialog& dialog, QWidget* parent);
+    using Notify = std::function<void(unsigned nID, unsigned nCode)>;
+
+    CDialogWidget(Notify notify, QWidget* parent);
 
     void reject() override;
     // Watches an edit for focus changes.
@@ -38,5 +42,5 @@ private:
     bool OnAltChord(QObject* watched, QKeyEvent* key);
     static bool MoveInRadioGroup(QAbstractButton* radio, int qtKey);
 
-    CDialog& m_dialog;
+    Notify m_notify;
 };

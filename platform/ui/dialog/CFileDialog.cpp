@@ -2,13 +2,14 @@
 
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/dialog/CModalHost.h"
+#include "platform/ui/dialog/CModalSeam.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CWindows1252.h"
 
 std::optional<std::filesystem::path> CFileDialog::Prompt(CFileDialogRequest request)
 {
     for (;;) {
-        std::optional<std::filesystem::path> chosen = CModalHost::Current().ChooseFile(request);
+        std::optional<std::filesystem::path> chosen = CModalSeam::Current().ChooseFile(request);
         if (chosen && !request.m_bOpen && !request.m_strDefExt.empty() && !chosen->has_extension())
             *chosen += "." + request.m_strDefExt;
         if (!chosen || request.m_bOpen || !(request.m_dwFlags & OFN_OVERWRITEPROMPT))

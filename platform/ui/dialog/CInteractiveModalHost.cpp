@@ -1,7 +1,7 @@
 #include "platform/ui/dialog/CInteractiveModalHost.h"
 
-#include "platform/ui/dialog/CDialog.h"
 #include "platform/ui/dialog/CHelpKeyFilter.h"
+#include "platform/ui/dialog/ReactivateOwner.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/CWnd.h"
@@ -10,23 +10,20 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
 QWidget* OwnerWidget(CWnd* owner)
 {
     return owner && owner->GetWidget() ? owner->GetWidget()->window() : nullptr;
-}
-
-// A closed modal window hands the keys back to its owner. On X that is the
-// window manager's part, and without one the keys would go nowhere.
-void Reactivate(QWidget* owner)
-{
-    if (owner && owner->isVisible())
-        owner->activateWindow();
 }
 
 QMessageBox::Icon IconFor(unsigned type)
@@ -94,7 +91,7 @@ int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
     if ((request.m_nType & MB_TYPEMASK) == MB_YESNO)
         box.setEscapeButton(nullptr);
     box.exec();
-    Reactivate(box.parentWidget());
+    ReactivateOwner(box.parentWidget());
     for (const auto& [button, id] : ids)
         if (box.clickedButton() == button)
             return id;
@@ -112,6 +109,23 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     dialog.setProperty(CHelpRequest::kHelpContextProperty,
                        HID_BASE_RESOURCE + (request.m_bOpen ? IDD_FILE_OPEN : IDD_FILE_SAVE));
     dialog.installEventFilter(new CHelpKeyFilter(&dialog));
+    // Qt's details view gives Size, Type and Date Modified fixed widths that
+    // cut their texts ("154…tes"): each folder shown sizes them to their
+    // texts and leaves the name the rest. The user can still drag them, and
+    // Qt keeps the widths for its next file dialog as it keeps dragged ones.
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (details && files) {
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+            QHeaderView* header = details->header();
+            int others = 0;
+            for (int column = 1; column < header->count(); ++column) {
+                details->resizeColumnToContents(column);
+                others += header->sectionSize(column);
+            }
+            header->resizeSection(0, std::max(header->minimumSectionSize(), details->viewport()->width() - others));
+        });
+    }
     QStringList filters;
     for (const auto& filter : request.m_filters)
         filters << QtFilter(filter);
@@ -123,19 +137,13 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
         dialog.selectFile(CQtPath::ToQString(request.m_proposed.filename()));
     }
     const int result = dialog.exec();
-    Reactivate(dialog.parentWidget());
+    ReactivateOwner(dialog.parentWidget());
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return CQtPath::FromQString(dialog.selectedFiles().front());
 }
 
-int CInteractiveModalHost::RunModalDialog(CDialog& dialog)
+std::optional<int> CInteractiveModalHost::RunModalDialog(CDialog&)
 {
-    if (!dialog.IsEnded()) {
-        auto* widget = static_cast<QDialog*>(dialog.GetWidget());
-        const QPointer<QWidget> owner = widget->parentWidget();
-        widget->exec();
-        Reactivate(owner);
-    }
-    return dialog.GetModalResult();
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/dialog/CMessageBox.h"
 
 #include "platform/ui/dialog/CModalHost.h"
+#include "platform/ui/dialog/CModalSeam.h"
 #include "platform/core/CWindows1252.h"
 
 int CMessageBox::Show(CWnd* pOwner, const std::string& text, const std::string& caption, unsigned nType)
@@ -14,5 +15,5 @@ int CMessageBox::ShowUtf8(CWnd* pOwner, const std::string& text, const std::stri
         const unsigned buttons = nType & MB_TYPEMASK;
         nType |= buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? MB_ICONQUESTION : MB_ICONEXCLAMATION;
     }
-    return CModalHost::Current().MessageBox({pOwner, text, caption, nType});
+    return CModalSeam::Current().MessageBox({pOwner, text, caption, nType});
 }

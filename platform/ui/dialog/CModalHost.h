@@ -11,7 +11,7 @@ class CDialog;
 // The one way through which the program asks the user something and waits:
 // message boxes, file dialogs and every modal dialog run. A person answers
 // through the interactive host; tests install a host that answers from a
-// script. The program cannot tell which one answered.
+// script (CModalSeam chooses). The program cannot tell which one answered.
 class CModalHost {
 public:
     virtual ~CModalHost() = default;
@@ -19,11 +19,7 @@ public:
     virtual int MessageBox(const CMessageBoxRequest& request) = 0;
     virtual std::optional<std::filesystem::path> ChooseFile(const CFileDialogRequest& request) = 0;
     // The dialog's window exists, its controls are filled and it is shown;
-    // returns when the dialog has ended, with the value EndDialog gave.
-    virtual int RunModalDialog(CDialog& dialog) = 0;
-
-    // The host in use: the installed one, else the interactive host.
-    static CModalHost& Current();
-    // Installs a host (null puts the interactive host back); returns the one before.
-    static CModalHost* Install(CModalHost* host);
+    // returns when the dialog has ended, with the value EndDialog gave, or
+    // nothing when a person is to end it in the dialog's own modal loop.
+    virtual std::optional<int> RunModalDialog(CDialog& dialog) = 0;
 };

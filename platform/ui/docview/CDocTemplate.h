@@ -9,6 +9,7 @@
 #include <string>
 
 class CDocument;
+class CFrameHost;
 class CFrameWnd;
 class CWnd;
 
@@ -36,15 +37,21 @@ public:
                  ViewFactory newView);
     virtual ~CDocTemplate() = default;
 
-    unsigned GetResourceID() const { return m_nIDResource; }
     // The substring, or nothing when the string has no such part or it is empty.
     std::optional<std::string> GetDocString(DocStringIndex index) const;
 
     // Opens the file, or makes a new document when the path is empty; returns
     // the document, or null when it failed (the user has been told why).
     virtual CDocument* OpenDocumentFile(const std::optional<std::filesystem::path>& path) = 0;
+    // Keeps what its documents hold that is not saved yet as recovery copies.
+    virtual void WriteRecoveryCopies() = 0;
+
+    // The application that took the template (CWinApp::AddDocTemplate), or null.
+    CFrameHost* GetHost() const { return m_pHost; }
+    void SetHost(CFrameHost* pHost) { m_pHost = pHost; }
 
 protected:
+    CFrameHost* m_pHost = nullptr;
     unsigned m_nIDResource;
     std::string m_strDocStrings;
     DocumentFactory m_newDocument;

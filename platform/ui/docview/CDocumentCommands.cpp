@@ -2,23 +2,22 @@
 
 #include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/dialog/CFileDialog.h"
-#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/dialog/CMessageBox.h"
-#include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileMessages.h"
+#include "platform/core/CSaveLock.h"
 #include "platform/core/CWindows1252.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-int Ask(const std::string& utf8Text, unsigned type)
-{
-    CWinApp* app = CWinApp::GetApp();
-    return app ? app->DoMessageBoxUtf8(utf8Text, type) : CMessageBox::ShowUtf8(nullptr, utf8Text, "", type);
-}
+// Long enough for an import of the largest ledger to end; a window that
+// waited longer would seem to hang.
+constexpr std::chrono::seconds kLockWait{10};
 
 } // namespace
 
@@ -26,6 +25,18 @@ CDocumentCommands::CDocumentCommands(CDocument& document, CDocTemplate& docTempl
     : m_document(document)
     , m_template(docTemplate)
 {
+}
+
+void CDocumentCommands::SetFrame(CWnd* pFrame, std::function<void()> updateTitle)
+{
+    m_pFrame = pFrame;
+    m_updateTitle = std::move(updateTitle);
+}
+
+int CDocumentCommands::Ask(const std::string& utf8Text, unsigned type) const
+{
+    CFrameHost* host = m_template.GetHost();
+    return host ? host->DoMessageBoxUtf8(utf8Text, type) : CMessageBox::ShowUtf8(nullptr, utf8Text, "", type);
 }
 
 std::span<const CCmdTarget::CommandEntry> CDocumentCommands::GetCommandMap() const
@@ -94,13 +105,34 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
             return false;
         target = std::filesystem::absolute(*chosen).lexically_normal();
     }
-    // Another program's changes to the file would be lost without a word. No
-    // keeps the file and the changes here, to be saved under another name.
-    if (m_document.IsChangedOnDisk(target)
-        && Ask(CFileMessages::ForChangedOnDisk(target), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
-        // Still modified: the new file carries the mark from now on.
-        m_document.SetModifiedFlag(true);
-        return false;
+    // From the last look at the file to the new file in place no other
+    // writer comes in between; one at work is waited for, and what it leaves
+    // is asked about.
+    CSaveLock lock;
+    std::optional<CFileStamp> replacing;
+    for (;;) {
+        if (lock.Take(target, kLockWait) == CSaveLock::EResult::busy) {
+            Ask(CFileMessages::ForBusy(target), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        if (!m_document.IsChangedOnDisk(target))
+            break;
+        // Yes was said to the file there now: it may go.
+        struct stat now {};
+        const bool there = ::stat(target.c_str(), &now) == 0;
+        if (replacing && (!there || replacing->SameVersion(now)))
+            break;
+        // The answer may take long: other writers go on meanwhile, and what
+        // they leave is asked about again.
+        lock.Release();
+        // Another program's changes to the file would be lost without a word.
+        // No keeps the file and the changes here, to be saved under another name.
+        if (Ask(CFileMessages::ForChangedOnDisk(target), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES) {
+            // Still modified: the new file carries the mark from now on.
+            m_document.SetModifiedFlag(true);
+            return false;
+        }
+        replacing = CFileStamp::Of(now, {});
     }
     // A failed save leaves the file it would have replaced as it was, so
     // there is nothing to remove.
@@ -110,10 +142,10 @@ bool CDocumentCommands::DoSave(const std::optional<std::filesystem::path>& newNa
         return false;
     }
     m_document.SetPathName(target);
-    if (CWinApp* app = CWinApp::GetApp())
-        app->AddToRecentFileList(target);
-    if (m_pFrame)
-        m_pFrame->OnUpdateFrameTitle();
+    if (CFrameHost* host = m_template.GetHost())
+        host->AddToRecentFileList(target);
+    if (m_updateTitle)
+        m_updateTitle();
     return true;
 }
 

@@ -3,11 +3,13 @@
 #include "platform/ui/window/CCmdTarget.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 class CDocTemplate;
 class CDocument;
-class CFrameWnd;
+class CWnd;
 
 // The framework's commands of an open document, and the question asked
 // before it is closed: Save, Save As, and "Save Changes to %1?".
@@ -31,13 +33,19 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
 
-    void SetFrame(CFrameWnd* pFrame) { m_pFrame = pFrame; }
+    // The window its dialogs stand over, and what shows the document's new
+    // name in that window's caption.
+    void SetFrame(CWnd* pFrame, std::function<void()> updateTitle);
 
 protected:
     std::span<const CommandEntry> GetCommandMap() const override;
 
 private:
+    // Through the application that took the template, else a box of its own.
+    int Ask(const std::string& utf8Text, unsigned type) const;
+
     CDocument& m_document;
     CDocTemplate& m_template;
-    CFrameWnd* m_pFrame = nullptr;
+    CWnd* m_pFrame = nullptr;
+    std::function<void()> m_updateTitle;
 };

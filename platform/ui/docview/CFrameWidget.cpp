@@ -1,12 +1,13 @@
 #include "platform/ui/docview/CFrameWidget.h"
 
-#include "platform/ui/docview/CFrameWnd.h"
+#include "platform/ui/window/CWnd.h"
 
 #include <QCloseEvent>
 
-CFrameWidget::CFrameWidget(CFrameWnd& frame, QWidget* parent)
+CFrameWidget::CFrameWidget(QWidget* parent, std::function<void()> onClose, std::function<CWnd*()> activeView)
     : QMainWindow(parent)
-    , m_frame(frame)
+    , m_onClose(std::move(onClose))
+    , m_activeView(std::move(activeView))
 {
 }
 
@@ -16,7 +17,7 @@ void CFrameWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange && event->type() != QEvent::EnabledChange)
         return;
     if (isActiveWindow() && isEnabled() && !focusWidget())
-        if (CWnd* view = m_frame.GetActiveView())
+        if (CWnd* view = m_activeView())
             view->SetFocus();
 }
 
@@ -27,5 +28,5 @@ void CFrameWidget::closeEvent(QCloseEvent* event)
     // is using its document.
     event->ignore();
     if (isEnabled())
-        m_frame.OnClose();
+        m_onClose();
 }

@@ -2,19 +2,23 @@
 
 #include <QMainWindow>
 
-class CFrameWnd;
+#include <functional>
 
-// The Qt window of a CFrameWnd: closing it asks the frame, which decides.
-// Whenever the window is active and enabled with no focus inside (it came
-// back from a dialog, or from being disabled), the keys go to the active view.
+class CWnd;
+
+// The Qt window of a CFrameWnd: closing it asks the frame (onClose), which
+// decides. Whenever the window is active and enabled with no focus inside (it
+// came back from a dialog, or from being disabled), the keys go to the
+// frame's active view.
 class CFrameWidget : public QMainWindow {
 public:
-    CFrameWidget(CFrameWnd& frame, QWidget* parent);
+    CFrameWidget(QWidget* parent, std::function<void()> onClose, std::function<CWnd*()> activeView);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    CFrameWnd& m_frame;
+    std::function<void()> m_onClose;
+    std::function<CWnd*()> m_activeView;
 };

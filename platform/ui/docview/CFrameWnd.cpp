@@ -4,12 +4,13 @@
 #include "platform/ui/docview/CCreateContext.h"
 #include "platform/ui/docview/CDocTemplate.h"
 #include "platform/ui/docview/CDocumentCommands.h"
+#include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/docview/CFrameWidget.h"
+#include "platform/ui/docview/CRecentFileList.h"
 #include "platform/ui/desktop/CHelpViewer.h"
 #include "platform/ui/desktop/CIconStore.h"
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/window/CVirtualKey.h"
-#include "platform/ui/docview/CWinApp.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "platform/ui/window/CQtPath.h"
 #include "platform/core/CDocument.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -60,6 +62,28 @@ int QtModifiers(unsigned char fVirt)
     return modifiers;
 }
 
+// An item's text is its name; the key text after its tab becomes the action's
+// shortcut, which the menu shows at the right of the item and screen readers
+// report as its key binding. The shortcut is never active itself: it would
+// be ambiguous with the accelerator table's, whose keys run the commands
+// through their update rules. A key text Qt would spell otherwise is kept in
+// the item's text, so that the menu looks the same.
+void SetItemText(QAction* action, const std::string& text)
+{
+    const std::size_t tab = text.find('\t');
+    action->setText(CQtText::ToQString(text.substr(0, tab)));
+    if (tab == std::string::npos)
+        return;
+    const QString keys = CQtText::ToQString(text.substr(tab + 1));
+    const QKeySequence sequence(keys, QKeySequence::PortableText);
+    if (sequence.isEmpty() || sequence.toString(QKeySequence::NativeText) != keys) {
+        action->setText(CQtText::ToQString(text));
+        return;
+    }
+    action->setShortcut(sequence);
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
 } // namespace
 
 CFrameWnd::CFrameWnd() = default;
@@ -72,7 +96,7 @@ CFrameWnd::~CFrameWnd()
 
 QWidget* CFrameWnd::CreateWidget(QWidget* parent, unsigned long)
 {
-    auto* window = new CFrameWidget(*this, parent);
+    auto* window = new CFrameWidget(parent, [this] { OnClose(); }, [this] { return m_pActiveView; });
     auto* client = new QWidget(window);
     window->setCentralWidget(client);
     SetClientWidget(client);
@@ -86,7 +110,10 @@ bool CFrameWnd::LoadFrame(unsigned nIDResource, CCreateContext* pContext)
     if (!Create(0, {}, nullptr, nIDResource))
         return false;
     QWidget* window = GetWidget();
-    m_pHelpModeFilter = std::make_unique<CContextHelpFilter>(*this);
+    m_pHelpModeFilter = std::make_unique<CContextHelpFilter>(*this, [this](unsigned long context) {
+        if (m_pHost)
+            m_pHost->WinHelp(context, HELP_CONTEXT);
+    });
     if (const char* const* xpm = CIconStore::Find(nIDResource))
         window->setWindowIcon(QIcon(QPixmap(xpm)));
     if (const CMenuItemTemplate* menu = GetMenuTemplate())
@@ -143,7 +170,8 @@ void CFrameWnd::BuildMenu(const CMenuItemTemplate& menu)
                 qmenu->addSeparator();
                 continue;
             }
-            QAction* action = qmenu->addAction(CQtText::ToQString(item.m_strText));
+            QAction* action = qmenu->addAction(QString());
+            SetItemText(action, item.m_strText);
             action->setData(item.m_nID);
             action->setEnabled(!(item.m_nFlags & MF_GRAYED));
             const unsigned id = item.m_nID;
@@ -161,7 +189,7 @@ void CFrameWnd::BuildAccelerators()
             shortcut->setAutoRepeat(true);
             const unsigned id = accel.m_cmd;
             QObject::connect(shortcut, &QShortcut::activated, [this, id] {
-                if (m_bHelpMode)
+                if (IsInContextHelpMode())
                     LeaveContextHelpMode();
                 RunCommand(id);
             });
@@ -179,10 +207,10 @@ QMenu* CFrameWnd::GetMenu(int index) const
 
 void CFrameWnd::OnMenuCommand(unsigned id)
 {
-    if (m_bHelpMode) {
+    if (IsInContextHelpMode()) {
         LeaveContextHelpMode();
-        if (CWinApp* app = CWinApp::GetApp())
-            app->WinHelp(HID_BASE_COMMAND + id, HELP_CONTEXT);
+        if (m_pHost)
+            m_pHost->WinHelp(HID_BASE_COMMAND + id, HELP_CONTEXT);
         return;
     }
     RunCommand(id);
@@ -190,7 +218,6 @@ void CFrameWnd::OnMenuCommand(unsigned id)
 
 void CFrameWnd::UpdateRecentFiles(QMenu* fileMenu)
 {
-    CWinApp* app = CWinApp::GetApp();
     QAction* placeholder = nullptr;
     for (QAction* action : fileMenu->actions()) {
         if (action->property(kRecentProperty).toBool())
@@ -198,14 +225,15 @@ void CFrameWnd::UpdateRecentFiles(QMenu* fileMenu)
         else if (action->data().toUInt() == ID_FILE_MRU_FILE1)
             placeholder = action;
     }
-    if (!placeholder || !app)
+    if (!placeholder || !m_pHost)
         return;
-    const auto& entries = app->GetRecentFileList().GetEntries();
+    const CRecentFileList& recentFiles = m_pHost->GetRecentFileList();
+    const auto& entries = recentFiles.GetEntries();
     placeholder->setVisible(entries.empty());
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        auto* action = new QAction(QString::fromStdString(app->GetRecentFileList().GetMenuText(i, here)), fileMenu);
+        auto* action = new QAction(QString::fromStdString(recentFiles.GetMenuText(i, here)), fileMenu);
         const unsigned id = ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
         action->setData(id);
         action->setProperty(kRecentProperty, true);
@@ -229,7 +257,7 @@ void CFrameWnd::UpdateMenu(QMenu* menu)
         CCmdUI ui(id);
         const bool handled = OnCmdMsg(id, &ui);
         action->setEnabled(handled && ui.m_bEnabled);
-        action->setCheckable(ui.m_bChecked);
+        action->setCheckable(ui.m_bCheckable);
         action->setChecked(ui.m_bChecked);
     }
 }
@@ -242,8 +270,7 @@ bool CFrameWnd::OnCmdMsg(unsigned id, CCmdUI* ui)
         return true;
     if (CCmdTarget::OnCmdMsg(id, ui))
         return true;
-    CWinApp* app = CWinApp::GetApp();
-    return app && app->OnCmdMsg(id, ui);
+    return m_pHost && m_pHost->OnCmdMsg(id, ui);
 }
 
 bool CFrameWnd::RunCommand(unsigned id)
@@ -310,8 +337,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
 
 void CFrameWnd::OnUpdateFrameTitle()
 {
-    CWinApp* app = CWinApp::GetApp();
-    std::string title = app ? app->m_strAppTitle : std::string();
+    std::string title = m_pHost ? m_pHost->GetAppTitle() : std::string();
     if (!m_pDocument || m_pDocument->GetPathName().empty()) {
         if (m_pDocument)
             title += " - " + m_pDocument->GetTitle();
@@ -336,8 +362,8 @@ void CFrameWnd::OnDestroy()
 {
     LeaveContextHelpMode();
     m_pActiveView = nullptr;
-    if (CWinApp* app = CWinApp::GetApp())
-        app->OnMainWindowDestroyed(this);
+    if (m_pHost)
+        m_pHost->OnMainWindowDestroyed(this);
 }
 
 void CFrameWnd::OnSize(unsigned, int, int)
@@ -366,18 +392,17 @@ unsigned CFrameWnd::GetHelpContext() const
 
 void CFrameWnd::EnterContextHelpMode()
 {
-    if (m_bHelpMode || !IsWindow())
-        return;
-    m_bHelpMode = true;
-    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-    qApp->installEventFilter(m_pHelpModeFilter.get());
+    if (IsWindow() && m_pHelpModeFilter)
+        m_pHelpModeFilter->Enter();
+}
+
+bool CFrameWnd::IsInContextHelpMode() const
+{
+    return m_pHelpModeFilter && m_pHelpModeFilter->IsOn();
 }
 
 void CFrameWnd::LeaveContextHelpMode()
 {
-    if (!m_bHelpMode)
-        return;
-    m_bHelpMode = false;
-    QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(m_pHelpModeFilter.get());
+    if (m_pHelpModeFilter)
+        m_pHelpModeFilter->Leave();
 }

@@ -10,6 +10,7 @@
 class CContextHelpFilter;
 class CDocument;
 class CDocumentCommands;
+class CFrameHost;
 class QMenu;
 struct CCreateContext;
 
@@ -18,7 +19,7 @@ struct CCreateContext;
 // the first pane id fills it.
 //
 // Commands from the menu and the keys go to the active view, then to the
-// document, to the frame and to the application. Before a menu opens and
+// document, to the frame and to its host, the application (CFrameHost). Before a menu opens and
 // before a key's command runs, the command's update rule runs along the same
 // way, so a disabled command never runs.
 class CFrameWnd : public CWnd {
@@ -42,9 +43,10 @@ public:
 
     CWnd* GetActiveView() const { return m_pActiveView; }
     void SetActiveView(CWnd* pView);
-    CDocument* GetActiveDocument() const { return m_pDocument; }
     void SetDocumentCommands(CDocumentCommands* pCommands) { m_pDocCommands = pCommands; }
     CDocumentCommands* GetDocumentCommands() const { return m_pDocCommands; }
+    // The application around the frame; the template sets it before LoadFrame.
+    void SetHost(CFrameHost* pHost) { m_pHost = pHost; }
 
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     // Runs the command if its update rule lets it; returns whether it ran.
@@ -67,7 +69,7 @@ public:
     // the next click or menu command shows help instead.
     unsigned GetHelpContext() const override;
     void EnterContextHelpMode();
-    bool IsInContextHelpMode() const { return m_bHelpMode; }
+    bool IsInContextHelpMode() const;
     void LeaveContextHelpMode();
 
 protected:
@@ -86,6 +88,6 @@ private:
     CWnd* m_pActiveView = nullptr;
     CDocument* m_pDocument = nullptr;
     CDocumentCommands* m_pDocCommands = nullptr;
+    CFrameHost* m_pHost = nullptr;
     std::unique_ptr<CContextHelpFilter> m_pHelpModeFilter;
-    bool m_bHelpMode = false;
 };

@@ -8,8 +8,10 @@
 #include "platform/ui/desktop/CHelpViewer.h"
 #include "platform/ui/window/CHelpRequest.h"
 #include "platform/ui/window/CIdleDriver.h"
+#include "platform/ui/window/CTerminationSignals.h"
 #include "platform/ui/dialog/CMessageBox.h"
 #include "platform/ui/window/FrameworkIds.h"
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CProfile.h"
 #include "platform/core/CWindows1252.h"
 
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -115,6 +118,7 @@ int CWinApp::WinMain(int argc, char** argv)
     // Watches the clipboard from the start, so that what another program
     // offers is known by the time the Edit menu is first opened.
     m_pClipboardWatch = CClipboardWatch::Start();
+    m_pTerminationSignals = std::make_unique<CTerminationSignals>([this](int signal) { OnTerminationSignal(signal); });
     m_modulePath = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const int result = InitInstance() ? Run() : ExitInstance();
     m_templates.clear();
@@ -149,6 +153,16 @@ bool CWinApp::OnIdle(long)
     return false;
 }
 
+void CWinApp::OnTerminationSignal(int signal)
+{
+    for (const auto& docTemplate : m_templates)
+        docTemplate->WriteRecoveryCopies();
+    std::fflush(nullptr);
+    // No window is asked anything on the way out, and no document removes
+    // the recovery copy it just wrote.
+    ::_exit(128 + signal);
+}
+
 void CWinApp::SetDialogBkColor(COLORREF clrBackground, COLORREF clrText)
 {
     QPalette palette = QApplication::palette("QDialog");
@@ -161,7 +175,7 @@ void CWinApp::SetDialogBkColor(COLORREF clrBackground, COLORREF clrText)
 
 std::filesystem::path CWinApp::GetProfilePath() const
 {
-    return CProfile::ResolvePrivateProfile(m_modulePath.stem().string() + ".ini");
+    return CConfigFolder::ResolvePrivateProfile(m_modulePath.stem().string() + ".ini");
 }
 
 std::filesystem::path CWinApp::GetHelpPath() const
@@ -192,6 +206,7 @@ void CWinApp::SaveStdProfileSettings()
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
 {
+    docTemplate->SetHost(this);
     m_templates.push_back(std::move(docTemplate));
 }
 
@@ -321,6 +336,12 @@ void CWinApp::OnContextHelp()
 void CWinApp::OnFilePrintSetup()
 {
     m_printDialogRunner.OnFilePrintSetup(m_pMainWnd);
+}
+
+void CWinApp::OnFrameCreated(CFrameWnd* pFrame)
+{
+    if (!m_pMainWnd)
+        m_pMainWnd = pFrame;
 }
 
 void CWinApp::OnMainWindowDestroyed(CFrameWnd* pFrame)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/window/CCmdTarget.h"
+#include "platform/ui/docview/CFrameHost.h"
 #include "platform/ui/gfx/COLORREF.h"
 #include "platform/ui/print/CPrintDialogRunner.h"
 #include "platform/ui/docview/CRecentFileList.h"
@@ -14,6 +14,7 @@ class CDocTemplate;
 class CDocument;
 class CFrameWnd;
 class CClipboardWatch;
+class CTerminationSignals;
 class QApplication;
 
 // The application: one per run. WinMain makes the Qt application, runs the
@@ -24,10 +25,11 @@ class QApplication;
 // Keep the object out of static storage, so that nothing of it is destroyed
 // after Qt's own statics (an exit from inside Qt, as when the display is
 // lost, then takes no window down either).
-class CWinApp : public CCmdTarget {
+class CWinApp : public CFrameHost {
 private:
     std::unique_ptr<QApplication> m_pQtApp;
     std::unique_ptr<CClipboardWatch> m_pClipboardWatch;
+    std::unique_ptr<CTerminationSignals> m_pTerminationSignals;
     int m_nQtArgc = 1;
     bool m_bInMessageLoop = false;
 
@@ -51,6 +53,10 @@ public:
     virtual int ExitInstance();
     // Called when the event queue has emptied; true asks for another call.
     virtual bool OnIdle(long lCount);
+    // SIGTERM or SIGHUP came: the documents' unsaved changes are kept as
+    // recovery copies, and the program ends with 128 + the signal's number,
+    // as a shell expects, without a question.
+    virtual void OnTerminationSignal(int signal);
 
     // Colours of every dialog and message box.
     void SetDialogBkColor(COLORREF clrBackground, COLORREF clrText);
@@ -61,17 +67,18 @@ public:
     void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
     CDocTemplate* GetFirstDocTemplate() const;
     CDocument* OpenDocumentFile(const std::filesystem::path& path);
-    void AddToRecentFileList(const std::filesystem::path& path);
-    const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
+    void AddToRecentFileList(const std::filesystem::path& path) override;
+    const CRecentFileList& GetRecentFileList() const override { return m_recentFiles; }
+    const std::string& GetAppTitle() const override { return m_strAppTitle; }
 
     // A message box over the main window with the program's title as caption;
     // the text in Windows-1252, or in UTF-8 when it names a path. Without a
     // main window it is also written on standard error.
     int DoMessageBox(const std::string& text, unsigned nType);
-    int DoMessageBoxUtf8(const std::string& text, unsigned nType);
+    int DoMessageBoxUtf8(const std::string& text, unsigned nType) override;
     // The help viewer on the help file; "Failed to launch help." when it
     // cannot start.
-    void WinHelp(unsigned long dwData, unsigned nCmd);
+    void WinHelp(unsigned long dwData, unsigned nCmd) override;
 
     // The executable's path; the program's profile and help file are named
     // after it (folvane gives folvane.ini and folvane.html).
@@ -95,8 +102,9 @@ public:
     void OnContextHelp();
     void OnFilePrintSetup();
 
-    // The frame tells the application that the main window is gone.
-    void OnMainWindowDestroyed(CFrameWnd* pFrame);
+    // The first frame a template makes is the main window, until it is gone.
+    void OnFrameCreated(CFrameWnd* pFrame) override;
+    void OnMainWindowDestroyed(CFrameWnd* pFrame) override;
 
     std::string m_strAppTitle;
     std::string m_lpCmdLine;

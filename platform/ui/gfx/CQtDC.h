@@ -28,7 +28,6 @@ protected:
     // clip: the area that may be drawn, in device coordinates.
     CQtDC(QPaintDevice* device, std::unique_ptr<QPainter> painter, const CRect& clip);
 
-    QPaintDevice* GetDevice() const { return m_pDevice; }
     QPainter* GetPainter() const { return m_painter.get(); }
     void SetPainter(std::unique_ptr<QPainter> painter);
     void SetClip(const CRect& clip) { m_rcClip = clip; }

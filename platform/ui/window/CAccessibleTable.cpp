@@ -5,6 +5,8 @@
 #include "platform/ui/qt/CQtText.h"
 #include "platform/ui/window/CWnd.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace {
@@ -76,10 +78,31 @@ void CAccessibleTable::NotifyCurrentRow(QWidget* widget, int nRow)
         QAccessibleEvent focus(widget, QAccessible::Focus);
         focus.setChild(index);
         Tell(focus);
+        QAccessibleEvent active(widget, QAccessible::ActiveDescendantChanged);
+        active.setChild(index);
+        Tell(active);
     }
     QAccessibleEvent selection(widget, QAccessible::Selection);
     selection.setChild(index);
     Tell(selection);
+    QAccessibleEvent within(widget, QAccessible::SelectionWithin);
+    Tell(within);
+}
+
+void CAccessibleTable::NotifyFocusIn(QWidget* widget)
+{
+    if (!IsListened() || !SourceOf(widget))
+        return;
+    // Qt tells of the focus reaching the window after the window has seen it.
+    QTimer::singleShot(0, widget, [widget] {
+        const CAccessibleTableSource* source = SourceOf(widget);
+        const int row = source ? source->AccessibleCurrentRow() : -1;
+        if (!widget->hasFocus() || row < 0 || row >= source->AccessibleRowCount())
+            return;
+        QAccessibleEvent focus(widget, QAccessible::Focus);
+        focus.setChild(row * source->AccessibleColumnCount());
+        Tell(focus);
+    });
 }
 
 void CAccessibleTable::NotifyRowsChanged(QWidget* widget, int nFirst, int nLast)
@@ -90,7 +113,7 @@ void CAccessibleTable::NotifyRowsChanged(QWidget* widget, int nFirst, int nLast)
     nFirst = std::max(nFirst, 0);
     nLast = std::min(nLast, source->AccessibleRowCount() - 1);
     if (nLast - nFirst >= kRowsToldOneByOne) {
-        NotifyRowCountChanged(widget);
+        TellRows(widget, QAccessibleTableModelChangeEvent::ModelReset, nFirst, nLast, QAccessible::NameChanged);
         return;
     }
     const int columns = source->AccessibleColumnCount();
@@ -105,13 +128,54 @@ void CAccessibleTable::NotifyRowsChanged(QWidget* widget, int nFirst, int nLast)
 
 void CAccessibleTable::NotifyRowCountChanged(QWidget* widget)
 {
-    if (!IsListened() || !SourceOf(widget))
+    const CAccessibleTableSource* source = IsListened() ? SourceOf(widget) : nullptr;
+    if (source)
+        TellRows(widget, QAccessibleTableModelChangeEvent::ModelReset, 0, source->AccessibleRowCount() - 1,
+                 QAccessible::NameChanged);
+}
+
+void CAccessibleTable::NotifyRowsInserted(QWidget* widget, int nFirst, int nLast)
+{
+    TellRows(widget, QAccessibleTableModelChangeEvent::RowsInserted, nFirst, nLast, QAccessible::ObjectCreated);
+}
+
+void CAccessibleTable::NotifyRowsRemoving(QWidget* widget, int nFirst, int nLast)
+{
+    TellRows(widget, QAccessibleTableModelChangeEvent::RowsRemoved, nFirst, nLast, QAccessible::ObjectDestroyed);
+}
+
+void CAccessibleTable::TellRows(QWidget* widget, QAccessibleTableModelChangeEvent::ModelChangeType type, int nFirst,
+                                int nLast, QAccessible::Event cellEvent)
+{
+    const CAccessibleTableSource* source = IsListened() ? SourceOf(widget) : nullptr;
+    if (!source || (nFirst > nLast && type != QAccessibleTableModelChangeEvent::ModelReset))
         return;
+    if (nLast - nFirst >= kRowsToldOneByOne)
+        type = QAccessibleTableModelChangeEvent::ModelReset;
+    const int columns = source->AccessibleColumnCount();
+    // A cell going is named before the model changes, one coming after.
+    const auto tellCells = [&] {
+        for (int index = nFirst * columns; index < (nLast + 1) * columns; ++index) {
+            QAccessibleEvent cell(widget, cellEvent);
+            cell.setChild(index);
+            Tell(cell);
+        }
+    };
+    if (type == QAccessibleTableModelChangeEvent::RowsRemoved)
+        tellCells();
     // The cells made for the old rows go now, whoever hears of it.
     if (auto* table = dynamic_cast<CAccessibleTable*>(QAccessible::queryAccessibleInterface(widget)))
         table->DropCells();
-    QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);
-    Tell(reset);
+    QAccessibleTableModelChangeEvent change(widget, type);
+    if (type != QAccessibleTableModelChangeEvent::ModelReset) {
+        change.setFirstRow(nFirst);
+        change.setLastRow(nLast);
+        change.setFirstColumn(0);
+        change.setLastColumn(columns - 1);
+    }
+    Tell(change);
+    if (type == QAccessibleTableModelChangeEvent::RowsInserted)
+        tellCells();
 }
 
 const CAccessibleTableSource* CAccessibleTable::Source() const

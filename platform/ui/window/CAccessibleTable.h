@@ -19,12 +19,22 @@ public:
 
     // Makes Qt ask for this interface for every such window's widget.
     static void InstallFactory();
-    // The current row moved to nRow: focus (when the window has it) and selection.
+    // The current row moved to nRow: focus and active cell (when the window
+    // has the focus), the cell's selected state and the table's selection.
     static void NotifyCurrentRow(QWidget* widget, int nRow);
-    // The texts of rows nFirst to nLast changed; a wide range, or a changed
-    // number of rows, is told as a new table.
+    // The window got the focus: its current cell is told as focused once the
+    // focus change itself has been told, which names the table only.
+    static void NotifyFocusIn(QWidget* widget);
+    // The texts of rows nFirst to nLast changed; a wide range is told as a
+    // new table.
     static void NotifyRowsChanged(QWidget* widget, int nFirst, int nLast);
+    // The table changed as a whole (a column came or went): told as a new table.
     static void NotifyRowCountChanged(QWidget* widget);
+    // Rows nFirst to nLast were added, at the end of the table.
+    static void NotifyRowsInserted(QWidget* widget, int nFirst, int nLast);
+    // Rows nFirst to nLast, at the end of the table, are about to go: called
+    // while they still count, so that their cells can be named.
+    static void NotifyRowsRemoving(QWidget* widget, int nFirst, int nLast);
     // Events go to the sink instead of the platform's bridge (none on the
     // offscreen platform), as if a screen reader listened; null restores.
     static void SetEventSinkForTesting(std::function<void(QAccessibleEvent*)> sink);
@@ -66,6 +76,10 @@ public:
 private:
     static bool IsListened();
     static void Tell(QAccessibleEvent& event);
+    // Tells of a change of rows as the table's model changing: as a new
+    // table where it is wide, else as these rows and each of their cells.
+    static void TellRows(QWidget* widget, QAccessibleTableModelChangeEvent::ModelChangeType type, int nFirst,
+                         int nLast, QAccessible::Event cellEvent);
     void DropCells();
 
     // Cells made so far, by child index; Qt's cache owns them.

@@ -33,7 +33,6 @@ bool CWnd::Create(unsigned long dwStyle, const CRect& rect, CWnd* pParentWnd, un
 {
     if (m_pWidget)
         return false;
-    m_dwStyle = dwStyle;
     m_pParent = pParentWnd;
     m_nID = nID;
     QWidget* parentWidget = pParentWnd ? pParentWnd->GetClientWidget() : nullptr;

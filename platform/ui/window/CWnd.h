@@ -78,7 +78,6 @@ public:
 
     CWnd* GetParent() const { return m_pParent; }
     unsigned GetDlgCtrlID() const { return m_nID; }
-    unsigned long GetStyle() const { return m_dwStyle; }
 
     // x, y in the parent's client coordinates; width and height of the whole window.
     void MoveWindow(int x, int y, int nWidth, int nHeight, bool bRepaint = true);
@@ -153,5 +152,4 @@ private:
     CWndEventBridge* m_pBridge = nullptr;
     CWnd* m_pParent = nullptr;
     unsigned m_nID = 0;
-    unsigned long m_dwStyle = 0;
 };

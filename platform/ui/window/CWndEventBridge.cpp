@@ -1,5 +1,6 @@
 #include "platform/ui/window/CWndEventBridge.h"
 
+#include "platform/ui/window/CAccessibleTable.h"
 #include "platform/ui/window/CVirtualKey.h"
 #include "platform/ui/window/CWnd.h"
 
@@ -120,6 +121,7 @@ bool CWndEventBridge::OnOuterEvent(QEvent* event)
     }
     case QEvent::FocusIn:
         m_pWnd->OnSetFocus();
+        CAccessibleTable::NotifyFocusIn(m_pWnd->GetWidget());
         return false;
     case QEvent::FocusOut:
         m_pWnd->OnKillFocus();

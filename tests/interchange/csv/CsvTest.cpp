@@ -425,3 +425,18 @@ TEST(CsvReader, RowsReadBeforeAndAfterTheDateOrderSettlesAreReadAlike)
         }
     }
 }
+
+// A bad date named the form of the regional settings when no good date
+// decided the order: where its year stands tells the form the file is in.
+TEST(CsvReader, NamesTheFormTheFileIsReadInForABadDate)
+{
+    CTempHome home;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Date,Amount\n2025-13-45,2\n", "Line 2: Date \"2025-13-45\" is not a date of the form YYYY-MM-DD."},
+        {"Date,Amount\n2025-01-03,1\n2025-13-45,2\n", "Line 3: Date \"2025-13-45\" is not a date of the form YYYY-MM-DD."},
+        {"Date,Amount\n13/45/2025,2\n", "Line 2: Date \"13/45/2025\" is not a date of the form MM/DD/YYYY."},
+        {"Date,Amount\n31/01/2025,1\n45/13/2025,2\n", "Line 3: Date \"45/13/2025\" is not a date of the form DD/MM/YYYY."},
+    };
+    for (const auto& [text, error] : cases)
+        EXPECT_EQ(ReadCsv(text).Errors(), std::vector<std::string>{error}) << text;
+}

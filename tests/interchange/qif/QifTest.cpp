@@ -91,7 +91,72 @@ TEST(QifReader, TakesWhatOtherProgramsWrite)
                              "^\n";
     CImportBatch batch = ReadQif(text);
     ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
-    EXPECT_EQ(Describe(batch), "101|Landlord|2005-3-1|123450|D;|Gift|1994-12-25|1200|C;");
+    EXPECT_EQ(Describe(batch), "101|Landlord|2005-3-1|123450|D;|Someone - Gift|1994-12-25|1200|C;");
+}
+
+// Files as HomeBank, KMyMoney and GnuCash export one account, written for
+// these tests: each writes the payee and the memo, which kept only the memo.
+TEST(QifReader, JoinsThePayeeAndTheMemoPeersWrite)
+{
+    CTempHome home;
+    const std::pair<const char*, std::string> files[] = {
+        {"HomeBank", "!Account\nNChecking\nTBank\n^\n!Type:Bank \nD1/5/2025\nT-42.10\nC\nN\nPShell Oil\n"
+                     "Mfuel for trip\nLCar:Fuel\n^\n"},
+        {"KMyMoney", "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD01/05/2025\nT-42.10\nPShell Oil\n"
+                     "Mfuel for trip\nLAuto:Fuel\n^\n"},
+        {"GnuCash", "!Account\nNAssets:Current Assets:Checking Account\nTBank\n^\n!Type:Bank\nD01/05/2025\n"
+                    "T-42.10\nPShell Oil\nMfuel for trip\nLExpenses:Auto:Gas\n^\n"},
+    };
+    for (const auto& [peer, text] : files) {
+        CImportBatch batch = ReadQif(text);
+        ASSERT_TRUE(batch.IsGood()) << peer << ": " << batch.Errors()[0];
+        EXPECT_EQ(Describe(batch), "|Shell Oil - fuel for trip|2025-1-5|4210|D;") << peer;
+    }
+    const std::pair<const char*, const char*> fields[] = {
+        {"PShell Oil\n", "Shell Oil"},
+        {"Mfuel\n", "fuel"},
+        {"P Shell Oil \nM fuel \n", "Shell Oil - fuel"},
+        {"PShell Oil\nM\n", "Shell Oil"},
+        {"P\nMfuel\n", "fuel"},
+        {"PPayroll\nMPayroll\n", "Payroll"},
+        {"PCaf\xC3\xA9\nMcr\xC3\xA8me\n", "Caf\xE9 - cr\xE8me"},
+    };
+    for (const auto& [written, memo] : fields)
+        EXPECT_EQ(Describe(ReadQif(std::string("!Type:Bank\nD01/05/2025\nT-1\n") + written + "^\n")),
+                  std::string("|") + memo + "|2025-1-5|100|D;")
+            << written;
+    EXPECT_EQ(ReadQif("!Type:Bank\nD01/05/2025\nT-1\nPCaf\xE9\nMx\n^\n").Errors(),
+              std::vector<std::string>{"Line 4: Memo is not UTF-8 text."});
+}
+
+// KMyMoney starts each account with its opening balance, an entry of
+// nothing that came in on every round trip.
+TEST(QifReader, PassesOverKMyMoneysOpeningBalance)
+{
+    CTempHome home;
+    const std::string head = "!Account\nNChecking\nTBank\n^\n!Type:Bank\n";
+    const std::string entry = "D01/06/2025\nT-42.10\nPShell Oil\n^\n";
+    const struct {
+        std::string record;
+        std::size_t passedOver;
+    } cases[] = {
+        {"D01/01/2025\nT0.00\nPOpening Balance\nL[Checking]\n^\n", 1},
+        {"D01/01/2025\nU0.00\nT0.00\nPOpening Balance\nL [checking] \n^\n", 1},
+        // Not an opening balance of this account: an amount, another account, or none named.
+        {"D01/01/2025\nT100.00\nPOpening Balance\nL[Checking]\n^\n", 0},
+        {"D01/01/2025\nT0.00\nPTransfer\nL[Savings]\n^\n", 0},
+        {"D01/01/2025\nT0.00\nPOpening Balance\nLChecking\n^\n", 0},
+    };
+    for (const auto& c : cases) {
+        CImportBatch batch = ReadQif(head + c.record + entry);
+        ASSERT_TRUE(batch.IsGood()) << c.record << ": " << batch.Errors()[0];
+        EXPECT_EQ(batch.OpeningBalancesPassedOver(), c.passedOver) << c.record;
+        EXPECT_EQ(batch.Entries().size(), 2 - c.passedOver) << c.record;
+    }
+    // Without an account named, no record names its own account.
+    CImportBatch unnamed = ReadQif("!Type:Bank\nD01/01/2025\nT0.00\nPOpening Balance\nL[Checking]\n^\n" + entry);
+    EXPECT_EQ(unnamed.OpeningBalancesPassedOver(), 0u);
+    EXPECT_EQ(unnamed.Entries().size(), 2u);
 }
 
 TEST(QifReader, NamesEveryBadEntryByItsLine)
@@ -244,4 +309,11 @@ TEST(QifReader, ReadsTheDatesInTheOrderTheFileProves)
                 + "-" + std::to_string(entry.m_nDay);
         EXPECT_EQ(got, c.expected) << c.name;
     }
+}
+
+TEST(QifReader, NamesTheFormTheFileIsReadInForABadDate)
+{
+    CTempHome home;
+    EXPECT_EQ(ReadQif("!Type:Bank\nD2025/13/45\nT1\n^\n").Errors(),
+              std::vector<std::string>{"Line 2: \"2025/13/45\" is not a date of the form YYYY-MM-DD."});
 }

@@ -4,13 +4,17 @@
 #include "tests/support/CTempHome.h"
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
@@ -150,7 +154,8 @@ TEST(FileMessages, Texts)
 {
     const std::filesystem::path p = "/x/a.fvn";
     EXPECT_EQ(CFileMessages::ForLoad(EFileError::accessDenied, p), "Unable to read from /x/a.fvn, it is opened by someone else.");
-    EXPECT_EQ(CFileMessages::ForLoad(EFileError::diskFull, p), "Destination disk drive is full.");
+    EXPECT_EQ(CFileMessages::ForLoad(EFileError::diskFull, p), "/x/a.fvn\nDestination disk drive is full.");
+    EXPECT_EQ(CFileMessages::ForSave(EFileError::diskFull, false, p), "/x/a.fvn\nDestination disk drive is full.");
     EXPECT_EQ(CFileMessages::ForLoad(EFileError::ioError, p), "An unexpected error occured while reading /x/a.fvn.");
     EXPECT_EQ(CFileMessages::ForLoad(EFileError::generic, p), "Failed to open document.");
     EXPECT_EQ(CFileMessages::ForSave(EFileError::accessDenied, false, p), "Unable to write to /x/a.fvn, it is read-only or opened by someone else.");
@@ -426,4 +431,92 @@ TEST(FileMessages, NamesAsTheFileSystemSpellsThem)
         EXPECT_EQ(CFileMessages::ForSave(EFileError::accessDenied, false, name),
                   "Unable to write to " + name + ", it is read-only or opened by someone else.");
     }
+}
+
+namespace {
+
+std::string Acl(const std::filesystem::path& path)
+{
+    const std::string command = "getfacl -cp '" + path.string() + "' 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buf[512];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe))
+        out.append(buf, n);
+    ::pclose(pipe);
+    return out;
+}
+
+} // namespace
+
+// A ledger whose ACL lets one more user read it and keeps its group out
+// (mask r--, group bits none would widen to the mask's): a save keeps the
+// ACL and the user's extended attributes, on a real file system.
+TEST(FileAccess, SaveKeepsTheAclAndTheUsersAttributes)
+{
+    CTempHome home;
+    const auto path = home.Path() / "l.fvn";
+    std::ofstream(path) << "old";
+    ::chmod(path.c_str(), 0600);
+    const std::string set = "setfacl -m u:nobody:r--,g::---,m::r-- '" + path.string() + "' 2>/dev/null";
+    if (std::system(set.c_str()) != 0)
+        GTEST_SKIP() << "this file system takes no ACL";
+    const bool attributes = ::setxattr(path.c_str(), "user.tag", "blue", 4, 0) == 0;
+    const std::string before = Acl(path);
+    ASSERT_NE(before.find("user:nobody:r--"), std::string::npos) << before;
+
+    ASSERT_EQ(CFileAccess::WriteAtomically(path, Bytes("new")).error, EFileError::none);
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(Acl(path), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the group bits show the ACL's mask";
+    if (attributes) {
+        char value[8] = {};
+        EXPECT_EQ(::getxattr(path.c_str(), "user.tag", value, sizeof value), 4);
+        EXPECT_STREQ(value, "blue");
+    }
+}
+
+// Each refusal names its real cause: a folder is no ledger, a socket is no
+// file (it cannot even be opened), and another user's file in a sticky
+// folder cannot be replaced, whatever its mode lets one write.
+TEST(FileAccess, RefusalsNameTheirCause)
+{
+    CTempHome home;
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(CFileAccess::ReadAll(home.Path(), bytes), EFileError::isFolder);
+    std::filesystem::create_directory(home.Path() / "folder.fvn");
+    EXPECT_EQ(CFileAccess::WriteAtomically(home.Path() / "folder.fvn", Bytes("FOLV\0\0")).error, EFileError::isFolder);
+    EXPECT_EQ(CFileMessages::ForLoad(EFileError::isFolder, home.Path()),
+              "Unable to read from " + home.Path().string() + ", it is a folder.");
+
+    const auto socketPath = home.Path() / "socket.fvn";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(CFileAccess::ReadAll(socketPath, bytes), EFileError::notAFile);
+    ::close(listener);
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's file takes root to make";
+    char sticky[] = "/tmp/folvane-sticky-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(sticky));
+    ::chmod(sticky, 01777);
+    const std::filesystem::path theirs = std::filesystem::path(sticky) / "theirs.fvn";
+    std::ofstream(theirs) << "old";
+    ::chmod(theirs.c_str(), 0666);
+    EXPECT_EQ(InChild([&] {
+                  if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                      return 2;
+                  return CFileAccess::WriteAtomically(theirs, Bytes("new")).error == EFileError::ownedInStickyFolder ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(Read(theirs), "old");
+    EXPECT_EQ(CFileMessages::ForSave(EFileError::ownedInStickyFolder, true, theirs),
+              "Unable to write to " + theirs.string() + ", it belongs to another user and the folder " + sticky
+                  + " lets only its owner replace it.");
+    std::filesystem::remove_all(sticky);
 }

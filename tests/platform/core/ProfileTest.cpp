@@ -1,3 +1,4 @@
+#include "platform/core/CConfigFolder.h"
 #include "platform/core/CIniFile.h"
 #include "platform/core/CProfile.h"
 #include "platform/core/CProfileMoment.h"
@@ -28,7 +29,7 @@ TEST(Profile, IntegersReadFromLeadingDigits)
     struct Case { const char* text; int value; };
     const Case cases[] = {{"12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-3", -3}, {"+4", 4}, {"99999999999", 2147483647}, {"-", 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(CProfile::ParseProfileInt(c.text), c.value) << c.text;
+        EXPECT_EQ(CIniFile::ParseInt(c.text), c.value) << c.text;
 
     CTempHome home;
     home.SetIntl("iCurrDigits=3x");
@@ -87,8 +88,8 @@ TEST(Profile, WritingKeepsOtherLinesAndUpdatesInPlace)
 TEST(Profile, ConfigDirectoryFollowsTheEnvironment)
 {
     CTempHome home;
-    EXPECT_EQ(CProfile::ConfigDirectory(), home.Path());
-    EXPECT_EQ(CProfile::SystemProfilePath(), home.Path() / "win.ini");
+    EXPECT_EQ(CConfigFolder::Directory(), home.Path());
+    EXPECT_EQ(CConfigFolder::SystemProfilePath(), home.Path() / "win.ini");
 }
 
 namespace {
@@ -271,13 +272,13 @@ TEST(Profile, ConfigDirectoryFollowsEveryChangeOfTheEnvironment)
         restore("FOLVANE_HOME", c.folvaneHome ? std::optional<std::string>(c.folvaneHome) : std::nullopt);
         restore("XDG_CONFIG_HOME", c.xdg ? std::optional<std::string>(c.xdg) : std::nullopt);
         restore("HOME", c.home ? std::optional<std::string>(c.home) : std::nullopt);
-        EXPECT_EQ(CProfile::ConfigDirectory(), c.expected) << c.expected;
-        EXPECT_EQ(CProfile::SystemProfilePath(), c.expected / "win.ini");
+        EXPECT_EQ(CConfigFolder::Directory(), c.expected) << c.expected;
+        EXPECT_EQ(CConfigFolder::SystemProfilePath(), c.expected / "win.ini");
     }
     restore("FOLVANE_HOME", folvaneHome);
     restore("XDG_CONFIG_HOME", xdg);
     restore("HOME", userHome);
-    EXPECT_EQ(CProfile::ConfigDirectory(), home.Path());
+    EXPECT_EQ(CConfigFolder::Directory(), home.Path());
 }
 
 TEST(Profile, AMomentSeesOneVersionOfTheSystemProfile)

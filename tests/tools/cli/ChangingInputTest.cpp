@@ -21,7 +21,7 @@ std::string Statement(char version, int rows)
 {
     std::string text = "Code,Date,Memo,Debit,Credit\r\n";
     for (int i = 0; i < rows; ++i) {
-        char code[8];
+        char code[16];
         std::snprintf(code, sizeof code, "%c%05d", version, i);
         text += std::string(code) + ",2025-01-05," + std::string(40, version) + ",," + (version == 'a' ? "1.00" : "2.00")
             + "\r\n";

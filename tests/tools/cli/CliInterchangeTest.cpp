@@ -130,8 +130,9 @@ TEST_F(CliInterchange, SkipDuplicatesCountsEachEntryOnce)
         MakeItem(ADate(2025, 1, 5), 350, true, "", "Coffee"),
         MakeItem(ADate(2025, 1, 6), 1000, false, "7", "Refund"),
     });
-    // Against one coffee in the ledger: two in the file bring one more; an
-    // entry that differs in its sign, code, memo or date is no duplicate.
+    // Against one coffee in the ledger: two in the file bring one more, and
+    // so do a coffee with a code and one in other letters, whose match is
+    // taken; an entry that differs in its sign or date is no duplicate.
     const auto qif = WriteText("in.qif", "!Type:Bank\n"
                                          "D01/05/2025\nT-3.50\nMCoffee\n^\nD01/05/2025\nT-3.50\nMCoffee\n^\n"
                                          "D01/05/2025\nT3.50\nMCoffee\n^\nD01/05/2025\nT-3.50\nN1\nMCoffee\n^\n"
@@ -145,9 +146,55 @@ TEST_F(CliInterchange, SkipDuplicatesCountsEachEntryOnce)
     const auto csv = WriteText("in.csv", "Date,Memo,Amount\n2025-01-05,Coffee,-3.50\n2025-01-05,Coffee,-3.50\n"
                                          "2025-01-05,Coffee,-3.50\n");
     run = RunCli("import " + Quote(ledger) + " --csv " + Quote(csv) + " --skip-duplicates");
-    EXPECT_EQ(run.out, "Imported 1 entry and passed over 2 the ledger already held; the ledger holds 8.\n");
+    // The coffee with a code and the one in other letters answer for these now.
+    EXPECT_EQ(run.out, "Imported 0 entries and passed over 3 the ledger already held; the ledger holds 7.\n");
     run = RunCli("import " + Quote(ledger) + " --csv " + Quote(csv));
-    EXPECT_EQ(run.out, "Imported 3 entries; the ledger holds 11.\n");
+    EXPECT_EQ(run.out, "Imported 3 entries; the ledger holds 10.\n");
+}
+
+// What peers change on the way back: they trim memos, drop codes and may
+// change letter case. Re-importing their export added every such entry again.
+TEST_F(CliInterchange, SkipDuplicatesKnowsAnEntryAPeerGivesBack)
+{
+    const struct {
+        const char* code; // the ledger's entry
+        const char* memo;
+        const char* fields; // the incoming entry's N and M lines
+        bool duplicate;
+    } cases[] = {
+        {"101", "Rent ", "N101\nMRent\n", true},
+        {"101", "  Rent\t", "N101\nMRent\n", true},
+        {"101", "Rent", "MRent\n", true},
+        {"", "Rent", "N101\nMRent\n", true},
+        {"101", "Rent", "N101\nMRENT\n", true},
+        {"101", "Caf\xE9 cr\xE8me", "N101\nMCAF\xC3\x89 CR\xC3\x88ME\n", true},
+        {"101", "", "N101\n", true},
+        {"101", "Rent", "N102\nMRent\n", false},
+        {"101", "Rent", "MRent 101\n", false},
+        {"101", "Rent", "N101\nMRen t\n", false},
+        {"101", "Rent", "N101\nMRents\n", false},
+    };
+    for (const auto& c : cases) {
+        const auto ledger = SaveLedger("dup.fvn", {MakeItem(ADate(2025, 1, 5), 45000, true, c.code, c.memo)});
+        const auto qif = WriteText("dup.qif", std::string("!Type:Bank\nD01/05/2025\nT-450.00\n") + c.fields + "^\n");
+        const CliRun run = RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " --skip-duplicates");
+        EXPECT_EQ(run.out, c.duplicate ? "Imported 0 entries and passed over 1 the ledger already held; the ledger holds 1.\n"
+                                       : "Imported 1 entry and passed over 0 the ledger already held; the ledger holds 2.\n")
+            << c.code << "|" << c.memo << " against " << c.fields;
+    }
+}
+
+TEST_F(CliInterchange, SaysHowManyOpeningBalancesItPassedOver)
+{
+    const auto qif = WriteText("kmm.qif", "!Account\nNChecking\nTBank\n^\n!Type:Bank\n"
+                                          "D01/01/2025\nT0.00\nPOpening Balance\nL[Checking]\n^\n"
+                                          "D01/06/2025\nT-42.10\nPShell Oil\nMfuel for trip\n^\n");
+    const auto ledger = Path("kmm.fvn");
+    CliRun run = RunCli("import " + Quote(ledger) + " --qif " + Quote(qif));
+    EXPECT_EQ(run.out, "Imported 1 entry and passed over 1 opening balance; the ledger holds 1.\n");
+    run = RunCli("import " + Quote(ledger) + " --qif " + Quote(qif) + " --skip-duplicates");
+    EXPECT_EQ(run.out, "Imported 0 entries and passed over 1 the ledger already held and 1 opening balance; the "
+                       "ledger holds 1.\n");
 }
 
 TEST_F(CliInterchange, ImportOptionsAreChecked)

@@ -15,7 +15,7 @@ std::optional<std::filesystem::path> CCliModalHost::ChooseFile(const CFileDialog
     return std::nullopt;
 }
 
-int CCliModalHost::RunModalDialog(CDialog&)
+std::optional<int> CCliModalHost::RunModalDialog(CDialog&)
 {
     return IDCANCEL;
 }

@@ -13,7 +13,7 @@ public:
 
     int MessageBox(const CMessageBoxRequest& request) override;
     std::optional<std::filesystem::path> ChooseFile(const CFileDialogRequest& request) override;
-    int RunModalDialog(CDialog& dialog) override;
+    std::optional<int> RunModalDialog(CDialog& dialog) override;
 
 private:
     std::ostream& m_err;

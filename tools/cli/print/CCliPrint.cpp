@@ -2,6 +2,7 @@
 
 #include "model/CLedgerDoc.h"
 #include "platform/core/CWindows1252.h"
+#include "platform/ui/dialog/CModalSeam.h"
 #include "platform/ui/docview/CHeadlessQt.h"
 #include "platform/ui/print/CPrintSystem.h"
 #include "platform/ui/print/CPrinterDC.h"
@@ -20,15 +21,17 @@
 namespace {
 
 // Why the pages may not go to out, or nothing: out is the ledger itself
-// (through any link), another ledger, or a device or pipe. A new file is
-// fine; a folder is the print job's to refuse.
+// (through any link), another ledger, a folder, or a device or pipe. A new
+// file is fine.
 std::optional<std::string> RefusedOutput(const std::filesystem::path& ledger, const std::filesystem::path& out)
 {
     struct stat target {};
     if (::stat(out.c_str(), &target) != 0)
         return std::nullopt;
     const std::string name = out.string();
-    if (!S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode))
+    if (S_ISDIR(target.st_mode))
+        return name + " is a folder; the PDF is not written there.";
+    if (!S_ISREG(target.st_mode))
         return name + " is not a regular file; the PDF is not written there.";
     struct stat book {};
     if (::stat(ledger.c_str(), &book) == 0 && book.st_dev == target.st_dev && book.st_ino == target.st_ino)
@@ -96,19 +99,19 @@ int CCliPrint::Run(const Request& request, std::ostream& out, std::ostream& err)
     // The job's status window and its pages need Qt, but no display.
     CHeadlessQt qt;
     CCliModalHost host(err);
-    CModalHost* previous = CModalHost::Install(&host);
+    CModalHost* previous = CModalSeam::Install(&host);
 
     const CPrintDestination pdf = CPrintSystem::GetPdfDestination();
     choice.m_strDevice = pdf.m_strDevice;
     choice.m_strPort = pdf.m_strPort;
     std::unique_ptr<CPrinterDC> dc = CPrinterDC::Create(CPrinterSelection::ForDestination(pdf));
     if (!dc) {
-        CModalHost::Install(previous);
+        CModalSeam::Install(previous);
         err << CWindows1252::ToUtf8(LoadResourceString(IDS_PRINT_START_FAILED).value_or("")) << '\n';
         return 1;
     }
     dc->SetPdfFileQuestion([&](const std::string&) { return std::optional(request.m_pdf); });
     const bool printed = CLedgerPrintJob(doc, choice, -1).Print(*dc, nullptr);
-    CModalHost::Install(previous);
+    CModalSeam::Install(previous);
     return printed ? 0 : 1;
 }

@@ -118,6 +118,8 @@ TEST(RegistrationTest, ValuesGoToTheStoreAndTheTypeToTheDesktop)
     CTempHome home;
     const auto data = home.Path() / "data";
     ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (home.Path() / "system").c_str(), 1);
+    CDesktopDatabase::SetFileSignature("FolvaneFile", "FOLV");
     const std::string command = "/opt/Folvane 1.0/folvane %1";
     EXPECT_EQ(CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command", REG_SZ,
                                      command),
@@ -143,17 +145,53 @@ TEST(RegistrationTest, ValuesGoToTheStoreAndTheTypeToTheDesktop)
     EXPECT_NE(mime.find("<mime-type type=\"application/x-folvanefile\">"), std::string::npos);
     EXPECT_NE(mime.find("<glob pattern=\"*.fvn\"/>"), std::string::npos);
     EXPECT_NE(mime.find("<comment>Folvane File</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<magic priority=\"50\">\n      <match type=\"string\" offset=\"0\" value=\"FOLV\"/>\n"
+                        "    </magic>\n"),
+              std::string::npos)
+        << mime;
+    ::unsetenv("XDG_DATA_DIRS");
     ::unsetenv("XDG_DATA_HOME");
 }
 
-// The per-user entry is left out where the installed one already opens the
-// type with the same program; else it bears the installed entry's name and
-// icon, or the application's, and is a valid desktop entry either way.
+// The desktop itself, through the per-user MIME package alone, takes a
+// ledger without its extension for one by its signature.
+TEST(RegistrationTest, TheDesktopKnowsALedgerByItsSignature)
+{
+    if (std::system("command -v update-mime-database >/dev/null && command -v gio >/dev/null") != 0)
+        GTEST_SKIP() << "no update-mime-database or gio";
+    CTempHome home;
+    const auto data = home.Path() / "data";
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (home.Path() / "system").c_str(), 1);
+    CDesktopDatabase::SetFileSignature("folvanefile", "FOLV");
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile\\shell\\open\\command", REG_SZ,
+                           "/opt/folvane %1");
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, "folvanefile", REG_SZ, "Folvane File");
+    CRegistry::RegSetValue(CRegistry::HKEY_CLASSES_ROOT, ".fvn", REG_SZ, "folvanefile");
+    ::unsetenv("XDG_DATA_DIRS");
+    ::unsetenv("XDG_DATA_HOME");
+    std::ofstream(home.Path() / "ledger-without-extension", std::ios::binary) << std::string("FOLV\0\0", 6);
+    const std::string env = "XDG_DATA_HOME='" + data.string() + "' XDG_DATA_DIRS=/usr/share ";
+    ASSERT_EQ(std::system((env + "update-mime-database '" + (data / "mime").string() + "'").c_str()), 0);
+    const std::string typeFile = (home.Path() / "type").string();
+    ASSERT_EQ(std::system((env + "gio info -a standard::content-type '"
+                           + (home.Path() / "ledger-without-extension").string() + "' >'" + typeFile + "'")
+                              .c_str()),
+              0);
+    EXPECT_NE(ReadText(typeFile).find("standard::content-type: application/x-folvanefile"), std::string::npos)
+        << ReadText(typeFile);
+}
+
+// The per-user entry is left out where an installed one opens the type with
+// a program that is there, whichever it is (a build tree run after the
+// package was installed); else it bears the installed entry's name and icon,
+// or the application's, and is a valid desktop entry either way. An entry an
+// earlier start left, of a program since removed, never stays.
 TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
 {
     struct Case {
         const char* what;
-        const char* installedExec; // null: no installed entry; "$P": this program
+        const char* installedExec; // null: no installed entry; "$P": this program; "$O": another one
         const char* installedTypes;
         const char* name;          // of the per-user entry; null: none written
         const char* icon;
@@ -162,7 +200,10 @@ TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
         {"none installed", nullptr, nullptr, "Folvane", "folvane"},
         {"installed, same program", "\"$P\" %f", "application/x-folvanefile;", nullptr, nullptr},
         {"installed, same program on PATH", "folvane %f", "text/plain;application/x-folvanefile;", nullptr, nullptr},
-        {"installed, another program", "/usr/games/other %f", "application/x-folvanefile;", "Folvane Ledger",
+        {"installed, another program", "\"$O\" %f", "application/x-folvanefile;", nullptr, nullptr},
+        {"installed, its program gone", "/usr/games/gone %f", "application/x-folvanefile;", "Folvane Ledger",
+         "folvane-installed"},
+        {"installed, program not on PATH", "gone-folvane %f", "application/x-folvanefile;", "Folvane Ledger",
          "folvane-installed"},
         {"installed, same program, not the type", "\"$P\" %f", "text/plain;", "Folvane Ledger", "folvane-installed"},
     };
@@ -174,20 +215,27 @@ TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
         const auto bin = home.Path() / "bin";
         std::filesystem::create_directories(bin);
         const auto program = bin / "folvane";
-        std::ofstream(program) << "#!/bin/sh\n";
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        const auto other = home.Path() / "folvane";
+        for (const auto& executable : {program, other}) {
+            std::ofstream(executable) << "#!/bin/sh\n";
+            std::filesystem::permissions(executable, std::filesystem::perms::owner_all);
+        }
         const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
         ::setenv("XDG_DATA_HOME", data.c_str(), 1);
         ::setenv("XDG_DATA_DIRS", system.c_str(), 1);
         ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
-        // A stale entry of an earlier start.
+        // The entry of an earlier start, whose program is gone.
         std::filesystem::create_directories(data / "applications");
-        std::ofstream(data / "applications" / "folvanefile.desktop") << "[Desktop Entry]\nName=Folvane File\n";
+        std::ofstream(data / "applications" / "folvanefile.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Folvane File\nExec=\"/gone/build/folvane\" %f\n"
+               "MimeType=application/x-folvanefile;\nNoDisplay=true\n";
         if (c.installedExec) {
             std::filesystem::create_directories(system / "applications");
             std::string exec = c.installedExec;
             if (const auto at = exec.find("$P"); at != std::string::npos)
                 exec.replace(at, 2, program.string());
+            if (const auto at = exec.find("$O"); at != std::string::npos)
+                exec.replace(at, 2, other.string());
             std::ofstream(system / "applications" / "folvane.desktop")
                 << "[Desktop Entry]\nType=Application\nName=Folvane Ledger\nExec=" << exec
                 << "\nIcon=folvane-installed\nMimeType=" << c.installedTypes << "\n";
@@ -205,6 +253,7 @@ TEST(RegistrationTest, TheDesktopEntryReadsAsTheInstalledOneOrIsLeftOut)
             continue;
         }
         const std::string entry = ReadText(entryPath);
+        EXPECT_NE(entry.find("\nExec=\"" + program.string() + "\" %f\n"), std::string::npos) << c.what << "\n" << entry;
         EXPECT_NE(entry.find(std::string("\nName=") + c.name + "\n"), std::string::npos) << c.what << "\n" << entry;
         EXPECT_NE(entry.find(std::string("\nIcon=") + c.icon + "\n"), std::string::npos) << c.what << "\n" << entry;
         EXPECT_EQ(std::system(("desktop-file-validate '" + entryPath.string() + "'").c_str()), 0) << c.what;

@@ -1,4 +1,5 @@
 #include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/dialog/DataExchange.h"
 #include "platform/ui/dialog/DialogItems.h"
 #include "platform/ui/window/FrameworkIds.h"
 #include "tests/support/CQtTestApp.h"
@@ -249,3 +250,33 @@ TEST_F(DialogTest, RadioButtonsClearEachOtherAsTheGroupMarksSay)
 }
 
 } // namespace
+
+TEST_F(DialogTest, EveryControlWithATextReadsBackWhatWasWritten)
+{
+    using namespace DialogItems;
+    static const CDialogTemplate kinds{
+        .m_nID = 901, .m_strCaption = "Kinds",
+        .x = 0, .y = 0, .cx = 200, .cy = 120,
+        .m_dwStyle = WS_CAPTION, .m_nPointSize = 8, .m_strFaceName = "MS Sans Serif",
+        .m_items = {
+            Text(1, "a", 0, 0, 50, 8),
+            Edit(2, 0, 10, 50, 12),
+            PushButton(3, "b", 0, 30, 40, 14),
+            AutoRadioButton(4, "c", 0, 50, 40, 10),
+            AutoCheckBox(5, "d", 0, 62, 40, 10),
+            GroupBox(6, "e", 60, 0, 80, 40),
+            DropDownList(7, 60, 50, 80, 36),
+        }};
+    CDialog dialog(kinds);
+    ASSERT_TRUE(dialog.Create());
+    for (unsigned id = 1; id <= 6; ++id) {
+        const std::string text = "Caf\xE9 " + std::to_string(id);
+        dialog.SetDlgItemText(id, text);
+        EXPECT_EQ(dialog.GetDlgItemText(id), text) << "control " << id;
+        EXPECT_EQ(dialog.GetDlgItemText(id, 4), text.substr(0, 4)) << "control " << id;
+    }
+    // A drop-down list's text is its items'; the dialog neither reads nor writes one.
+    dialog.SetDlgItemText(7, "f");
+    EXPECT_EQ(dialog.GetDlgItemText(7), "");
+    dialog.DestroyWindow();
+}

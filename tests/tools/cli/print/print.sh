@@ -9,6 +9,7 @@ cli=$1 sample=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export FOLVANE_HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache" LC_ALL=C
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 mkdir -p "$FOLVANE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 failures=0
@@ -144,7 +145,7 @@ printf 'FOLV\x05\x00' >"$work/short.fvn"
 expect_failure 1 "Unexpected file format." print "$work/short.fvn" --pdf "$work/out.pdf"
 expect_failure 1 "Could not start print job." print "$sample" --pdf "$work/no such folder/out.pdf"
 mkdir "$work/folder.pdf"
-expect_failure 1 "Could not print SAMPLE.FVN." print "$sample" --pdf "$work/folder.pdf"
+expect_failure 1 "$work/folder.pdf is a folder; the PDF is not written there." print "$sample" --pdf "$work/folder.pdf"
 expect_failure 2 "usage:" print "$sample"
 expect_failure 2 "usage:" print "$sample" --pdf "$work/out.pdf" --from
 expect_failure 2 "usage:" print "$sample" --pdf "$work/out.pdf" --pdf "$work/again.pdf"

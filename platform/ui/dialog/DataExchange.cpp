@@ -1,4 +1,4 @@
-#include "platform/ui/dialog/CDataExchange.h"
+#include "platform/ui/dialog/DataExchange.h"
 
 #include "platform/ui/dialog/CDialog.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/dialog/CModalHost.h"
+#include "platform/ui/dialog/CModalSeam.h"
 
 #include "platform/ui/dialog/CInteractiveModalHost.h"
 
@@ -8,13 +8,13 @@ CModalHost* g_pInstalled = nullptr;
 
 } // namespace
 
-CModalHost& CModalHost::Current()
+CModalHost& CModalSeam::Current()
 {
     static CInteractiveModalHost interactive;
     return g_pInstalled ? *g_pInstalled : interactive;
 }
 
-CModalHost* CModalHost::Install(CModalHost* host)
+CModalHost* CModalSeam::Install(CModalHost* host)
 {
     CModalHost* previous = g_pInstalled;
     g_pInstalled = host;

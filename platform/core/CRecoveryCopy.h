@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/CChangeLock.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+// The copy of a document's unsaved changes that a run which ends without
+// saving them (a signal at logout, a crash) leaves for the next run to offer
+// back. It lies in the user's state folder (recovery/, CUserFolders), never
+// beside the ledger, readable by the user alone, under the ledger's key; an
+// untitled ledger's is "untitled-" and the process id, marked while its run
+// lives as a ledger's unsaved changes are. A copy is its writer's: only the
+// writer removes it (once the changes are saved, discarded or closed), so
+// a copy another running copy keeps is never taken away.
+class CRecoveryCopy {
+public:
+    // The least time between two copies while the document keeps changing.
+    static constexpr std::chrono::seconds kInterval{3};
+
+    CRecoveryCopy() = default;
+    // A run that ends as it should leaves no copy behind.
+    ~CRecoveryCopy() { Discard(); }
+    CRecoveryCopy(const CRecoveryCopy&) = delete;
+    CRecoveryCopy& operator=(const CRecoveryCopy&) = delete;
+
+    static std::filesystem::path PathOf(const std::filesystem::path& ledger);
+    // The copy a run that ended left of the ledger at path, or of an untitled
+    // ledger when path is empty, that no living run keeps.
+    static std::optional<std::filesystem::path> Find(const std::filesystem::path& ledger);
+
+    // Writes bytes as the copy of the ledger at path (an untitled one when
+    // empty); a copy written before under another name goes.
+    bool Write(const std::filesystem::path& ledger, std::span<const std::uint8_t> bytes);
+    // Takes a copy a run that ended left as this one's own.
+    void Adopt(const std::filesystem::path& copy);
+    // Removes this one's copy, if it wrote one.
+    void Discard();
+
+private:
+    void Hold(const std::filesystem::path& copy);
+
+    std::filesystem::path m_path;
+    CChangeLock m_untitledMark;
+};

@@ -1,0 +1,294 @@
+#include "tests/support/CLedgerViewFixture.h"
+
+#include "platform/core/CDocumentObserver.h"
+#include "platform/ui/dialog/CDialog.h"
+#include "platform/ui/window/FrameworkIds.h"
+#include "resources/ResourceIds.h"
+
+#include <QComboBox>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Asked = CScriptedModalHost::Asked;
+
+// Counts what the ledger tells its views.
+class CChangeCounter : public CDocumentObserver {
+public:
+    void OnDocumentChanged(std::int32_t) override { ++m_nChanges; }
+    int m_nChanges = 0;
+};
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ExchangeCommandsTest : public CLedgerViewFixture {
+protected:
+    void OpenMarch()
+    {
+        Open({{1, 250000, false, "DEP", "Opening balance"},
+              {3, 120000, true, "101", "Rent"},
+              {9, 4599, true, "102", "Groceries"}});
+        m_ledgerBytes = ReadBytes(m_home.Path() / "march.fvn");
+        Doc()->AddView(&m_changes);
+    }
+    void TearDown() override
+    {
+        if (Doc())
+            Doc()->RemoveView(&m_changes);
+        CLedgerViewFixture::TearDown();
+    }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text) const
+    {
+        const auto path = m_home.Path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Import of the file, its type as its name suggests, duplicates skipped
+    // unless told; then dialogs runs each further dialog in turn.
+    void Import(const std::filesystem::path& file, bool bSkip = true,
+                const std::vector<std::function<void(CDialog&)>>& dialogs = {})
+    {
+        m_host.ChooseFile(file);
+        m_host.OnDialog([bSkip](CDialog& d) {
+            EXPECT_TRUE(d.IsDlgButtonChecked(IDC_SKIP_DUPLICATES));
+            if (!bSkip)
+                CScriptedModalHost::Click(d, IDC_SKIP_DUPLICATES);
+            CScriptedModalHost::Click(d, IDOK);
+        });
+        for (const auto& dialog : dialogs)
+            m_host.OnDialog(dialog);
+        m_host.AnswerMessageBox(IDOK);
+        ASSERT_TRUE(Run(ID_FILE_IMPORT));
+        EXPECT_TRUE(m_host.IsScriptDone());
+        EXPECT_EQ(m_host.GetUnexpected(), 0);
+    }
+
+    std::string LastMessage() const { return m_host.GetMessages().empty() ? "" : m_host.GetMessages().back(); }
+
+    // The entries as "code|memo|M/D/YY|amount|D or C".
+    Strings Entries() const
+    {
+        Strings entries;
+        for (int i = 0; i < Doc()->GetItemCount(); ++i) {
+            CItem& item = *Doc()->GetItem(i);
+            entries.push_back(item.m_strCode + "|" + item.m_strMemo + "|" + item.m_date.Format() + "|"
+                              + std::to_string(item.m_amount.GetAmount()) + "|" + (item.m_bDebit ? "D" : "C"));
+        }
+        return entries;
+    }
+
+    void ExpectUnchanged(const Strings& before) const
+    {
+        EXPECT_EQ(Entries(), before);
+        EXPECT_FALSE(Doc()->IsModified());
+        EXPECT_EQ(m_changes.m_nChanges, 0);
+        EXPECT_EQ(ReadBytes(m_home.Path() / "march.fvn"), m_ledgerBytes);
+    }
+
+    CChangeCounter m_changes;
+    std::string m_ledgerBytes;
+};
+
+// As a personal finance program writes a register: its account list first,
+// then the bank section with amounts in thousands.
+TEST_F(ExchangeCommandsTest, APeersQifJoinsTheLedgerInDateOrderAsOneUnsavedChange)
+{
+    OpenMarch();
+    const auto qif = Write("peer.qif", "!Option:AutoSwitch\r\n!Account\r\nNChecking\r\nTBank\r\n^\r\n"
+                                       "!Clear:AutoSwitch\r\n!Account\r\nNChecking\r\nTBank\r\n^\r\n!Type:Bank\r\n"
+                                       "D03/05/1994\r\nT-1,200.00\r\nN103\r\nMCar repair\r\n^\r\n"
+                                       "D03/02/1994\r\nT500.00\r\nMRefund\r\n^\r\n");
+    Import(qif);
+    EXPECT_EQ(Entries(), (Strings{"DEP|Opening balance|3/1/94|250000|C", "|Refund|3/2/94|50000|C",
+                                  "101|Rent|3/3/94|120000|D", "103|Car repair|3/5/94|120000|D",
+                                  "102|Groceries|3/9/94|4599|D"}));
+    EXPECT_EQ(LastMessage(), "Imported 2 entries; passed over 0 already in the ledger.");
+    EXPECT_EQ(m_host.GetAsked().back().m_box.m_strCaption, "Folvane");
+    EXPECT_EQ(m_changes.m_nChanges, 1);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(View()->GetCurrentRow(), 1);
+    EXPECT_EQ(Doc()->GetTotal().GetAmount(), 250000 + 50000 - 120000 - 120000 - 4599);
+    // Not saved until the user saves.
+    EXPECT_EQ(ReadBytes(m_home.Path() / "march.fvn"), m_ledgerBytes);
+}
+
+TEST_F(ExchangeCommandsTest, ABanksOfxStatementIsImported)
+{
+    OpenMarch();
+    const auto ofx = Write("bank.ofx",
+                           "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
+                           "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n"
+                           "<OFX>\n<SIGNONMSGSRSV1><SONRS><STATUS><CODE>0<SEVERITY>INFO</STATUS>"
+                           "<DTSERVER>19940310120000<LANGUAGE>ENG</SONRS></SIGNONMSGSRSV1>\n<BANKMSGSRSV1>\n"
+                           "<STMTTRNRS><TRNUID>1<STATUS><CODE>0<SEVERITY>INFO</STATUS>\n<STMTRS><CURDEF>USD"
+                           "<BANKACCTFROM><BANKID>121000248<ACCTID>555<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
+                           "<BANKTRANLIST><DTSTART>19940301<DTEND>19940310\n"
+                           "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19940304<TRNAMT>-25.00<FITID>1<NAME>Fuel</STMTTRN>\n"
+                           "<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>19940308<TRNAMT>100.10<FITID>2<NAME>Pay</STMTTRN>\n"
+                           "</BANKTRANLIST><LEDGERBAL><BALAMT>0<DTASOF>19940310</LEDGERBAL></STMTRS></STMTTRNRS>\n"
+                           "</BANKMSGSRSV1>\n</OFX>\n");
+    m_host.ChooseFile(ofx);
+    m_host.OnDialog([](CDialog& d) {
+        auto* type = qobject_cast<QComboBox*>(d.GetDlgItemWidget(IDC_IMPORT_TYPE));
+        ASSERT_TRUE(type);
+        EXPECT_EQ(type->currentText().toStdString(), "OFX/QFX");
+        CScriptedModalHost::Click(d, IDOK);
+    });
+    m_host.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(Run(ID_FILE_IMPORT));
+    ASSERT_EQ(LastMessage(), "Imported 2 entries; passed over 0 already in the ledger.");
+    ASSERT_EQ(Doc()->GetItemCount(), 5);
+    EXPECT_EQ(Doc()->GetItem(2)->m_date.Format(), "3/4/94");
+    EXPECT_EQ(Doc()->GetItem(2)->m_amount.GetAmount(), 2500);
+    EXPECT_TRUE(Doc()->GetItem(2)->m_bDebit);
+    EXPECT_EQ(Doc()->GetItem(3)->m_date.Format(), "3/8/94");
+    EXPECT_EQ(Doc()->GetItem(3)->m_amount.GetAmount(), 10010);
+    EXPECT_FALSE(Doc()->GetItem(3)->m_bDebit);
+    EXPECT_EQ(m_changes.m_nChanges, 1);
+}
+
+// Where the tool wants --account and --dates, the window asks.
+TEST_F(ExchangeCommandsTest, AFileOfSeveralAccountsAndOpenDatesAsksForBoth)
+{
+    m_home.SetIntl("sShortDate=yy/MM/dd");
+    OpenMarch();
+    const auto csv = Write("book.csv", "Date,Account Name,Description,Amount\n07/03/1994,Checking,Fuel,-20.00\n"
+                                       "08/03/1994,Savings,Interest,1.25\n");
+    std::vector<std::string> accounts;
+    Import(csv, true,
+           {[&](CDialog& d) {
+                auto* list = qobject_cast<QComboBox*>(d.GetDlgItemWidget(IDC_IMPORT_ACCOUNT));
+                ASSERT_TRUE(list);
+                for (int i = 0; i < list->count(); ++i)
+                    accounts.push_back(list->itemText(i).toStdString());
+                list->setCurrentIndex(1);
+                CScriptedModalHost::Click(d, IDOK);
+            },
+            [](CDialog& d) {
+                CScriptedModalHost::Click(d, IDC_DATES_DMY);
+                CScriptedModalHost::Click(d, IDOK);
+            }});
+    EXPECT_EQ(accounts, (Strings{"Checking", "Savings"}));
+    EXPECT_EQ(LastMessage(), "Imported 1 entries; passed over 0 already in the ledger.");
+    ASSERT_EQ(Doc()->GetItemCount(), 4);
+    EXPECT_EQ(Doc()->GetItem(2)->m_strMemo, "Interest");
+    EXPECT_EQ(Doc()->GetItem(2)->m_date.GetOrder(), ADate(1994, 3, 8).GetOrder());
+
+    // Cancel at a question imports nothing.
+    Doc()->SetModifiedFlag(false);
+    m_changes.m_nChanges = 0;
+    const Strings before = Entries();
+    m_host.ChooseFile(csv);
+    m_host.OnDialog([](CDialog& d) { CScriptedModalHost::Click(d, IDOK); });
+    m_host.OnDialog([](CDialog& d) { CScriptedModalHost::Click(d, IDCANCEL); });
+    ASSERT_TRUE(Run(ID_FILE_IMPORT));
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+    EXPECT_EQ(Entries(), before);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(m_changes.m_nChanges, 0);
+}
+
+TEST_F(ExchangeCommandsTest, ARefusedFileChangesNothingAndSaysWhy)
+{
+    OpenMarch();
+    const Strings before = Entries();
+    const auto qif = Write("bad.qif", "!Type:Bank\nD03/05/1994\nT12.00\n^\nD03/06/1994\nTtwelve\n^\n");
+    Import(qif);
+    EXPECT_EQ(LastMessage(), "Line 6: \"twelve\" is not an amount.\nNothing was imported; "
+                                 + (m_home.Path() / "march.fvn").string() + " is unchanged.");
+    ExpectUnchanged(before);
+
+    // Twenty reasons are listed, as the tool lists them, and the rest counted.
+    std::string many = "!Type:Bank\n";
+    for (int i = 0; i < 22; ++i)
+        many += "D03/05/1994\nTx\n^\n";
+    Import(Write("many.qif", many));
+    EXPECT_EQ(LastMessage().substr(0, LastMessage().find('\n')), "Line 3: \"x\" is not an amount.");
+    EXPECT_NE(LastMessage().find("Line 60: \"x\" is not an amount.\n... and 2 more.\nNothing was imported"),
+              std::string::npos) << LastMessage();
+    ExpectUnchanged(before);
+
+    // A file that cannot be read at all.
+    m_host.ChooseFile(m_home.Path() / "gone.qif");
+    m_host.OnDialog([](CDialog& d) { CScriptedModalHost::Click(d, IDOK); });
+    m_host.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(Run(ID_FILE_IMPORT));
+    EXPECT_NE(LastMessage().find("gone.qif"), std::string::npos) << LastMessage();
+    ExpectUnchanged(before);
+}
+
+TEST_F(ExchangeCommandsTest, EntriesAlreadyInTheLedgerArePassedOverUnlessTheBoxIsCleared)
+{
+    OpenMarch();
+    // The rent again, as an overlapping statement brings it, and one new.
+    const auto qif = Write("overlap.qif", "!Type:Bank\nD03/03/1994\nT-1,200.00\nN101\nMRent\n^\n"
+                                          "D03/10/1994\nT-9.99\nMBooks\n^\n");
+    Import(qif);
+    EXPECT_EQ(LastMessage(), "Imported 1 entries; passed over 1 already in the ledger.");
+    EXPECT_EQ(Doc()->GetItemCount(), 4);
+    Import(qif, false);
+    EXPECT_EQ(LastMessage(), "Imported 2 entries; passed over 0 already in the ledger.");
+    EXPECT_EQ(Doc()->GetItemCount(), 6);
+    // All passed over: nothing changes.
+    Doc()->SetModifiedFlag(false);
+    m_changes.m_nChanges = 0;
+    Import(qif);
+    EXPECT_EQ(LastMessage(), "Imported 0 entries; passed over 2 already in the ledger.");
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(m_changes.m_nChanges, 0);
+}
+
+TEST_F(ExchangeCommandsTest, AFullLedgerRefusesTheWholeImport)
+{
+    OpenFull();
+    const auto qif = Write("one.qif", "!Type:Bank\nD03/05/1994\nT1.00\n^\n");
+    Import(qif);
+    EXPECT_EQ(LastMessage(), "The ledger holds 32767 entries and " + qif.string()
+                                 + " adds 1, but a ledger can hold at most 32,767.\nNothing was imported; "
+                                 + (m_home.Path() / "full.fvn").string() + " is unchanged.");
+    EXPECT_EQ(Doc()->GetItemCount(), CLedgerDoc::kMaxItems);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+// Export writes what `folvane-cli export` writes for the same ledger.
+TEST_F(ExchangeCommandsTest, ExportWritesTheBytesOfTheTool)
+{
+    Open({{1, 250000, false, "=1+1", "Caf\xE9, \"best\""}, {3, 120000, true, "101", "@rent"}, {9, 0, true, "", ""}});
+    const auto ledger = m_home.Path() / "march.fvn";
+    for (const char* type : {"csv", "qif"}) {
+        const auto out = m_home.Path() / (std::string("out.") + type);
+        m_host.ChooseFile(out);
+        ASSERT_TRUE(Run(ID_FILE_EXPORT));
+        EXPECT_EQ(m_host.GetUnexpected(), 0);
+        const std::string command = std::string("FOLVANE_HOME='") + m_home.Path().string() + "' '" FOLVANE_CLI
+                                    "' export '" + ledger.string() + "' --" + type;
+        std::string expected;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                expected.append(buffer, n);
+            EXPECT_EQ(::pclose(pipe), 0);
+        }
+        EXPECT_FALSE(expected.empty()) << type;
+        EXPECT_EQ(ReadBytes(out), expected) << type;
+    }
+    // A name without its type is a QIF file.
+    m_host.ChooseFile(m_home.Path() / "plain");
+    ASSERT_TRUE(Run(ID_FILE_EXPORT));
+    EXPECT_EQ(ReadBytes(m_home.Path() / "plain.qif"), ReadBytes(m_home.Path() / "out.qif"));
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+} // namespace
