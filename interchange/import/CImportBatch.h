@@ -24,8 +24,6 @@ public:
     CImportBatch(CImportBatch&&) = default;
     CImportBatch& operator=(CImportBatch&&) = default;
 
-    // Room for as many entries more, for a reader that knows how many come.
-    void Reserve(std::size_t entries) { m_entries.reserve(m_entries.size() + entries); }
     // Inline: a reader adds thousands in a row.
     void AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit)
     {
