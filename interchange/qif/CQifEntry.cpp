@@ -47,6 +47,12 @@ bool CQifEntry::IsOpeningBalanceOf(std::string_view account) const
     return !value.error && value.amount == 0;
 }
 
+void CQifEntry::AddDate(CDateOrder& order) const
+{
+    if (Has(date))
+        order.Add(m_values[date], CInterchangeDate::Split(m_values[date]), m_nLines[date]);
+}
+
 std::optional<CDay> CQifEntry::Date(EDateOrder order) const
 {
     const std::optional<CInterchangeDate::Written> written
