@@ -36,7 +36,7 @@ if [ ! -s "$work/picture" ]; then
 fi
 missing=$(awk '{ print $2 }' "$work/picture" | while read -r folder; do [ -d "$folder" ] || echo "$folder"; done)
 if [ -n "$missing" ]; then
-    echo "$missing" | sed 's|.*|FAIL: the picture shows &/, which is not there|' >&2
+    while read -r folder; do echo "FAIL: the picture shows $folder/, which is not there" >&2; done <<<"$missing"
     exit 1
 fi
 roots=$(awk '{ sub(/\/.*/, "", $2); print $2 }' "$work/picture" | sort -u)

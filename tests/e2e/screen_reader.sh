@@ -8,7 +8,13 @@
 if [ -z "${FOLVANE_E2E_SESSION_BUS:-}" ]; then
     command -v dbus-run-session >/dev/null && [ -x /usr/libexec/at-spi-bus-launcher ] &&
         /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "screen_reader: skipped, no AT-SPI"; exit 77; }
-    FOLVANE_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    # The bus's own runtime folder: AT-SPI's bus launcher puts its socket
+    # there, else in one folder of the user's that parallel runs share.
+    runtime=$(mktemp -d)
+    status=0
+    XDG_RUNTIME_DIR=$runtime FOLVANE_E2E_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit $status
 fi
 source "$(dirname "$0")/lib.sh"
 folvane=$1 sample=$2

@@ -51,13 +51,15 @@ fi
 # Debian's own checks: no error and no warning; and down to the pedantic
 # ones, none of the tags of a binary built without Debian's hardening flags
 # or stripped less than Debian strips, of a desktop entry a search cannot
-# find, or of a spelling the package has not answered for (an override says
-# why and hides its tag).
+# find, or of the misspelt word of the program's own messages (an override
+# says why and hides its tag). Words lintian reads in machine code, where
+# the compiler built a text from immediate values, come and go with the
+# code and are left alone.
 if command -v lintian >/dev/null; then
     lintian -I --pedantic --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     cat "$work/lintian.log"
-    tags=(binary-has-unneeded-section desktop-entry-lacks-keywords-entry spelling-error-in-binary)
+    tags=(binary-has-unneeded-section desktop-entry-lacks-keywords-entry "spelling-error-in-binary occured")
     if [ "$hardened" = 1 ]; then
         tags+=(hardening-no-bindnow hardening-no-fortify-functions hardening-no-relro hardening-no-pie)
     fi

@@ -7,6 +7,8 @@
 #include "platform/core/CFileMessages.h"
 #include "model/CLedgerDoc.h"
 #include "platform/core/CRecoveryCopy.h"
+#include "platform/ui/dialog/CModalHost.h"
+#include "platform/ui/dialog/CModalSeam.h"
 
 #include <QTest>
 
@@ -407,4 +409,79 @@ TEST_F(FileCommandsTest, RecoveryCopiesAreKeptAndOfferedBack)
     Run(ID_FILE_NEW);
     EXPECT_FALSE(std::filesystem::exists(left)) << "the recovered copy is this run's, and went with its changes";
     EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+namespace {
+
+// Runs an action while a message box is open, then answers it.
+class CActingModalHost : public CModalHost {
+public:
+    explicit CActingModalHost(std::vector<std::pair<std::function<void()>, int>> steps)
+        : m_steps(std::move(steps))
+        , m_pPrevious(CModalSeam::Install(this))
+    {
+    }
+    ~CActingModalHost() override { CModalSeam::Install(m_pPrevious); }
+
+    int MessageBox(const CMessageBoxRequest& request) override
+    {
+        m_asked.push_back(request.m_strText);
+        if (m_steps.empty())
+            return IDCANCEL;
+        auto [action, answer] = m_steps.front();
+        m_steps.erase(m_steps.begin());
+        action();
+        return answer;
+    }
+    std::optional<std::filesystem::path> ChooseFile(const CFileDialogRequest&) override { return std::nullopt; }
+    std::optional<int> RunModalDialog(CDialog&) override { return IDCANCEL; }
+
+    std::vector<std::string> m_asked;
+
+private:
+    std::vector<std::pair<std::function<void()>, int>> m_steps;
+    CModalHost* m_pPrevious;
+};
+
+} // namespace
+
+// The question before replacing a changed file holds up no other writer: an
+// import run while it is open ends at once (refused, as the window holds
+// unsaved changes). A file changed once more while it was open is asked
+// about again; the one Yes was said to is replaced.
+TEST_F(FileCommandsTest, TheQuestionBeforeReplacingHoldsNoWriterUp)
+{
+    const auto path = SampleLedger("house.fvn");
+    const auto csv = m_home.Path() / "in.csv";
+    std::ofstream(csv) << "Code,Date,Memo,Debit,Credit\nIMP,1994-03-01,,1.00,\n";
+    Start(path.string());
+    AddEntry();
+    CLedgerDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(path).ok);
+    other.AddItem(new CItem);
+    ASSERT_TRUE(other.OnSaveDocument(path).ok);
+
+    int importStatus = -1;
+    const auto import = [&] {
+        const std::string command = "timeout -s KILL 5 " + std::string(FOLVANE_CLI) + " import '" + path.string()
+                                    + "' --csv '" + csv.string() + "' >/dev/null 2>&1";
+        importStatus = WEXITSTATUS(std::system(command.c_str()));
+    };
+    const auto changeAgain = [&] {
+        other.AddItem(new CItem);
+        ASSERT_TRUE(other.OnSaveDocument(path).ok);
+    };
+    CActingModalHost host({{[&] {
+                                import();
+                                changeAgain();
+                            },
+                            IDYES},
+                           {[] {}, IDYES}});
+    Run(ID_FILE_SAVE);
+    EXPECT_EQ(importStatus, 1) << "the import waited for the answer (137) or went in (0)";
+    EXPECT_EQ(host.m_asked, std::vector<std::string>(2, CFileMessages::ForChangedOnDisk(path)));
+    EXPECT_FALSE(Doc()->IsModified());
+    CLedgerDoc onDisk;
+    ASSERT_TRUE(onDisk.OnOpenDocument(path).ok);
+    EXPECT_EQ(onDisk.GetItemCount(), Doc()->GetItemCount());
 }

@@ -134,6 +134,16 @@ TEST_F(CliWriters, EachSaveKeepsTheVersionItReplacesAndRestoreBringsItBack)
     run = RunCli("restore " + Quote(ledger) + " 4");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, ledger.string() + " has no version 4; folvane-cli versions lists those kept.\n");
+    // Like an import, a restore keeps out of a ledger a window holds changed.
+    {
+        CLedgerDoc holding;
+        ASSERT_TRUE(holding.OnOpenDocument(ledger).ok);
+        holding.AddItem(MakeItem(ADate(1994, 2, 1), 100, false, "W"));
+        run = RunCli("restore " + Quote(ledger) + " 1");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, ledger.string() + " is open in another copy of Folvane, with changes that are not saved yet.\n"
+                               "Nothing was restored; " + ledger.string() + " is unchanged.\n");
+    }
     for (const char* bad : {"0x1", "", "-1", "one"})
         EXPECT_EQ(RunCli("restore " + Quote(ledger) + " '" + bad + "'").status, 2) << bad;
     EXPECT_EQ(Codes(ledger), "LAA");
@@ -215,4 +225,19 @@ TEST_F(CliWriters, ImportRefusalsNameTheirCause)
         EXPECT_EQ(run.out, c.said);
     }
     EXPECT_FALSE(std::filesystem::exists(Path("nowhere.fvn")));
+}
+
+// The writers' lock goes with its process: an import killed while it holds
+// it leaves the ledger as it was and keeps no other writer waiting.
+TEST_F(CliWriters, AKilledImportLeavesNoLockBehind)
+{
+    const auto ledger = SaveLedger("l.fvn", {MakeItem(ADate(1994, 1, 1), 100, false, "L")});
+    const std::string before = ReadFile(ledger);
+    const std::string killed = "(" + Slowly("import " + Quote(ledger) + " --csv " + Quote(Csv("a.csv", "A", 2)), 60000)
+                               + " >/dev/null 2>&1 & pid=$!; sleep 0.3; kill -KILL $pid; wait $pid)";
+    EXPECT_NE(std::system(killed.c_str()), 0);
+    EXPECT_EQ(ReadFile(ledger), before);
+    const CliRun run = RunCli("import " + Quote(ledger) + " --csv " + Quote(Csv("b.csv", "B", 1)), 10);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Codes(ledger), "LB");
 }
