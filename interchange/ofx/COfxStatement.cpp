@@ -64,6 +64,11 @@ bool IsElement(ETag tag)
     }
 }
 
+bool IsAccountFrom(ETag tag)
+{
+    return tag == ETag::bankFrom || tag == ETag::cardFrom || tag == ETag::investmentFrom;
+}
+
 bool IsStatement(ETag tag)
 {
     return tag == ETag::bankStatement || tag == ETag::cardStatement || tag == ETag::investmentStatement;
@@ -137,6 +142,7 @@ private:
     std::optional<std::size_t> m_nStatement;    // the statement whose aggregate is open
     std::optional<std::size_t> m_nTransaction;  // the transaction whose STMTTRN is open
     std::size_t m_nInvestmentLists = 0; // open INVTRANLIST aggregates
+    std::size_t m_nAccountsFrom = 0;    // open BANKACCTFROM, CCACCTFROM or INVACCTFROM aggregates
     std::size_t m_nLastLine = 1;        // of the last token that is not blank
     bool m_bOfx = false;
 };
@@ -301,6 +307,8 @@ bool COfxStatement::CBuilder::Push(const COfxScanner::Token& start)
     }
     if (tag == ETag::investmentList)
         ++m_nInvestmentLists;
+    if (IsAccountFrom(tag))
+        ++m_nAccountsFrom;
     const bool transaction = parent == ETag::investmentList || (tag == ETag::transaction && m_nInvestmentLists == 0);
     if (transaction && m_result.m_transactions.size() == kMaxTransactions) {
         Error(start.m_nLine, "The statement holds more than 32,767 transactions, more than a ledger holds.");
@@ -340,6 +348,8 @@ void COfxStatement::CBuilder::Pop()
         m_nTransaction.reset();
     else if (tag == ETag::investmentList)
         --m_nInvestmentLists;
+    else if (IsAccountFrom(tag))
+        --m_nAccountsFrom;
     else if (IsStatement(tag))
         m_nStatement.reset();
 }
@@ -348,8 +358,9 @@ void COfxStatement::CBuilder::OnElement(ETag tag, const Field& value)
 {
     if (m_open.empty())
         return;
-    const ETag parent = m_open.back().m_tag;
-    if (parent == ETag::bankFrom || parent == ETag::cardFrom || parent == ETag::investmentFrom) {
+    // At any depth within the account: an element left empty before ACCTID,
+    // as a blank BRANCHID, is taken for an aggregate around it.
+    if (m_nAccountsFrom > 0) {
         Statement& statement = m_result.m_statements[CurrentStatement()];
         if (tag == ETag::accountId)
             statement.m_accountId = value.In(m_result.m_text);

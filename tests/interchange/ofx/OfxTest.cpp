@@ -152,6 +152,14 @@ TEST_F(OfxReader, TakesOneAccountOfSeveralWhenItIsChosen)
     options.m_strAccount = "121000248  4567";
     CImportBatch checking = Read(text, options);
     EXPECT_EQ(Describe(checking), kCheckingRead);
+    // An element left empty before ACCTID hid both accounts, whose
+    // transactions then came in together as those of one.
+    std::string branch = Statement(false, false, {{"4567", kChecking}, {"8910", savings}});
+    for (std::size_t at = branch.find("<ACCTID>"); at != std::string::npos; at = branch.find("<ACCTID>", at + 20))
+        branch.insert(at, "<BRANCHID>\r\n");
+    EXPECT_EQ(Read(branch).Errors(), Read(text).Errors());
+    options.m_strAccount = "8910";
+    EXPECT_EQ(Describe(Read(branch, options)), "|Interest|2025-1-9|12|C;");
 }
 
 TEST_F(OfxReader, NamesTheLineOfEachBadTransaction)
