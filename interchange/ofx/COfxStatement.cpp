@@ -130,7 +130,7 @@ private:
     // or an aggregate. False when the work is refused.
     bool SettlePending();
     bool Push(const COfxScanner::Token& start);
-    void Close(std::string_view name);
+    void Close(std::string_view name, std::size_t line);
     void Pop();
     void OnElement(ETag tag, const Field& value);
     void Add(std::size_t line, bool investment);
@@ -247,7 +247,7 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
                         break;
                 }
             }
-            Close(token.m_text);
+            Close(token.m_text, token.m_nLine);
             break;
         case COfxScanner::EKind::cut:
             Error(token.m_nLine, "The statement is cut short: it ends within a tag.");
@@ -325,7 +325,7 @@ bool COfxStatement::CBuilder::Push(const COfxScanner::Token& start)
     return true;
 }
 
-void COfxStatement::CBuilder::Close(std::string_view name)
+void COfxStatement::CBuilder::Close(std::string_view name, std::size_t line)
 {
     std::size_t depth = m_open.size();
     while (depth > 0 && !CImportText::SameName(m_open[depth - 1].m_name, name))
@@ -333,6 +333,16 @@ void COfxStatement::CBuilder::Close(std::string_view name)
     // An end tag of an element written after its value, or of nothing open: passed over.
     if (depth == 0)
         return;
+    // OFX closes each aggregate with its own end tag, so one the reader
+    // knows left open means the statement ended early and was sent on
+    // (a transaction left open says so itself).
+    for (std::size_t inner = m_open.size(); inner > depth; --inner) {
+        const Open& open = m_open[inner - 1];
+        if (open.m_tag != ETag::other && open.m_tag != ETag::transaction) {
+            Error(line, "</" + std::string(open.m_name) + "> is missing before </" + std::string(name) + ">.");
+            break;
+        }
+    }
     while (m_open.size() > depth)
         Pop();
     if (m_open.back().m_tag == ETag::transaction && m_nTransaction)

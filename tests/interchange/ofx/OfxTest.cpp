@@ -4,6 +4,7 @@
 #include "tests/tools/cli/CliLedgerFixture.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -327,6 +328,31 @@ TEST_F(OfxReader, RefusesAStatementCutAnywhere)
     EXPECT_EQ(Read(text.substr(0, text.find("</OFX>") + 3)).Errors(),
               std::vector<std::string>{"Line " + std::to_string(LineOf(text, "</OFX>"))
                                        + ": The statement is cut short: it ends within a tag."});
+    // An aggregate closed by the end tag of one around it: the statement
+    // ended early, and what follows is no part of it.
+    const struct {
+        const char* after;
+        const char* insert;
+        const char* erase;
+        const char* reason;
+    } early[] = {
+        {"</STMTTRN>\n", "</OFX>\n", "", "</BANKTRANLIST> is missing before </OFX>."},
+        {"</STMTRS>", "", "</STMTRS>", "</STMTRS> is missing before </STMTTRNRS>."},
+    };
+    for (const auto& e : early) {
+        std::string ended = text;
+        const std::size_t at = ended.find(e.after) + std::strlen(e.after);
+        ended.insert(at, e.insert);
+        if (*e.erase)
+            ended.erase(ended.find(e.erase), std::strlen(e.erase));
+        CImportOptions options;
+        options.m_strAccount = "4567";
+        const std::string endTag = std::string(e.reason).substr(std::string(e.reason).rfind("</"));
+        EXPECT_EQ(Read(ended, options).Errors(),
+                  std::vector<std::string>{"Line " + std::to_string(LineOf(ended, endTag.substr(0, endTag.size() - 1)))
+                                           + ": " + e.reason})
+            << e.reason;
+    }
     // A transaction left open within a whole statement.
     std::string open = text;
     open.erase(open.find("</STMTTRN>"), 10);
