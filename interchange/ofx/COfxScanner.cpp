@@ -71,7 +71,9 @@ bool COfxScanner::SkipPast(std::size_t from, std::string_view close)
 
 void COfxScanner::Advance(std::size_t to)
 {
-    m_nLine += static_cast<std::size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_nAt),
-                                                   m_text.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
+    // A line ends in LF, or in a CR that no LF follows, as in files of old Mac software.
+    for (std::size_t at = m_nAt; at < to; ++at)
+        if (m_text[at] == '\n' || (m_text[at] == '\r' && (at + 1 == m_text.size() || m_text[at + 1] != '\n')))
+            ++m_nLine;
     m_nAt = to;
 }

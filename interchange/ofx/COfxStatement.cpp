@@ -172,10 +172,11 @@ void COfxStatement::CBuilder::ReadHead(std::string_view text)
     std::size_t encodingLine = 1;
     std::size_t charsetLine = 1;
     std::size_t line = 1;
+    // Lines end in CR LF, LF or CR alone, as the scanner counts them.
     for (std::size_t at = 0; at < body && at < text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', at), std::min(body, text.size()));
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), std::min(body, text.size()));
         const std::string_view entry = text.substr(at, end - at);
-        at = end + 1;
+        at = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
         const std::size_t colon = entry.find(':');
         if (colon == std::string_view::npos)
             continue;

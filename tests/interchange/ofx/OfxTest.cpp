@@ -397,6 +397,17 @@ TEST_F(OfxReader, TakesTextOnlyInTheEncodingTheHeaderNames)
     std::string undeclared = Statement(true, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "Caf\xC3\xA9", ""}}}});
     undeclared.erase(0, undeclared.find("<?OFX"));
     EXPECT_EQ(Describe(Read(undeclared)), "|Caf\xE9|2025-1-3|100|D;");
+    // Lines ended by CR alone, as old Mac software writes them: the header
+    // was one line, its ENCODING unseen, and UTF-8 taken for Windows-1252.
+    std::string cr = Statement(false, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "Caf\xC3\xA9", ""}}}});
+    cr.replace(0, kSgmlHead.size(), utf8Head);
+    const std::string line = std::to_string(LineOf(cr, "<STMTTRN>"));
+    std::erase(cr, '\r');
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    EXPECT_EQ(Describe(Read(cr)), "|Caf\xE9|2025-1-3|100|D;");
+    cr.replace(cr.find("20250103"), 8, "2025");
+    EXPECT_EQ(Read(cr).Errors(),
+              std::vector<std::string>{"Line " + line + ": The date (DTPOSTED) is not a date of the form YYYYMMDD."});
     std::string unknown = Statement(false, false, {{"4567", kChecking}});
     unknown.replace(unknown.find("CHARSET:1252"), 12, "CHARSET:437");
     EXPECT_EQ(Read(unknown).Errors(),
