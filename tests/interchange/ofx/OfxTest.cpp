@@ -424,6 +424,8 @@ TEST_F(OfxReader, TakesTheFieldsAfterAnElementLeftEmpty)
         {"<SIC>\r\n<NAME>Shell\r\n<MEMO>fuel\r\n", "|Shell - fuel|2025-1-3|100|D;"},
         {"<PAYEE><NAME>Shell Oil<ADDR1>1 Main St</PAYEE><MEMO>fuel", "|Shell Oil - fuel|2025-1-3|100|D;"},
         {"<BANKACCTTO><BANKID>1<ACCTID>99<ACCTTYPE>SAVINGS</BANKACCTTO><NAME>Transfer", "|Transfer|2025-1-3|100|D;"},
+        // A < that starts no tag is text in SGML; taken for a tag, it hid the MEMO after it.
+        {"<NAME>Fish < Chips 1<2 <\r\n<MEMO>fuel\r\n", "|Fish < Chips 1<2 < - fuel|2025-1-3|100|D;"},
     };
     for (const auto& [fields, read] : cases) {
         std::string text = Statement(false, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "", ""}}}});
