@@ -188,6 +188,31 @@ TEST_F(OfxReader, NamesTheLineOfEachBadTransaction)
               std::vector<std::string>{"Line 1: The file holds no OFX statement transactions (STMTTRN)."});
 }
 
+// The bank's day stands first; what follows it must be a time and zone as
+// OFX writes them, or the date is not one a bank wrote.
+TEST_F(OfxReader, TakesTheDayOfEachFormOfDtpostedAndRefusesOthers)
+{
+    const char* const good[] = {"20250103", "202501031200", "20250103120000", "20250103120000.123",
+                                "20250103120000.000[-5:EST]", "20250103235959[+5.30:IST]", "20250103000000[0:GMT]",
+                                "20250103120000[-5]", "20250103[-8:PST]", "20250103235960"};
+    const char* const bad[] = {"20250103XYZ", "20250103T1200", "2025010312", "20250103246000", "20250103126000",
+                               "20250103120000.", "20250103120000[-5:EST", "20250103120000[EST]",
+                               "20250103120000[-5:EST]x", "2025-01-03", "20251301"};
+    for (bool xml : {false, true}) {
+        for (const char* posted : good) {
+            const CImportBatch batch = Read(Statement(xml, false, {{"4567", {{"DEBIT", posted, "-1", "", "", "x", ""}}}}));
+            EXPECT_EQ(batch.IsGood() ? Describe(batch) : batch.Errors().at(0), "|x|2025-1-3|100|D;") << xml << posted;
+        }
+        for (const char* posted : bad) {
+            const std::string text = Statement(xml, false, {{"4567", {{"DEBIT", posted, "-1", "", "", "x", ""}}}});
+            EXPECT_EQ(Read(text).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(text, "<STMTTRN>"))
+                                                                    + ": The date (DTPOSTED) is not a date of the "
+                                                                      "form YYYYMMDD."})
+                << xml << posted;
+        }
+    }
+}
+
 namespace {
 
 class CliOfx : public CliLedgerFixture {};
