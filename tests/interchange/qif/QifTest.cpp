@@ -119,6 +119,8 @@ TEST(QifReader, JoinsThePayeeAndTheMemoPeersWrite)
         {"PShell Oil\nM\n", "Shell Oil"},
         {"P\nMfuel\n", "fuel"},
         {"PPayroll\nMPayroll\n", "Payroll"},
+        // A memo the payee holds adds nothing, and the payee is kept whole.
+        {"PShell Oil\nMOil\n", "Shell Oil"},
         {"PCaf\xC3\xA9\nMcr\xC3\xA8me\n", "Caf\xE9 - cr\xE8me"},
     };
     for (const auto& [written, memo] : fields)
