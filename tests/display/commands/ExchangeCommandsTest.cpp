@@ -227,6 +227,17 @@ TEST_F(ExchangeCommandsTest, ARefusedFileChangesNothingAndSaysWhy)
     ASSERT_TRUE(Run(ID_FILE_IMPORT));
     EXPECT_NE(LastMessage().find("gone.qif"), std::string::npos) << LastMessage();
     ExpectUnchanged(before);
+
+    // A folder, and an empty file, are refused as the tool refuses them.
+    const auto folder = m_home.Path() / "folder.qif";
+    std::filesystem::create_directory(folder);
+    Import(folder);
+    EXPECT_EQ(LastMessage(), "Unable to read from " + folder.string() + ", it is a folder.");
+    ExpectUnchanged(before);
+    Import(Write("empty.qif", ""));
+    EXPECT_EQ(LastMessage(), "Line 1: The header !Type:Bank is missing.\nNothing was imported; "
+                                 + (m_home.Path() / "march.fvn").string() + " is unchanged.");
+    ExpectUnchanged(before);
 }
 
 TEST_F(ExchangeCommandsTest, EntriesAlreadyInTheLedgerArePassedOverUnlessTheBoxIsCleared)
