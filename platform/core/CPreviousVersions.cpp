@@ -81,12 +81,20 @@ bool CopyInto(const std::filesystem::path& from, const std::filesystem::path& to
     for (ssize_t n = 0; done && (n = ::read(in, buf, sizeof buf)) != 0;)
         done = n > 0 && ::write(out, buf, static_cast<std::size_t>(n)) == n;
     ::close(in);
+    // On disk, name and all, before the save lets the old file go: a crash
+    // just after the ledger's rename must not take the version too.
+    done = done && ::fsync(out) == 0;
     // Renamed while still open, and so locked, as a save's temporary is.
     done = done && ::rename(temp.c_str(), to.c_str()) == 0;
     if (!done && out >= 0)
         ::unlink(temp.c_str());
     if (out >= 0)
         ::close(out);
+    if (const int folder = done ? ::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return done;
 }
 
