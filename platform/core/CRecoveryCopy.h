@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/CChangeLock.h"
+#include "platform/core/CFileStamp.h"
 
 #include <chrono>
 #include <cstdint>
@@ -32,9 +33,18 @@ public:
     // ledger when path is empty, that no living run keeps.
     static std::optional<std::filesystem::path> Find(const std::filesystem::path& ledger);
 
+    // The version of the ledger on disk that a copy's changes were made to,
+    // kept beside it, so that a ledger another program changed since is not
+    // replaced unasked once the copy is recovered.
+    static std::optional<CFileStamp> BaseOf(const std::filesystem::path& copy);
+    // Removes a copy and what is kept beside it.
+    static void Remove(const std::filesystem::path& copy);
+
     // Writes bytes as the copy of the ledger at path (an untitled one when
-    // empty); a copy written before under another name goes.
-    bool Write(const std::filesystem::path& ledger, std::span<const std::uint8_t> bytes);
+    // empty), made to the version base of the ledger on disk; a copy written
+    // before under another name goes.
+    bool Write(const std::filesystem::path& ledger, std::span<const std::uint8_t> bytes,
+               const std::optional<CFileStamp>& base);
     // Takes a copy a run that ended left as this one's own.
     void Adopt(const std::filesystem::path& copy);
     // Removes this one's copy, if it wrote one.
@@ -44,5 +54,6 @@ private:
     void Hold(const std::filesystem::path& copy);
 
     std::filesystem::path m_path;
+    std::optional<CFileStamp> m_writtenBase;
     CChangeLock m_untitledMark;
 };
