@@ -17,9 +17,10 @@ std::filesystem::path Folder()
     return CUserFolders::State() / "recovery";
 }
 
-bool IsUntitled(const std::filesystem::path& copy)
+// What every copy of the ledger's name starts with, whichever run wrote it.
+std::string PrefixOf(const std::filesystem::path& ledger)
 {
-    return copy.filename().string().starts_with(kUntitled);
+    return ledger.empty() ? std::string(kUntitled) : CUserFolders::KeyOf(ledger) + "-";
 }
 
 std::filesystem::path BasePathOf(std::filesystem::path copy)
@@ -48,23 +49,19 @@ bool WriteBase(const std::filesystem::path& copy, const CFileStamp& base)
 
 std::filesystem::path CRecoveryCopy::PathOf(const std::filesystem::path& ledger)
 {
-    if (ledger.empty())
-        return Folder() / (std::string(kUntitled) + std::to_string(::getpid()) + ".fvn");
-    return Folder() / (CUserFolders::KeyOf(ledger) + ".fvn");
+    return Folder() / (PrefixOf(ledger) + std::to_string(::getpid()) + ".fvn");
 }
 
 std::optional<std::filesystem::path> CRecoveryCopy::Find(const std::filesystem::path& ledger)
 {
     std::error_code ec;
-    if (!ledger.empty()) {
-        const std::filesystem::path copy = PathOf(ledger);
-        return std::filesystem::is_regular_file(copy, ec) ? std::optional(copy) : std::nullopt;
-    }
+    const std::string prefix = PrefixOf(ledger);
     // The newest an ended run left; a living run's is marked.
     std::optional<std::filesystem::path> found;
     std::filesystem::file_time_type newest;
     for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) {
-        if (!IsUntitled(entry.path()) || entry.path().extension() != ".fvn" || !entry.is_regular_file(ec)
+        if (!entry.path().filename().string().starts_with(prefix) || entry.path().extension() != ".fvn"
+            || !entry.is_regular_file(ec)
             || CChangeLock().IsHeldElsewhere(entry.path()))
             continue;
         const auto written = entry.last_write_time(ec);
@@ -102,8 +99,8 @@ void CRecoveryCopy::Hold(const std::filesystem::path& copy)
     if (m_path != copy)
         Discard();
     m_path = copy;
-    if (IsUntitled(copy) && !m_untitledMark.IsHeld())
-        m_untitledMark.Take(copy);
+    if (!m_mark.IsHeld())
+        m_mark.Take(copy);
 }
 
 bool CRecoveryCopy::Write(const std::filesystem::path& ledger, std::span<const std::uint8_t> bytes,
@@ -140,5 +137,5 @@ void CRecoveryCopy::Discard()
         Remove(m_path);
     m_path.clear();
     m_writtenBase.reset();
-    m_untitledMark.Release();
+    m_mark.Release();
 }

@@ -12,11 +12,12 @@
 // The copy of a document's unsaved changes that a run which ends without
 // saving them (a signal at logout, a crash) leaves for the next run to offer
 // back. It lies in the user's state folder (recovery/, CUserFolders), never
-// beside the ledger, readable by the user alone, under the ledger's key; an
-// untitled ledger's is "untitled-" and the process id, marked while its run
+// beside the ledger, readable by the user alone, named by the ledger's key
+// (or "untitled") and the writer's process id, and marked while its run
 // lives as a ledger's unsaved changes are. A copy is its writer's: only the
 // writer removes it (once the changes are saved, discarded or closed), so
-// a copy another running copy keeps is never taken away.
+// a copy another running copy keeps, even of the same ledger, is never
+// taken away or written over.
 class CRecoveryCopy {
 public:
     // The least time between two copies while the document keeps changing.
@@ -55,5 +56,5 @@ private:
 
     std::filesystem::path m_path;
     std::optional<CFileStamp> m_writtenBase;
-    CChangeLock m_untitledMark;
+    CChangeLock m_mark;
 };
