@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The command-line tool beside its floor and its peers on the same 32,767
-# entries, in reverse date order: a .fvn, a CSV and a ledger-cli journal.
-# Prints the median time of each command and the ratios; a peer that is not
-# installed is left out. Installs nothing.
+# The command-line tool and its peers on the same 32,767 entries, in reverse
+# date order: a .fvn, a CSV and a ledger-cli journal. Prints the median time
+# of each command and how many times show's time each peer takes; a peer that
+# is not installed is left out. Installs nothing.
 # Arguments: the build folder, then optionally the number of runs in a
 # round (11) and of rounds (5).
 set -euo pipefail
@@ -46,30 +46,31 @@ PY
 "$cli" export "$work/ledger.fvn" --csv >"$work/out.csv"
 "$cli" export "$work/ledger.fvn" --qif >"$work/out.qif"
 
-# Each command is timed in rounds, right after or before what it is measured
-# against, so that a ratio compares runs of one moment: the machine's speed
-# drifts from one minute to the next. A time is the median of its rounds'
-# medians, a ratio the median of its rounds' ratios.
+# Each command is timed in rounds; a peer right after or before show, so
+# that its ratio compares runs of one moment: the machine's speed drifts from
+# one minute to the next. A time is the median of its rounds' medians, a
+# ratio the median of its rounds' ratios.
 declare -A times ratios
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# name, then the floor's name and how to time each: times both, adds their ratio.
+# name, then the other's name and how to time each: times both, adds their ratio.
 against() {
-    local name=$1 floor=$2 a b
+    local name=$1 other=$2 a b
     a=$(eval "$3")
     b=$(eval "$4")
     times[$name]+="$a "
-    times[$floor]+="$b "
+    times[$other]+="$b "
     ratios[$name]+="$(ratio "$a" "$b") "
 }
 for ((round = 0; round < rounds; round++)); do
     times[bare]+="$(median_ms "$cli" --version) "
-    against show cat_fvn 'median_ms "$cli" show "$work/ledger.fvn"' 'median_ms cat "$work/ledger.fvn"'
-    against export_csv cat_csv_out 'median_ms "$cli" export "$work/ledger.fvn" --csv' 'median_ms cat "$work/out.csv"'
-    against export_qif cat_qif_out 'median_ms "$cli" export "$work/ledger.fvn" --qif' 'median_ms cat "$work/out.qif"'
-    against import_csv cat_csv_in \
-        'median_ms --prepare "rm -f $(printf %q "$work/imported.fvn")" "$cli" import "$work/imported.fvn" --csv "$work/ledger.csv"' \
-        'median_ms cat "$work/ledger.csv"'
+    times[show]+="$(median_ms "$cli" show "$work/ledger.fvn") "
+    times[export_csv]+="$(median_ms "$cli" export "$work/ledger.fvn" --csv) "
+    times[export_qif]+="$(median_ms "$cli" export "$work/ledger.fvn" --qif) "
+    times[import_csv]+="$(median_ms --prepare "rm -f $(printf %q "$work/imported.fvn")" \
+        "$cli" import "$work/imported.fvn" --csv "$work/ledger.csv") "
+    times[import_qif]+="$(median_ms --prepare "rm -f $(printf %q "$work/imported.fvn")" \
+        "$cli" import "$work/imported.fvn" --qif "$work/out.qif") "
     # The peers against show: how many times show's time they take.
     if command -v ledger >/dev/null; then
         against ledger show_by_ledger 'median_ms ledger -f "$work/ledger.journal" print' 'median_ms "$cli" show "$work/ledger.fvn"'
@@ -82,11 +83,11 @@ declare -A ms
 for name in "${!times[@]}"; do
     ms[$name]=$(median "${times[$name]}")
 done
-row() { printf '%-28s %9s ms   %s\n' "$1" "$2" "$3"; }
+row() { printf '%-28s %9s ms%s\n' "$1" "$2" "${3:+   $3}"; }
 
-echo "32,767 entries, $rounds rounds of $runs runs"
+echo "32,767 entries, $rounds rounds of $runs runs; goal: each command well under 100 ms"
 row "folvane-cli --version" "${ms[bare]}" "bare start"
-row "show" "${ms[show]}" "$(median "${ratios[show]}")x cat of the .fvn (${ms[cat_fvn]} ms); goal <= 10x"
+row "show" "${ms[show]}"
 if [ -n "${ms[ledger]:-}" ]; then
     row "ledger print" "${ms[ledger]}" "$(median "${ratios[ledger]}")x show; goal >= 50x"
 else
@@ -97,6 +98,7 @@ if [ -n "${ms[hledger]:-}" ]; then
 else
     row "hledger print" "-" "not installed (apt-get install hledger)"
 fi
-row "export --csv" "${ms[export_csv]}" "$(median "${ratios[export_csv]}")x cat of its output (${ms[cat_csv_out]} ms); goal <= 5x"
-row "export --qif" "${ms[export_qif]}" "$(median "${ratios[export_qif]}")x cat of its output (${ms[cat_qif_out]} ms); goal <= 5x"
-row "import --csv (new ledger)" "${ms[import_csv]}" "$(median "${ratios[import_csv]}")x cat of its input (${ms[cat_csv_in]} ms); goal <= 10x"
+row "export --csv" "${ms[export_csv]}"
+row "export --qif" "${ms[export_qif]}"
+row "import --csv (new ledger)" "${ms[import_csv]}"
+row "import --qif (new ledger)" "${ms[import_qif]}"

@@ -57,8 +57,6 @@ CImportBatch CLedgerImport::Read(const CImportOptions& options) const
 {
     CImportBatch batch(AMoney().GetSymbol());
     const std::string_view text(reinterpret_cast<const char*>(m_bytes.data()), m_bytes.size());
-    // The bytes stay while the batch's entries are filed.
-    batch.ViewTextsOf(text);
     switch (m_format) {
     case EFormat::csv: CCsvReader::Read(text, batch, options); break;
     case EFormat::qif: CQifReader::Read(text, batch, options); break;
@@ -78,7 +76,7 @@ std::optional<CLedgerImport::Added> CLedgerImport::AddTo(CLedgerDoc& doc, CImpor
             held.push_back(doc.GetItem(i)->GetView());
         added.m_nPassedOver = CDuplicateFilter::Remove(held, batch);
     }
-    const std::span<const CPackedEntry> entries = batch.Entries();
+    const std::span<const CEntryView> entries = batch.Entries();
     if (entries.empty())
         return added;
     if (entries.size() > static_cast<std::size_t>(CLedgerDoc::kMaxItems - doc.GetItemCount())) {
@@ -88,12 +86,12 @@ std::optional<CLedgerImport::Added> CLedgerImport::AddTo(CLedgerDoc& doc, CImpor
     }
     std::vector<std::unique_ptr<CItem>> items;
     items.reserve(entries.size());
-    for (const CPackedEntry& entry : entries) {
-        auto item = std::make_unique<CItem>(ADate(entry.GetYear(), entry.GetMonth(), entry.GetDay()),
-                                            AMoney(entry.GetAmount(), batch.GetSymbol()));
-        item->m_strCode = entry.GetCode();
-        item->m_strMemo = entry.GetMemo();
-        item->m_bDebit = entry.IsDebit() ? 1 : 0;
+    for (const CEntryView& entry : entries) {
+        auto item = std::make_unique<CItem>(ADate(entry.m_nYear, entry.m_nMonth, entry.m_nDay),
+                                            AMoney(entry.m_lAmount, batch.GetSymbol()));
+        item->m_strCode = entry.m_code;
+        item->m_strMemo = entry.m_memo;
+        item->m_bDebit = entry.m_bDebit ? 1 : 0;
         items.push_back(std::move(item));
     }
     added.m_nImported = items.size();

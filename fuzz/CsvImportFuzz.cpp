@@ -8,10 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // As an import reads a file: texts that need no change are viewed in it.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CImportBatch batch("$");
-    batch.ViewTextsOf(input);
     CCsvReader::Read(input, batch);
     for (const std::string& error : batch.Errors())
         FuzzCheck(error.starts_with("Line "), "every reason names its line");
@@ -22,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CCsvReader::Read(text, again);
     FuzzCheck(again.IsGood() && again.Entries().size() == batch.Entries().size(), "written entries read back");
     for (std::size_t i = 0; i < batch.Entries().size(); ++i) {
-        const CPackedEntry& a = batch.Entries()[i];
-        const CPackedEntry& b = again.Entries()[i];
-        FuzzCheck(a.GetCode() == b.GetCode() && a.GetMemo() == b.GetMemo() && a.GetDateOrder() == b.GetDateOrder()
-                      && a.GetAmount() == b.GetAmount() && a.IsDebit() == b.IsDebit(),
+        const CEntryView& a = batch.Entries()[i];
+        const CEntryView& b = again.Entries()[i];
+        FuzzCheck(a.m_code == b.m_code && a.m_memo == b.m_memo && a.GetDateOrder() == b.GetDateOrder()
+                      && a.m_lAmount == b.m_lAmount && a.m_bDebit == b.m_bDebit,
                   "an entry reads back exactly");
     }
     return 0;

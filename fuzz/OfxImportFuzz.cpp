@@ -8,7 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CImportBatch batch("$");
-    batch.ViewTextsOf(input);
     COfxReader::Read(input, batch);
     for (const std::string& error : batch.Errors())
         FuzzCheck(error.starts_with("Line "), "every reason names its line");

@@ -8,10 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // As an import reads a file: texts that need no change are viewed in it.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CImportBatch batch("$");
-    batch.ViewTextsOf(input);
     CQifReader::Read(input, batch);
     for (const std::string& error : batch.Errors())
         FuzzCheck(error.starts_with("Line "), "every reason names its line");

@@ -4,7 +4,6 @@
 #include "model/AMoney.h"
 #include "model/CEntryView.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,12 +21,6 @@ public:
     explicit CItem(const CLedgerRecord& record);
     CItem(const CItem&) = delete;
     CItem& operator=(const CItem&) = delete;
-
-    // A ledger's entries come and go by the thousand: their room is carved
-    // from large blocks and kept for the next entries, which costs a fraction
-    // of the heap's work for each. Entries live on the main thread only.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size);
 
     void Serialize(CArchive& ar) override;
 

@@ -1,7 +1,6 @@
 #include "model/CLedgerDoc.h"
 
 #include "model/CLedgerFile.h"
-#include "model/CStableDateSort.h"
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
@@ -65,11 +64,10 @@ int CLedgerDoc::AddItems(std::vector<std::unique_ptr<CItem>>& items)
 {
     if (items.empty() || items.size() > static_cast<std::size_t>(kMaxItems - GetItemCount()))
         return -1;
-    const auto orderOf = [](const std::unique_ptr<CItem>& item) { return item->m_date.GetOrder(); };
-    CStableDateSort::Sort(items, orderOf);
-    const auto before = [&](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
-        return orderOf(a) < orderOf(b);
+    const auto before = [](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+        return a->m_date.GetOrder() < b->m_date.GetOrder();
     };
+    std::stable_sort(items.begin(), items.end(), before);
     const auto first = std::upper_bound(m_items.begin(), m_items.end(), items.front(), before) - m_items.begin();
     // A merge is stable: of equal dates the held entries come first.
     std::vector<std::unique_ptr<CItem>> merged;
@@ -187,7 +185,9 @@ void CLedgerDoc::Serialize(CArchive& ar)
     m_items.reserve(CLedgerFile::RoomFor(count, ar));
     for (int i = 0; i < count; ++i)
         m_items.push_back(std::make_unique<CItem>(CLedgerRecord::Read(ar)));
-    CStableDateSort::Sort(m_items, [](const std::unique_ptr<CItem>& item) { return item->m_date.GetOrder(); });
+    std::stable_sort(m_items.begin(), m_items.end(), [](const std::unique_ptr<CItem>& a, const std::unique_ptr<CItem>& b) {
+        return a->m_date.GetOrder() < b->m_date.GetOrder();
+    });
     RecalculateTotal();
     SetModifiedFlag(false);
     UpdateAllViews(0);

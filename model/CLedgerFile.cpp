@@ -1,7 +1,6 @@
 #include "model/CLedgerFile.h"
 
 #include "model/CLedgerWriter.h"
-#include "model/CStableDateSort.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CArchiveException.h"
 #include "platform/core/CFileAccess.h"
@@ -45,7 +44,9 @@ std::vector<CLedgerRecord> CLedgerFile::Read(CArchive& ar)
     records.reserve(RoomFor(count, ar));
     for (int i = 0; i < count; ++i)
         records.push_back(CLedgerRecord::Read(ar));
-    CStableDateSort::Sort(records, [](const CLedgerRecord& record) { return record.GetDateOrder(); });
+    std::stable_sort(records.begin(), records.end(), [](const CLedgerRecord& a, const CLedgerRecord& b) {
+        return a.GetDateOrder() < b.GetDateOrder();
+    });
     return records;
 }
 
@@ -79,7 +80,7 @@ CDocument::Outcome CLedgerFile::Open(const std::filesystem::path& path, bool swe
 }
 
 void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out,
-                        std::span<const CPackedEntry> added, std::string_view symbol)
+                        std::span<const CEntryView> added, std::string_view symbol)
 {
     CLedgerWriter writer(records, added, symbol);
     const std::size_t at = out.size();
@@ -88,7 +89,7 @@ void CLedgerFile::Write(std::span<const CLedgerRecord> records, std::vector<std:
 }
 
 CDocument::Outcome CLedgerFile::Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                     std::span<const CPackedEntry> added, std::string_view symbol,
+                                     std::span<const CEntryView> added, std::string_view symbol,
                                      const CSaveOptions& options)
 {
     // Through a buffer that stays in the processor's caches, not a copy of

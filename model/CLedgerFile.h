@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CLedgerRecord.h"
-#include "model/CPackedEntry.h"
+#include "model/CEntryView.h"
 #include "platform/core/CDocument.h"
 #include "platform/core/CFileStamp.h"
 #include "platform/core/CSaveOptions.h"
@@ -32,7 +32,7 @@ public:
     static std::vector<CLedgerRecord> Read(CArchive& ar);
     // The parts of Read for a reader that makes its own list of the records,
     // which it reads in turn with CLedgerRecord::Read and puts in date order
-    // with CStableDateSort. ReadCount checks the signature and reads how many
+    // with std::stable_sort. ReadCount checks the signature and reads how many
     // records follow, none for a negative count; RoomFor is as many as the
     // bytes left can hold, at most count, which is all the room a list needs
     // made ahead whatever the count claims.
@@ -52,11 +52,11 @@ public:
     // The records in the ledger file form, in their order, with added
     // entries filed in by date as CLedgerWriter files them.
     static void Write(std::span<const CLedgerRecord> records, std::vector<std::uint8_t>& out,
-                      std::span<const CPackedEntry> added = {}, std::string_view symbol = {});
+                      std::span<const CEntryView> added = {}, std::string_view symbol = {});
     // Writes the same over the file at path as a ledger document's save
     // does, with its messages.
     static CDocument::Outcome Save(const std::filesystem::path& path, std::span<const CLedgerRecord> records,
-                                   std::span<const CPackedEntry> added = {}, std::string_view symbol = {},
+                                   std::span<const CEntryView> added = {}, std::string_view symbol = {},
                                    const CSaveOptions& options = {});
     std::span<const CLedgerRecord> GetRecords() const { return m_records; }
 

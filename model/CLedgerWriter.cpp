@@ -11,7 +11,7 @@ constexpr std::size_t kHeader = sizeof CLedgerFile::kSignature + sizeof(std::int
 
 } // namespace
 
-CLedgerWriter::CLedgerWriter(std::span<const CLedgerRecord> records, std::span<const CPackedEntry> added,
+CLedgerWriter::CLedgerWriter(std::span<const CLedgerRecord> records, std::span<const CEntryView> added,
                              std::string_view symbol)
     : m_records(records)
     , m_added(added)
@@ -24,8 +24,8 @@ std::size_t CLedgerWriter::Size() const
     std::size_t size = kHeader;
     for (const CLedgerRecord& record : m_records)
         size += record.StoredSize();
-    for (const CPackedEntry& entry : m_added)
-        size += CLedgerRecord::StoredSize(entry.GetView(), m_symbol);
+    for (const CEntryView& entry : m_added)
+        size += CLedgerRecord::StoredSize(entry, m_symbol);
     return size;
 }
 
@@ -44,7 +44,7 @@ std::size_t CLedgerWriter::Fill(std::span<std::uint8_t> room)
                            || (m_nNextAdded < m_added.size()
                                && m_added[m_nNextAdded].GetDateOrder() < m_records[m_nNextRecord].GetDateOrder());
         if (added) {
-            const CEntryView entry = m_added[m_nNextAdded].GetView();
+            const CEntryView& entry = m_added[m_nNextAdded];
             if (static_cast<std::size_t>(end - p) < CLedgerRecord::StoredSize(entry, m_symbol))
                 break;
             p = CLedgerRecord::Put(p, entry, m_symbol);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/CLedgerRecord.h"
-#include "model/CPackedEntry.h"
+#include "model/CEntryView.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,7 @@ public:
     // The records, with added entries, which are in date order by themselves,
     // filed in as a ledger document's AddItem files them one by one: each
     // after the records of its date. An added entry is stored with symbol.
-    explicit CLedgerWriter(std::span<const CLedgerRecord> records, std::span<const CPackedEntry> added = {},
+    explicit CLedgerWriter(std::span<const CLedgerRecord> records, std::span<const CEntryView> added = {},
                            std::string_view symbol = {});
 
     // The most one piece may need: a record of three texts of 65,535 bytes,
@@ -30,7 +30,7 @@ public:
 
 private:
     std::span<const CLedgerRecord> m_records;
-    std::span<const CPackedEntry> m_added;
+    std::span<const CEntryView> m_added;
     std::string_view m_symbol;
     std::size_t m_nNextRecord = 0;
     std::size_t m_nNextAdded = 0;

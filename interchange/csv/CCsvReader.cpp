@@ -23,81 +23,27 @@ struct Body {
     std::size_t m_nHeaderLine = 1;
 };
 
-// A row as the first pass reads it: its entry's fields but for the texts,
-// and its date as written until the order of the file's dates is known.
+// A row as the first pass reads it, kept until the order of the file's dates
+// is known: its entry's fields, its date as written, and what is wrong with
+// it, if anything.
 struct Row {
-    std::size_t m_nAt = 0; // where its record starts
     std::size_t m_nLine = 0;
     std::int32_t m_lAmount = 0;
     bool m_bAfterDate = false; // its reason comes after the date's own
     bool m_bDebit = false;
-    std::optional<CInterchangeDate::Written> m_date;
+    std::string m_strDate;
+    std::string m_strCode;
+    std::string m_strMemo;
+    std::string m_strReason;
 };
 
-// The texts of the row being read and what is wrong with it, if anything:
-// room kept from one row to the next.
+// The texts of the row being read: views of the file's text, or of the rooms
+// where a text had to be converted, kept from one row to the next.
 struct RowTexts {
-    // Views of the file's text, or of the rooms where a text had to be converted.
     std::string_view m_code;
     std::string_view m_memo;
     std::string m_codeRoom;
     std::string m_memoRoom;
-    std::string m_reason;
-};
-
-// The rows read before the order of the dates is known, with their texts
-// and reasons kept aside, each kind in one place: they then cost a few large
-// blocks, not a few small ones each. In most files the first date already
-// settles the order, and no row waits.
-class Waiting {
-public:
-    Waiting(std::size_t rows, std::size_t bytes) : m_nRoomRows(rows), m_nRoomBytes(bytes) {}
-
-    void Add(Row row, const RowTexts& texts)
-    {
-        if (m_rows.empty()) {
-            m_rows.reserve(m_nRoomRows);
-            m_texts.reserve(m_nRoomBytes);
-        }
-        Kept& kept = m_rows.emplace_back(Kept{row, m_texts.size(), texts.m_code.size(), texts.m_memo.size(), 0});
-        m_texts += texts.m_code;
-        m_texts += texts.m_memo;
-        if (!texts.m_reason.empty()) {
-            m_reasons.push_back(texts.m_reason);
-            kept.m_nReason = m_reasons.size();
-        }
-    }
-    // Each row finished in order now that the order of the dates is known.
-    template <typename FinishRow>
-    void Finish(EDateOrder order, FinishRow finish)
-    {
-        static const std::string kNone;
-        for (const Kept& kept : m_rows) {
-            const std::string_view texts = std::string_view(m_texts).substr(kept.m_nText);
-            const std::optional<CDay> date
-                = kept.m_row.m_date ? CInterchangeDate::Parse(*kept.m_row.m_date, order) : std::nullopt;
-            finish(kept.m_row, texts.substr(0, kept.m_nCode), texts.substr(kept.m_nCode, kept.m_nMemo),
-                   kept.m_nReason ? m_reasons[kept.m_nReason - 1] : kNone, date);
-        }
-        m_rows.clear();
-        m_texts.clear();
-        m_reasons.clear();
-    }
-
-private:
-    struct Kept {
-        Row m_row;
-        std::size_t m_nText;   // where its code is among the texts, its memo right after
-        std::size_t m_nCode;
-        std::size_t m_nMemo;
-        std::size_t m_nReason; // 1 + where its reason is among the reasons, 0 for none
-    };
-
-    std::size_t m_nRoomRows;
-    std::size_t m_nRoomBytes;
-    std::vector<Kept> m_rows;
-    std::string m_texts;
-    std::vector<std::string> m_reasons;
 };
 
 const char* TakeText(std::string_view field, bool own, std::string& room, std::string_view& text)
@@ -160,22 +106,22 @@ bool IsZero(std::string_view text, char delimiter)
 }
 
 // The code and the memo of a row of the width the header gives.
-void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, RowTexts& texts)
+void TakeTexts(CCsvRecord& record, const CCsvColumns& columns, RowTexts& texts, std::string& reason)
 {
     if (!record.HasColumns(columns.Count())) {
-        texts.m_reason = "The row has " + std::to_string(record.Fields().size()) + " fields where "
+        reason = "The row has " + std::to_string(record.Fields().size()) + " fields where "
                          + std::to_string(columns.Count()) + " are expected.";
         return;
     }
     const std::span<const std::string_view> f = record.Fields();
     if (columns.Code() != CCsvColumns::kNone) {
         if (const char* error = TakeText(f[columns.Code()], columns.IsOwn(), texts.m_codeRoom, texts.m_code)) {
-            texts.m_reason = std::string("Code ") + error + ".";
+            reason = std::string("Code ") + error + ".";
             return;
         }
     }
     if (const char* error = TakeMemo(f, columns, texts.m_memoRoom, texts.m_memo))
-        texts.m_reason = std::string("Memo ") + error + ".";
+        reason = std::string("Memo ") + error + ".";
 }
 
 // The amount of a row whose texts are read.
@@ -229,30 +175,24 @@ void TakeAmount(std::span<const std::string_view> f, const CCsvColumns& columns,
 // The row into the batch, or why it cannot be taken, once the order of the
 // dates is known: the reasons are held until the whole file is read, as a
 // file whose dates fit no single order is refused for that alone.
-void Finish(const Row& row, std::string_view code, std::string_view memo, const std::string& reason,
-            const std::optional<CDay>& date, std::string_view text, const CCsvColumns& columns, EDateOrder order,
-            char delimiter, CImportBatch& batch)
+void Finish(const Row& row, EDateOrder order, CImportBatch& batch)
 {
-    if (!reason.empty() && !row.m_bAfterDate) {
-        batch.HoldError(row.m_nLine, reason);
+    if (!row.m_strReason.empty() && !row.m_bAfterDate) {
+        batch.HoldError(row.m_nLine, row.m_strReason);
         return;
     }
+    const std::optional<CInterchangeDate::Written> written = CInterchangeDate::Split(row.m_strDate);
+    const std::optional<CDay> date = written ? CInterchangeDate::Parse(*written, order) : std::nullopt;
     if (!date) {
-        // Read again for the date as written, which the first pass keeps no copy of.
-        CCsvRecord record;
-        record.SetDelimiter(delimiter);
-        std::size_t at = row.m_nAt;
-        std::size_t line = row.m_nLine;
-        record.Read(text, at, line);
-        batch.HoldError(row.m_nLine, "Date " + CImportText::Quoted(record.Fields()[columns.Date()])
-                                         + " is not a date of the form " + CDateOrder::Form(order) + ".");
+        batch.HoldError(row.m_nLine, "Date " + CImportText::Quoted(row.m_strDate) + " is not a date of the form "
+                                         + CDateOrder::Form(order) + ".");
         return;
     }
-    if (!reason.empty()) {
-        batch.HoldError(row.m_nLine, reason);
+    if (!row.m_strReason.empty()) {
+        batch.HoldError(row.m_nLine, row.m_strReason);
         return;
     }
-    batch.AddEntry(code, memo, *date, row.m_lAmount, row.m_bDebit);
+    batch.AddEntry(row.m_strCode, row.m_strMemo, *date, row.m_lAmount, row.m_bDebit);
 }
 
 // The accounts a file with an account column names, each with the line it
@@ -349,68 +289,46 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
             || CImportText::SameName(CImportText::Trim(row.Fields()[column]), *account);
     };
 
-    // One pass reads the rows, and the dates for the order they are written
-    // in; a row is finished as soon as that order is settled, and waits for
-    // it until then.
-    const std::string_view rest = text.substr(body.m_nAt);
+    // The first pass reads the rows, and the dates for the order they are
+    // written in; the second, once that order is known, makes the entries.
+    CDateOrder witness(options.m_dates);
+    std::vector<Row> rows;
     // The shortest row of an entry: a date of five characters, a delimiter,
     // a digit and a line feed.
-    const std::size_t rows = CImportText::EntriesToReserve(rest, 8);
-    batch.Reserve(rows);
-    // The texts of the rows are no longer than the rows, but for the few
-    // bytes that join several memo columns.
-    Waiting waiting(rows, rest.size());
-    CDateOrder witness(options.m_dates);
-    std::optional<EDateOrder> settled = witness.Settled();
+    rows.reserve(CImportText::EntriesToReserve(text.substr(body.m_nAt), 8));
     RowTexts texts;
-    const auto finish = [&](const Row& row, std::string_view code, std::string_view memo, const std::string& reason,
-                            const std::optional<CDay>& date) {
-        Finish(row, code, memo, reason, date, text, *columns, *settled, delimiter, batch);
-    };
     for (Body at = body; at.m_nAt < text.size();) {
-        Row row;
-        row.m_nAt = at.m_nAt;
         record.Read(text, at.m_nAt, at.m_nLine);
-        row.m_nLine = record.Line();
         if (hasAccounts)
             accounts.Add(record, columns->Account());
-        // The views of the last row's texts may be of buffers this read reused.
-        texts.m_code = {};
-        texts.m_memo = {};
-        texts.m_reason.clear();
-        std::optional<CDay> date;
+        Row row;
+        row.m_nLine = record.Line();
         if (record.Error()) {
-            texts.m_reason = record.Error();
+            row.m_strReason = record.Error();
         } else {
             const bool isChosen = chosen(record);
             if (isChosen && record.Fields().size() > columns->Date()) {
-                date = witness.Read(
-                    record.Fields()[columns->Date()], row.m_nLine,
-                    [&](EDateOrder order) {
-                        settled = order;
-                        waiting.Finish(order, finish);
-                    },
-                    row.m_date);
-                // After a conflict, which refuses the file, nothing more is finished.
-                settled = witness.Settled();
+                row.m_strDate = record.Fields()[columns->Date()];
+                witness.Add(row.m_strDate, CInterchangeDate::Split(row.m_strDate), row.m_nLine);
             }
             if (record.IsBlank() || !isChosen)
                 continue;
-            TakeTexts(record, *columns, texts);
-            if (texts.m_reason.empty())
-                TakeAmount(record.Fields(), *columns, delimiter, row, texts.m_reason);
+            TakeTexts(record, *columns, texts, row.m_strReason);
+            if (row.m_strReason.empty()) {
+                row.m_strCode = texts.m_code;
+                row.m_strMemo = texts.m_memo;
+                TakeAmount(record.Fields(), *columns, delimiter, row, row.m_strReason);
+            }
         }
-        if (settled)
-            finish(row, texts.m_code, texts.m_memo, texts.m_reason, date);
-        else
-            waiting.Add(row, texts);
+        rows.push_back(std::move(row));
     }
     // A file refused for its accounts is refused for that alone.
     if (hasAccounts && !accounts.Allow(options, body.m_nHeaderLine, batch))
         return;
-    settled = witness.Decide(batch);
-    if (!settled)
+    const std::optional<EDateOrder> order = witness.Decide(batch);
+    if (!order)
         return;
-    waiting.Finish(*settled, finish);
+    for (const Row& row : rows)
+        Finish(row, *order, batch);
     batch.ReleaseHeldErrors();
 }

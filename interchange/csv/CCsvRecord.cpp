@@ -3,13 +3,7 @@
 #include "interchange/values/CImportText.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -28,112 +22,14 @@ void PassLineEnd(std::string_view text, std::size_t& at, std::size_t& line)
     ++line;
 }
 
-using Bytes = unsigned char __attribute__((vector_size(16)));
-// A comparison of Bytes: all ones or all zeros in each lane.
-using Hits = signed char __attribute__((vector_size(16)));
-
-Bytes Each(char c)
+// Where the unquoted field that starts at at ends: at the delimiter or the
+// line end after it, or at the end of the text.
+std::size_t FieldEnd(std::string_view text, std::size_t at, char delimiter)
 {
-    return Bytes{} + static_cast<unsigned char>(c);
+    while (at < text.size() && text[at] != delimiter && text[at] != '\n' && text[at] != '\r')
+        ++at;
+    return at;
 }
-
-// Which lanes of a comparison of 16 bytes hold, a bit each in the bytes'
-// order. The lanes of the compiler's vectors (SSE2 on x86-64) compare to all
-// ones or all zeros, which SSE2 gathers into a bit each; elsewhere, kept at
-// the weight of their place among eight, the eight bytes of a word hold
-// distinct bits, which a multiply sums into its top byte whatever the byte order.
-std::uint64_t Bits(Hits hits)
-{
-#if defined(__SSE2__)
-    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hits)));
-#else
-    const Bytes weights = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
-    const Bytes weighted = reinterpret_cast<Bytes>(hits) & weights;
-    std::uint64_t halves[2];
-    std::memcpy(halves, &weighted, 16);
-    constexpr std::uint64_t kSum = 0x0101010101010101u;
-    return (halves[0] * kSum >> 56) | (halves[1] * kSum >> 56) << 8;
-#endif
-}
-
-// Two masks of 64 bytes: the marks, delimiters and line ends, where a field
-// of a row ends; and the stops, line ends and quotes, the first of which ends
-// a row that needs no quote.
-struct Masks {
-    std::uint64_t m_nMarks = 0;
-    std::uint64_t m_nStops = 0;
-};
-
-// The masks of the 64 bytes from at, none past the end of the text: both, or
-// the marks alone, which are all the general reader needs.
-template <bool kStops>
-Masks MasksAt(std::string_view text, std::size_t at, char delimiter)
-{
-    constexpr std::size_t kBlock = 64;
-    const std::size_t left = text.size() - at;
-    const char* bytes = text.data() + at;
-    char last[kBlock];
-    if (left < kBlock) {
-        std::memset(last, 0, kBlock);
-        bytes = static_cast<const char*>(std::memcpy(last, bytes, left));
-    }
-    Masks masks;
-    // Written out for each block, which a loop's counting would cost as much as.
-    const auto add = [&](std::size_t i) {
-        Bytes block;
-        std::memcpy(&block, bytes + i, 16);
-        const auto lineEnds = (block == Each('\n')) | (block == Each('\r'));
-        masks.m_nMarks |= Bits((block == Each(delimiter)) | lineEnds) << i;
-        if constexpr (kStops)
-            masks.m_nStops |= Bits((block == Each('"')) | lineEnds) << i;
-    };
-    add(0);
-    add(16);
-    add(32);
-    add(48);
-    if (left < kBlock) {
-        const std::uint64_t within = (std::uint64_t{1} << left) - 1;
-        masks.m_nMarks &= within;
-        masks.m_nStops &= within;
-    }
-    return masks;
-}
-
-// The delimiters and line ends of the 64 bytes from at, a bit for each in
-// the bytes' order.
-std::uint64_t Marks(std::string_view text, std::size_t at, char delimiter)
-{
-    return MasksAt<false>(text, at, delimiter).m_nMarks;
-}
-
-// The marks of the 64 bytes from m_nBase not yet passed, which serve every
-// field that starts among them.
-struct Scan {
-    std::size_t m_nBase;
-    std::uint64_t m_nMarks;
-
-    // The first mark once these are passed, or the end of the text.
-    [[gnu::noinline]] std::size_t Next(std::string_view text, char delimiter)
-    {
-        while (m_nBase + 64 < text.size()) {
-            m_nBase += 64;
-            m_nMarks = Marks(text, m_nBase, delimiter);
-            if (m_nMarks)
-                return m_nBase + static_cast<std::size_t>(std::countr_zero(m_nMarks));
-        }
-        return text.size();
-    }
-    // The marks from at on, where a quoted field has moved to.
-    [[gnu::noinline]] void Seek(std::string_view text, std::size_t at, char delimiter)
-    {
-        if (at - m_nBase < 64) {
-            m_nMarks &= ~std::uint64_t{0} << (at - m_nBase);
-            return;
-        }
-        m_nBase = at;
-        m_nMarks = Marks(text, at, delimiter);
-    }
-};
 
 bool HoldsLineEnd(std::string_view text)
 {
@@ -148,109 +44,43 @@ constexpr const char* kTooLong = "The row is longer than 1,048,576 bytes.";
 void CCsvRecord::Read(std::string_view text, std::size_t& at, std::size_t& line)
 {
     m_nBuffers = 0;
+    m_nCount = 0;
+    m_nBytes = 0;
     m_nLine = line;
     m_error = nullptr;
-    // The marks a short row is cut from serve the general loop too.
-    std::uint64_t marks = 0;
-    if (ReadShort(text, at, line, marks))
-        return;
-    // Kept in locals, which nothing written through a field can alias.
-    const char delimiter = m_cDelimiter;
-    std::string_view* fields = m_fields.data();
-    std::size_t room = m_fields.size();
-    std::size_t count = 0;
-    std::size_t bytes = 0;
-    std::size_t pos = at;
-    const auto finish = [&] {
-        m_nCount = count;
-        m_nBytes = bytes;
-        at = pos;
-    };
-    Scan scan{pos, marks};
     for (;;) {
-        if (count == room) {
-            if (count == kMaxFields) {
-                m_error = kTooManyFields;
-                finish();
-                return Skip(text, at, line, false);
-            }
-            room = std::min(kMaxFields, 2 * room + 8);
-            m_fields.resize(room);
-            fields = m_fields.data();
-        }
-        std::string_view& field = fields[count++];
-        if (pos < text.size() && text[pos] == '"') {
-            m_nBytes = bytes;
-            std::size_t after = pos + 1; // kept apart, as pos does not then live in memory
-            const bool read = ReadQuoted(text, after, line, field);
-            pos = after;
-            if (!read) {
-                finish();
-                return;
-            }
-            if (pos < text.size() && text[pos] != delimiter && !AtLineEnd(text, pos)) {
-                m_error = "Text follows a closing quote.";
-                while (!AtLineEnd(text, pos))
-                    ++pos;
-            }
-            scan.Seek(text, pos, delimiter);
-        } else {
-            const std::size_t stop = scan.m_nMarks ? scan.m_nBase + static_cast<std::size_t>(std::countr_zero(scan.m_nMarks))
-                                                   : scan.Next(text, delimiter);
-            field = std::string_view(text.data() + pos, stop - pos);
-            pos = stop;
-        }
-        bytes += field.size();
-        if (bytes > kMaxBytes) {
-            m_error = kTooLong;
-            finish();
+        if (m_nCount == kMaxFields) {
+            m_error = kTooManyFields;
             return Skip(text, at, line, false);
         }
-        if (pos < text.size() && text[pos] == delimiter) {
-            scan.m_nMarks &= scan.m_nMarks - 1;
-            ++pos;
-            continue;
+        if (m_nCount == m_fields.size())
+            m_fields.resize(std::min(kMaxFields, 2 * m_fields.size() + 8));
+        std::string_view& field = m_fields[m_nCount++];
+        if (at < text.size() && text[at] == '"') {
+            ++at;
+            if (!ReadQuoted(text, at, line, field))
+                return;
+            if (!AtLineEnd(text, at) && text[at] != m_cDelimiter) {
+                m_error = "Text follows a closing quote.";
+                while (!AtLineEnd(text, at))
+                    ++at;
+            }
+        } else {
+            const std::size_t start = at;
+            at = FieldEnd(text, at, m_cDelimiter);
+            field = text.substr(start, at - start);
         }
-        finish();
-        PassLineEnd(text, at, line);
-        return;
+        m_nBytes += field.size();
+        if (m_nBytes > kMaxBytes) {
+            m_error = kTooLong;
+            return Skip(text, at, line, false);
+        }
+        if (AtLineEnd(text, at)) {
+            PassLineEnd(text, at, line);
+            return;
+        }
+        ++at; // the delimiter
     }
-}
-
-bool CCsvRecord::ReadShort(std::string_view text, std::size_t& at, std::size_t& line, std::uint64_t& marks)
-{
-    const Masks masks = MasksAt<true>(text, at, m_cDelimiter);
-    marks = masks.m_nMarks;
-    // The row ends at its first line end, or where the text does; a quote
-    // before that needs the general loop.
-    std::size_t end = text.size() - at;
-    if (masks.m_nStops) {
-        end = static_cast<std::size_t>(std::countr_zero(masks.m_nStops));
-        if (text[at + end] == '"')
-            return false;
-    } else if (end > 64) {
-        return false;
-    }
-    // No row within 64 bytes has more fields than this.
-    constexpr std::size_t kMostFields = 65;
-    if (m_fields.size() < kMostFields)
-        m_fields.resize(kMostFields);
-    const char* const row = text.data() + at;
-    std::string_view* const first = m_fields.data();
-    std::string_view* field = first;
-    std::size_t start = 0;
-    for (std::uint64_t delimiters = end == 64 ? masks.m_nMarks : masks.m_nMarks & ((std::uint64_t{1} << end) - 1);
-         delimiters; delimiters &= delimiters - 1) {
-        const auto stop = static_cast<std::size_t>(std::countr_zero(delimiters));
-        *field++ = std::string_view(row + start, stop - start);
-        start = stop + 1;
-    }
-    *field = std::string_view(row + start, end - start);
-    m_nCount = static_cast<std::size_t>(field - first) + 1;
-    m_nBytes = end - (m_nCount - 1);
-    at += end;
-    PassLineEnd(text, at, line);
-    return true;
 }
 
 bool CCsvRecord::ReadQuoted(std::string_view text, std::size_t& at, std::size_t& line, std::string_view& field)

@@ -38,10 +38,6 @@ public:
     bool HasColumns(std::size_t count);
 
 private:
-    // A row that fits in 64 bytes and holds no quote, cut from masks of its
-    // bytes without the general loop; false, with nothing read, for any other.
-    // Sets marks to the delimiters and line ends among its 64 bytes.
-    bool ReadShort(std::string_view text, std::size_t& at, std::size_t& line, std::uint64_t& marks);
     std::string* NextBuffer();
     // The field in quotes that starts after the opening quote at at; false,
     // with the error set, when the record is to be passed over.

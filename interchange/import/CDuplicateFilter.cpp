@@ -32,27 +32,20 @@ std::string MemoKey(std::string_view memo)
     return key;
 }
 
-// Of a ledger's record or an incoming entry alike.
-template <typename Entry>
-Key KeyOf(const Entry& entry)
-{
-    return {entry.GetDateOrder(), entry.GetView().GetSignedAmount(), MemoKey(entry.GetMemo())};
-}
-
+// Of a ledger's entry or an incoming one alike.
 Key KeyOf(const CEntryView& entry)
 {
     return {entry.GetDateOrder(), entry.GetSignedAmount(), MemoKey(entry.m_memo)};
 }
 
-template <typename Entry>
-std::string_view CodeOf(const Entry& entry)
+CEntryView ViewOf(const CLedgerRecord& record)
 {
-    return entry.GetCode();
+    return record.GetView();
 }
 
-std::string_view CodeOf(const CEntryView& entry)
+const CEntryView& ViewOf(const CEntryView& entry)
 {
-    return entry.m_code;
+    return entry;
 }
 
 template <typename Ledger>
@@ -60,13 +53,13 @@ std::size_t RemoveHeld(const Ledger& ledger, CImportBatch& batch)
 {
     std::map<Key, std::vector<Held>> held;
     for (const auto& entry : ledger)
-        held[KeyOf(entry)].push_back({CodeOf(entry), false});
-    return batch.Remove([&](const CPackedEntry& entry) {
+        held[KeyOf(ViewOf(entry))].push_back({ViewOf(entry).m_code, false});
+    return batch.Remove([&](const CEntryView& entry) {
         const auto found = held.find(KeyOf(entry));
         if (found == held.end())
             return false;
         std::vector<Held>& candidates = found->second;
-        const std::string_view code = entry.GetCode();
+        const std::string_view code = entry.m_code;
         // The same code first, so that an entry without one takes what is left.
         auto match = std::find_if(candidates.begin(), candidates.end(),
                                   [&](const Held& h) { return !h.m_bTaken && h.m_code == code; });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interchange/values/CDay.h"
-#include "model/CPackedEntry.h"
+#include "model/CEntryView.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,9 +14,9 @@
 #include <vector>
 
 // What a reader made of an interchange file: the entries in file order, or the
-// reasons, line by line, why the file cannot be taken. Each entry is kept
-// packed, its texts copied into the batch's own blocks, or viewed where they
-// are in the file being read when the batch is told they stay there.
+// reasons, line by line, why the file cannot be taken. Each entry's texts are
+// copied into the batch's own blocks, so that nothing it holds depends on the
+// text it was read from.
 class CImportBatch {
 public:
     // The currency symbol the new entries carry, as a typed entry would.
@@ -24,16 +24,11 @@ public:
     CImportBatch(CImportBatch&&) = default;
     CImportBatch& operator=(CImportBatch&&) = default;
 
-    // Texts given to AddEntry that lie within source are viewed there, not
-    // copied: source outlives the batch's entries.
-    void ViewTextsOf(std::string_view source) { m_source = source; }
-    // Room for as many entries more, for a reader that knows how many come.
-    void Reserve(std::size_t entries) { m_entries.reserve(m_entries.size() + entries); }
     // Inline: a reader adds thousands in a row.
     void AddEntry(std::string_view code, std::string_view memo, CDay day, std::int32_t amount, bool debit)
     {
         m_entries.emplace_back(
-            CEntryView{Keep(code), Keep(memo), day.GetYear(), day.GetMonth(), day.GetDay(), amount, debit});
+            CEntryView{Copy(code), Copy(memo), day.GetYear(), day.GetMonth(), day.GetDay(), amount, debit});
     }
     // Reasons are kept in the order of their lines, however they are found.
     void AddError(std::size_t line, const std::string& reason);
@@ -52,12 +47,11 @@ public:
     std::size_t OpeningBalancesPassedOver() const { return m_nOpeningBalances; }
 
     bool IsGood() const { return m_errors.empty(); }
-    // The entries in file order; their texts live as long as the batch and
-    // the source it views. A refused file yields none, whatever was read
-    // before a reason was found.
-    std::span<const CPackedEntry> Entries() const
+    // The entries in file order; their texts live as long as the batch. A
+    // refused file yields none, whatever was read before a reason was found.
+    std::span<const CEntryView> Entries() const
     {
-        return IsGood() ? std::span<const CPackedEntry>(m_entries) : std::span<const CPackedEntry>();
+        return IsGood() ? std::span<const CEntryView>(m_entries) : std::span<const CEntryView>();
     }
     const std::string& GetSymbol() const { return m_strSymbol; }
     // Takes out the entries pass says to, keeping the others in order, and
@@ -69,7 +63,7 @@ public:
     }
     // Hands over the entries and leaves the batch without any; their texts
     // still live as long as the batch.
-    std::vector<CPackedEntry> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CPackedEntry>(); }
+    std::vector<CEntryView> TakeEntries() { return IsGood() ? std::move(m_entries) : std::vector<CEntryView>(); }
     const std::vector<std::string>& Errors() const { return m_errors; }
 
     // What a refusal leaves for the user to choose, beside its reason: the
@@ -82,26 +76,18 @@ public:
     bool OffersDateOrders() const { return m_bOffersDateOrders; }
 
 private:
-    // The text where it stays: in the source, else copied into a block.
-    std::string_view Keep(std::string_view text)
-    {
-        // A text before the source is as far from it as no text within.
-        const std::uintptr_t offset
-            = reinterpret_cast<std::uintptr_t>(text.data()) - reinterpret_cast<std::uintptr_t>(m_source.data());
-        return offset <= m_source.size() && text.size() <= m_source.size() - offset ? text : Copy(text);
-    }
+    // The text in a block, as far as a ledger file stores it.
     std::string_view Copy(std::string_view text);
     void NewBlock(std::size_t size);
 
     std::string m_strSymbol;
-    std::string_view m_source;
     // Copied texts fill blocks that are never moved, so that an entry views
     // its texts from the moment it is added. Left as allocated: each byte is
     // written once, by its text.
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_pFree = nullptr;
     std::size_t m_nFree = 0;
-    std::vector<CPackedEntry> m_entries;
+    std::vector<CEntryView> m_entries;
     std::vector<std::string> m_errors;
     std::vector<std::size_t> m_errorLines;
     std::vector<std::pair<std::size_t, std::string>> m_held;

@@ -16,13 +16,62 @@
 
 namespace {
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Takes the digits at the front of text; how many there were.
+std::size_t TakeDigits(std::string_view& text)
+{
+    std::size_t count = 0;
+    while (count < text.size() && IsDigit(text[count]))
+        ++count;
+    text.remove_prefix(count);
+    return count;
+}
+
+// Whether what follows a DTPOSTED's day is a time and zone as OFX writes
+// them: [HHMM[SS[.XXX]]][[+-]H[.MM][:NAME]], as 120000.000[-5:EST].
+bool IsTimeAndZone(std::string_view rest)
+{
+    const std::string_view time = rest.substr(0, rest.find('['));
+    const auto number = [&](std::size_t at) { return (time[at] - '0') * 10 + (time[at + 1] - '0'); };
+    std::string_view digits = time;
+    const std::size_t count = TakeDigits(digits);
+    if (count != 0 && ((count != 4 && count != 6) || number(0) > 23 || number(2) > 59 || (count == 6 && number(4) > 60)))
+        return false;
+    if (count == 6 && digits.starts_with('.')) {
+        digits.remove_prefix(1);
+        if (TakeDigits(digits) == 0)
+            return false;
+    }
+    if (!digits.empty())
+        return false;
+    std::string_view zone = rest.substr(time.size());
+    if (zone.empty())
+        return true;
+    if (!zone.ends_with(']'))
+        return false;
+    zone = zone.substr(1, zone.size() - 2);
+    if (zone.starts_with('+') || zone.starts_with('-'))
+        zone.remove_prefix(1);
+    if (TakeDigits(zone) == 0)
+        return false;
+    if (zone.starts_with('.')) {
+        zone.remove_prefix(1);
+        if (TakeDigits(zone) == 0)
+            return false;
+    }
+    return zone.empty() || (zone.front() == ':' && zone.find(']') == std::string_view::npos);
+}
+
 // The day of the YYYYMMDD a DTPOSTED starts with: libraries that turn it into
 // a moment of the machine's time zone give the day before or after the
 // bank's for a time near midnight, and the bank's day is the one meant.
 std::optional<CDay> DayOf(std::string_view posted)
 {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (posted.size() < 8 || !std::all_of(posted.begin(), posted.begin() + 8, digit))
+    if (posted.size() < 8 || !std::all_of(posted.begin(), posted.begin() + 8, IsDigit) || !IsTimeAndZone(posted.substr(8)))
         return std::nullopt;
     const auto number = [&](std::size_t at, std::size_t size) {
         unsigned value = 0;

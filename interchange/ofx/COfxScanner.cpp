@@ -18,8 +18,11 @@ COfxScanner::Token COfxScanner::Next()
         if (m_nAt >= m_text.size())
             return {EKind::finished, {}, m_nLine};
         const std::size_t line = m_nLine;
-        if (m_text[m_nAt] != '<') {
-            const std::size_t end = std::min(m_text.find('<', m_nAt), m_text.size());
+        if (!StartsMarkup(m_nAt)) {
+            std::size_t end = m_text.find('<', m_nAt);
+            while (end != std::string_view::npos && !StartsMarkup(end))
+                end = m_text.find('<', end + 1);
+            end = std::min(end, m_text.size());
             const std::string_view text = m_text.substr(m_nAt, end - m_nAt);
             Advance(end);
             return {EKind::text, text, line};
@@ -58,6 +61,14 @@ COfxScanner::Token COfxScanner::Next()
     }
 }
 
+bool COfxScanner::StartsMarkup(std::size_t at) const
+{
+    if (m_text[at] != '<' || at + 1 == m_text.size())
+        return false;
+    const char next = m_text[at + 1];
+    return (next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z') || next == '/' || next == '!' || next == '?';
+}
+
 bool COfxScanner::SkipPast(std::size_t from, std::string_view close)
 {
     const std::size_t found = m_text.find(close, std::min(from, m_text.size()));
@@ -71,7 +82,9 @@ bool COfxScanner::SkipPast(std::size_t from, std::string_view close)
 
 void COfxScanner::Advance(std::size_t to)
 {
-    m_nLine += static_cast<std::size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(m_nAt),
-                                                   m_text.begin() + static_cast<std::ptrdiff_t>(to), '\n'));
+    // A line ends in LF, or in a CR that no LF follows, as in files of old Mac software.
+    for (std::size_t at = m_nAt; at < to; ++at)
+        if (m_text[at] == '\n' || (m_text[at] == '\r' && (at + 1 == m_text.size() || m_text[at + 1] != '\n')))
+            ++m_nLine;
     m_nAt = to;
 }

@@ -27,6 +27,9 @@ public:
     std::size_t Line() const { return m_nLine; }
 
 private:
+    // Whether a tag, end tag, comment, declaration or instruction starts at
+    // at: as in SGML, a < followed by anything else is text ("1 < 2").
+    bool StartsMarkup(std::size_t at) const;
     // Passes to just after the first close at or after from; false when there is none.
     bool SkipPast(std::size_t from, std::string_view close);
     void Advance(std::size_t to);

@@ -64,6 +64,11 @@ bool IsElement(ETag tag)
     }
 }
 
+bool IsAccountFrom(ETag tag)
+{
+    return tag == ETag::bankFrom || tag == ETag::cardFrom || tag == ETag::investmentFrom;
+}
+
 bool IsStatement(ETag tag)
 {
     return tag == ETag::bankStatement || tag == ETag::cardStatement || tag == ETag::investmentStatement;
@@ -125,7 +130,7 @@ private:
     // or an aggregate. False when the work is refused.
     bool SettlePending();
     bool Push(const COfxScanner::Token& start);
-    void Close(std::string_view name);
+    void Close(std::string_view name, std::size_t line);
     void Pop();
     void OnElement(ETag tag, const Field& value);
     void Add(std::size_t line, bool investment);
@@ -137,6 +142,7 @@ private:
     std::optional<std::size_t> m_nStatement;    // the statement whose aggregate is open
     std::optional<std::size_t> m_nTransaction;  // the transaction whose STMTTRN is open
     std::size_t m_nInvestmentLists = 0; // open INVTRANLIST aggregates
+    std::size_t m_nAccountsFrom = 0;    // open BANKACCTFROM, CCACCTFROM or INVACCTFROM aggregates
     std::size_t m_nLastLine = 1;        // of the last token that is not blank
     bool m_bOfx = false;
 };
@@ -166,10 +172,11 @@ void COfxStatement::CBuilder::ReadHead(std::string_view text)
     std::size_t encodingLine = 1;
     std::size_t charsetLine = 1;
     std::size_t line = 1;
+    // Lines end in CR LF, LF or CR alone, as the scanner counts them.
     for (std::size_t at = 0; at < body && at < text.size(); ++line) {
-        const std::size_t end = std::min(text.find('\n', at), std::min(body, text.size()));
+        const std::size_t end = std::min(text.find_first_of("\r\n", at), std::min(body, text.size()));
         const std::string_view entry = text.substr(at, end - at);
-        at = end + 1;
+        at = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
         const std::size_t colon = entry.find(':');
         if (colon == std::string_view::npos)
             continue;
@@ -241,7 +248,7 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
                         break;
                 }
             }
-            Close(token.m_text);
+            Close(token.m_text, token.m_nLine);
             break;
         case COfxScanner::EKind::cut:
             Error(token.m_nLine, "The statement is cut short: it ends within a tag.");
@@ -301,6 +308,8 @@ bool COfxStatement::CBuilder::Push(const COfxScanner::Token& start)
     }
     if (tag == ETag::investmentList)
         ++m_nInvestmentLists;
+    if (IsAccountFrom(tag))
+        ++m_nAccountsFrom;
     const bool transaction = parent == ETag::investmentList || (tag == ETag::transaction && m_nInvestmentLists == 0);
     if (transaction && m_result.m_transactions.size() == kMaxTransactions) {
         Error(start.m_nLine, "The statement holds more than 32,767 transactions, more than a ledger holds.");
@@ -317,7 +326,7 @@ bool COfxStatement::CBuilder::Push(const COfxScanner::Token& start)
     return true;
 }
 
-void COfxStatement::CBuilder::Close(std::string_view name)
+void COfxStatement::CBuilder::Close(std::string_view name, std::size_t line)
 {
     std::size_t depth = m_open.size();
     while (depth > 0 && !CImportText::SameName(m_open[depth - 1].m_name, name))
@@ -325,6 +334,16 @@ void COfxStatement::CBuilder::Close(std::string_view name)
     // An end tag of an element written after its value, or of nothing open: passed over.
     if (depth == 0)
         return;
+    // OFX closes each aggregate with its own end tag, so one the reader
+    // knows left open means the statement ended early and was sent on
+    // (a transaction left open says so itself).
+    for (std::size_t inner = m_open.size(); inner > depth; --inner) {
+        const Open& open = m_open[inner - 1];
+        if (open.m_tag != ETag::other && open.m_tag != ETag::transaction) {
+            Error(line, "</" + std::string(open.m_name) + "> is missing before </" + std::string(name) + ">.");
+            break;
+        }
+    }
     while (m_open.size() > depth)
         Pop();
     if (m_open.back().m_tag == ETag::transaction && m_nTransaction)
@@ -340,6 +359,8 @@ void COfxStatement::CBuilder::Pop()
         m_nTransaction.reset();
     else if (tag == ETag::investmentList)
         --m_nInvestmentLists;
+    else if (IsAccountFrom(tag))
+        --m_nAccountsFrom;
     else if (IsStatement(tag))
         m_nStatement.reset();
 }
@@ -348,8 +369,9 @@ void COfxStatement::CBuilder::OnElement(ETag tag, const Field& value)
 {
     if (m_open.empty())
         return;
-    const ETag parent = m_open.back().m_tag;
-    if (parent == ETag::bankFrom || parent == ETag::cardFrom || parent == ETag::investmentFrom) {
+    // At any depth within the account: an element left empty before ACCTID,
+    // as a blank BRANCHID, is taken for an aggregate around it.
+    if (m_nAccountsFrom > 0) {
         Statement& statement = m_result.m_statements[CurrentStatement()];
         if (tag == ETag::accountId)
             statement.m_accountId = value.In(m_result.m_text);

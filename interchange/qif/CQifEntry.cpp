@@ -47,6 +47,12 @@ bool CQifEntry::IsOpeningBalanceOf(std::string_view account) const
     return !value.error && value.amount == 0;
 }
 
+void CQifEntry::AddDate(CDateOrder& order) const
+{
+    if (Has(date))
+        order.Add(m_values[date], CInterchangeDate::Split(m_values[date]), m_nLines[date]);
+}
+
 std::optional<CDay> CQifEntry::Date(EDateOrder order) const
 {
     const std::optional<CInterchangeDate::Written> written
@@ -94,7 +100,9 @@ void CQifEntry::Finish(EDateOrder order, const std::optional<CDay>& day, CImport
         }
         memoText = memo;
     } else {
-        const EField memoField = Has(entryMemo) && !(ownMemo.empty() && !payeeText.empty()) ? entryMemo : payee;
+        // The payee when it is written, whole, as a memo left blank or one it
+        // holds adds nothing to it.
+        const EField memoField = Has(entryMemo) && payeeText.empty() ? entryMemo : payee;
         if (Has(memoField) && !Convert(m_values[memoField], "Memo", m_nLines[memoField], memo, memoText, batch))
             return;
     }

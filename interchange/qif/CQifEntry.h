@@ -21,13 +21,8 @@ public:
     // when the line cannot belong to it. Fields with no place in the ledger
     // are passed over.
     bool Take(char field, std::string_view value, std::size_t line, CImportBatch& batch);
-    // Its date as CDateOrder::Read reads it, the file's witness of its order.
-    template <typename Settle>
-    std::optional<CDay> ReadDate(CDateOrder& order, Settle settled) const
-    {
-        std::optional<CInterchangeDate::Written> written;
-        return Has(date) ? order.Read(m_values[date], m_nLines[date], settled, written) : std::nullopt;
-    }
+    // Tells the file's witness of the order of its dates of this one.
+    void AddDate(CDateOrder& order) const;
     // Whether it is the record of an account's opening balance that KMyMoney
     // writes: no amount, and the account itself, [account], as its category.
     bool IsOpeningBalanceOf(std::string_view account) const;

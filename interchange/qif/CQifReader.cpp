@@ -71,7 +71,6 @@ private:
     void OnField(std::string_view line);
     std::size_t AccountIndex();
     void Take(const CQifEntry& entry);
-    void FinishWaiting(EDateOrder order);
     std::string AccountNames() const;
     const Account* Choose();
 
@@ -93,10 +92,9 @@ private:
     // end, as the file is either refused for them or they are not wanted.
     std::optional<std::size_t> m_nWanted;
     CDateOrder m_order;
-    // The wanted account's entries that end before the order of the dates
-    // is settled; after it each is finished as it ends.
-    std::vector<CQifEntry> m_waiting;
-    std::size_t m_nRoom = 0;
+    // The wanted account's entries, finished once the order of the dates is
+    // known, when the whole file is read.
+    std::vector<CQifEntry> m_entries;
     std::string m_strCode;
     std::string m_strMemo;
 };
@@ -105,8 +103,7 @@ void CQifFile::Read(std::string_view text)
 {
     // The shortest entry: a date of five characters and an amount of one
     // digit, each on its line, and the ^ that closes it.
-    m_nRoom = CImportText::EntriesToReserve(text, 12);
-    m_batch.Reserve(m_nRoom);
+    m_entries.reserve(CImportText::EntriesToReserve(text, 12));
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at != end && !m_bStopped) {
@@ -217,22 +214,8 @@ std::size_t CQifFile::AccountIndex()
 
 void CQifFile::Take(const CQifEntry& entry)
 {
-    const std::optional<CDay> day = entry.ReadDate(m_order, [this](EDateOrder order) { FinishWaiting(order); });
-    // After a conflict, which refuses the file, nothing more is finished.
-    if (const std::optional<EDateOrder> settled = m_order.Settled()) {
-        entry.Finish(*settled, day, m_batch, m_strCode, m_strMemo);
-        return;
-    }
-    if (m_waiting.empty())
-        m_waiting.reserve(m_nRoom);
-    m_waiting.push_back(entry);
-}
-
-void CQifFile::FinishWaiting(EDateOrder order)
-{
-    for (const CQifEntry& waiting : m_waiting)
-        waiting.Finish(order, waiting.Date(order), m_batch, m_strCode, m_strMemo);
-    m_waiting.clear();
+    entry.AddDate(m_order);
+    m_entries.push_back(entry);
 }
 
 std::string CQifFile::AccountNames() const
@@ -291,7 +274,8 @@ void CQifFile::Finish()
     const std::optional<EDateOrder> decided = m_order.Decide(m_batch);
     if (!decided)
         return;
-    FinishWaiting(*decided);
+    for (const CQifEntry& entry : m_entries)
+        entry.Finish(*decided, entry.Date(*decided), m_batch, m_strCode, m_strMemo);
     m_batch.ReleaseHeldErrors();
 }
 

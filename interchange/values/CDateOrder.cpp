@@ -36,7 +36,6 @@ std::string Names(unsigned fits, const char* joint)
 
 CDateOrder::CDateOrder(std::optional<EDateOrder> chosen)
     : m_chosen(chosen)
-    , m_settled(chosen)
 {
 }
 
@@ -73,12 +72,9 @@ void CDateOrder::Add(std::string_view text, const std::optional<CInterchangeDate
         m_nConflictLine = line;
         m_strConflict = "The dates fit no single order: " + CImportText::Quoted(text) + " is not " + Names(m_nFits, " or ")
             + " as the dates before it are." + kChoose;
-        m_settled.reset();
         return;
     }
     m_nFits &= fits;
-    if ((m_nFits & (m_nFits - 1)) == 0)
-        m_settled = static_cast<EDateOrder>(std::countr_zero(m_nFits));
 }
 
 std::optional<EDateOrder> CDateOrder::Decide(CImportBatch& batch) const

@@ -26,35 +26,6 @@ public:
     // The order to read every date in; nothing, with the reason given to the
     // batch, when the dates leave no single one.
     std::optional<EDateOrder> Decide(CImportBatch& batch) const;
-    // The order Decide will give unless a date to come conflicts, which
-    // refuses the file: the one chosen, or the one order the dates so far
-    // leave. Nothing while several are open or after a conflict. A reader
-    // may finish its rows as they come from then on.
-    std::optional<EDateOrder> Settled() const { return m_settled; }
-    // A date of the file read in the settled order; nothing while the order
-    // is open. A date of the settled order tells the witness nothing new and
-    // is read once, straight from the text where it has the writers' form;
-    // any other is split, into written, and added first, and settled is
-    // called with the order when this date is the one that settles it.
-    template <typename Settle>
-    std::optional<CDay> Read(std::string_view text, std::size_t line, Settle settled,
-                             std::optional<CInterchangeDate::Written>& written)
-    {
-        const std::optional<EDateOrder> before = Settled();
-        if (before)
-            if (std::optional<CDay> date = CInterchangeDate::ParseWritten(text, *before))
-                return date;
-        written = CInterchangeDate::Split(text);
-        if (before && written)
-            if (std::optional<CDay> date = CInterchangeDate::Parse(*written, *before))
-                return date;
-        Add(text, written, line);
-        const std::optional<EDateOrder> after = Settled();
-        if (after && !before)
-            settled(*after);
-        return after && written ? CInterchangeDate::Parse(*written, *after) : std::nullopt;
-    }
-
     // The order of the day, month and year fields in sShortDate.
     static EDateOrder FromSettings();
     // As messages show it: "MM/DD/YYYY".
@@ -69,6 +40,4 @@ private:
     std::size_t m_nFirstLine = 0;
     std::size_t m_nConflictLine = 0;
     std::string m_strConflict;
-    // Kept as Add changes what it depends on, as it is asked for each row.
-    std::optional<EDateOrder> m_settled;
 };

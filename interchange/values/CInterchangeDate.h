@@ -45,10 +45,6 @@ public:
     // Nothing when the text is no three fields of one to five digits.
     static std::optional<Written> Split(std::string_view text);
     static std::optional<CDay> Parse(const Written& written, EDateOrder order);
-    // The writers' forms read straight in the order, with no split between:
-    // what Parse of the split text gives, or nothing, also for any other text,
-    // which the split then reads.
-    static std::optional<CDay> ParseWritten(std::string_view text, EDateOrder order);
     // Whether Parse gives a date, without making it.
     static bool Fits(const Written& written, EDateOrder order);
 };

@@ -32,9 +32,9 @@ CImportBatch ReadWith(std::string_view text, const CImportOptions& options = {})
 inline std::string Describe(const CImportBatch& batch)
 {
     std::string out;
-    for (const CPackedEntry& entry : batch.Entries())
-        out += std::string(entry.GetCode()) + "|" + std::string(entry.GetMemo()) + "|" + std::to_string(entry.GetYear())
-            + "-" + std::to_string(entry.GetMonth()) + "-" + std::to_string(entry.GetDay()) + "|"
-            + std::to_string(entry.GetAmount()) + "|" + (entry.IsDebit() ? "D" : "C") + ";";
+    for (const CEntryView& entry : batch.Entries())
+        out += std::string(entry.m_code) + "|" + std::string(entry.m_memo) + "|" + std::to_string(entry.m_nYear)
+            + "-" + std::to_string(entry.m_nMonth) + "-" + std::to_string(entry.m_nDay) + "|"
+            + std::to_string(entry.m_lAmount) + "|" + (entry.m_bDebit ? "D" : "C") + ";";
     return out;
 }

@@ -4,7 +4,7 @@
 #include "model/CItem.h"
 #include "model/CLedgerFile.h"
 #include "model/CLedgerRecord.h"
-#include "model/CPackedEntry.h"
+#include "model/CEntryView.h"
 #include "platform/core/CArchive.h"
 
 #include <memory>
@@ -26,7 +26,7 @@ std::string WriteAllWith(const std::vector<std::unique_ptr<CItem>>& items)
 // An import batch's entries, saved as a ledger of their own in their order and
 // written from its records as export writes them.
 template <typename Writer>
-std::string WriteAllWith(std::span<const CPackedEntry> entries)
+std::string WriteAllWith(std::span<const CEntryView> entries)
 {
     std::vector<std::uint8_t> bytes;
     CLedgerFile::Write({}, bytes, entries, "$");

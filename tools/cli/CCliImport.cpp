@@ -7,13 +7,13 @@
 #include "interchange/qif/CQifReader.h"
 #include "model/CLedgerDoc.h"
 #include "model/CLedgerFile.h"
-#include "model/CStableDateSort.h"
 #include "platform/core/CChangeLock.h"
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CFileMessages.h"
 #include "platform/core/CProfileMoment.h"
 #include "platform/core/CSaveLock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ostream>
@@ -42,11 +42,13 @@ void PauseBeforeSaveForTesting()
 
 } // namespace
 
-bool CCliImport::Order(std::span<const CLedgerRecord> ledger, std::vector<CPackedEntry>& entries)
+bool CCliImport::Order(std::span<const CLedgerRecord> ledger, std::vector<CEntryView>& entries)
 {
     if (ledger.size() + entries.size() > static_cast<std::size_t>(CLedgerDoc::kMaxItems))
         return false;
-    CStableDateSort::Sort(entries, [](const CPackedEntry& entry) { return entry.GetDateOrder(); });
+    std::stable_sort(entries.begin(), entries.end(), [](const CEntryView& a, const CEntryView& b) {
+        return a.GetDateOrder() < b.GetDateOrder();
+    });
     return true;
 }
 
@@ -97,8 +99,6 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
 
     CImportBatch batch(AMoney().GetSymbol());
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    // The bytes stay until the ledger is saved.
-    batch.ViewTextsOf(text);
     switch (request.m_format) {
     case EInterchangeFormat::csv: CCsvReader::Read(text, batch, request.m_options); break;
     case EInterchangeFormat::qif: CQifReader::Read(text, batch, request.m_options); break;
@@ -124,7 +124,7 @@ int CCliImport::Run(const Request& request, std::ostream& out, std::ostream& err
         out << "Imported 0 entries" << passedOver << "; the ledger holds " << held.size() << ".\n";
         return 0;
     }
-    std::vector<CPackedEntry> entries = batch.TakeEntries();
+    std::vector<CEntryView> entries = batch.TakeEntries();
     if (!Order(held, entries)) {
         err << "The ledger holds " << held.size() << " entries and " << input.string() << " adds " << added
             << ", but a ledger can hold at most 32,767.\n";

@@ -2,7 +2,7 @@
 
 #include "interchange/import/CImportOptions.h"
 #include "model/CLedgerRecord.h"
-#include "model/CPackedEntry.h"
+#include "model/CEntryView.h"
 #include "tools/cli/EInterchangeFormat.h"
 
 #include <filesystem>
@@ -33,5 +33,5 @@ public:
     // AddItem, called for each in turn, files them: each after the entries of
     // its date that are already there, in the order of the file. False, and
     // nothing moved, when the ledger would hold more than it can.
-    static bool Order(std::span<const CLedgerRecord> ledger, std::vector<CPackedEntry>& entries);
+    static bool Order(std::span<const CLedgerRecord> ledger, std::vector<CEntryView>& entries);
 };

@@ -19,7 +19,7 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CCsvWriter>(items);
 }
 
-std::string WriteAll(std::span<const CPackedEntry> entries)
+std::string WriteAll(std::span<const CEntryView> entries)
 {
     return WriteAllWith<CCsvWriter>(entries);
 }
@@ -92,12 +92,12 @@ TEST(CsvReader, RoundTripsWhatTheWriterWrites)
     ASSERT_EQ(batch.Entries().size(), items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CItem& a = *items[i];
-        const CPackedEntry& b = batch.Entries()[i];
-        EXPECT_EQ(a.m_strCode, b.GetCode());
-        EXPECT_EQ(a.m_strMemo, b.GetMemo());
-        EXPECT_EQ(a.m_date, ADate(b.GetYear(), b.GetMonth(), b.GetDay()));
-        EXPECT_EQ(a.m_amount.GetAmount(), b.GetAmount());
-        EXPECT_EQ(a.m_bDebit != 0, b.IsDebit());
+        const CEntryView& b = batch.Entries()[i];
+        EXPECT_EQ(a.m_strCode, b.m_code);
+        EXPECT_EQ(a.m_strMemo, b.m_memo);
+        EXPECT_EQ(a.m_date, ADate(b.m_nYear, b.m_nMonth, b.m_nDay));
+        EXPECT_EQ(a.m_amount.GetAmount(), b.m_lAmount);
+        EXPECT_EQ(a.m_bDebit != 0, b.m_bDebit);
     }
     EXPECT_EQ(WriteAll(batch.Entries()), text);
 }
@@ -116,12 +116,12 @@ TEST(CsvReader, TakesTheVariantsSpreadsheetsWrite)
         CImportBatch batch = ReadCsv(text);
         ASSERT_TRUE(batch.IsGood()) << text << batch.Errors()[0];
         std::string got;
-        for (const CPackedEntry& entry : batch.Entries())
-            got += std::string(entry.GetCode()) + "|" + std::string(entry.GetMemo()) + "|"
-                + std::to_string(entry.GetAmount()) + "|" + std::to_string(entry.IsDebit() ? 1 : 0);
+        for (const CEntryView& entry : batch.Entries())
+            got += std::string(entry.m_code) + "|" + std::string(entry.m_memo) + "|"
+                + std::to_string(entry.m_lAmount) + "|" + std::to_string(entry.m_bDebit ? 1 : 0);
         EXPECT_EQ(got, expected) << text;
-        for (const CPackedEntry& entry : batch.Entries())
-            EXPECT_EQ(ADate(entry.GetYear(), entry.GetMonth(), entry.GetDay()), ADate(1994, 3, 1));
+        for (const CEntryView& entry : batch.Entries())
+            EXPECT_EQ(ADate(entry.m_nYear, entry.m_nMonth, entry.m_nDay), ADate(1994, 3, 1));
     }
 }
 

@@ -8,19 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-bool Within(std::string_view text, std::string_view source)
-{
-    return text.data() >= source.data() && text.data() + text.size() <= source.data() + source.size();
-}
-
-} // namespace
-
 // A batch keeps each entry's fields, a text cut only where the file form cuts
-// it, whether it copied the texts or views them in the file being read; saved,
-// the entries read back from a ledger file as they stand (the entries are in
-// date order, which the file's reader puts them in).
+// it, and its texts no longer depend on what they were read from; saved, the
+// entries read back from a ledger file as they stand (the entries are in date
+// order, which the file's reader puts them in).
 TEST(ImportBatch, EntriesKeepTheirFieldsAcrossEveryLengthForm)
 {
     struct Case {
@@ -38,74 +29,36 @@ TEST(ImportBatch, EntriesKeepTheirFieldsAcrossEveryLengthForm)
         {std::string(254, 'c'), std::string(255, 'm'), ADate(65535, 12, 31), -2147483647 - 1, true},
     };
     for (const std::string& symbol : {std::string("EUR"), std::string(300, 's')}) {
-        for (const bool viewed : {false, true}) {
-            // The texts one after another, as a reader's file holds them.
-            std::string source;
-            for (const Case& c : cases)
-                source += c.code + c.memo;
-            CImportBatch batch(symbol);
-            if (viewed)
-                batch.ViewTextsOf(source);
-            std::size_t at = 0;
-            for (const Case& c : cases) {
-                const std::string_view code(source.data() + at, c.code.size());
-                const std::string_view memo(source.data() + at + c.code.size(), c.memo.size());
-                at += c.code.size() + c.memo.size();
-                batch.AddEntry(code, memo, CDay{c.date.GetOrder()}, c.amount, c.debit);
-            }
-            // Copied texts no longer depend on what they were read from.
-            if (!viewed)
-                std::fill(source.begin(), source.end(), '?');
-            ASSERT_EQ(batch.Entries().size(), cases.size());
-            std::vector<std::uint8_t> bytes;
-            CLedgerFile::Write({}, bytes, batch.Entries(), symbol);
-            CArchive ar{std::span<const std::uint8_t>(bytes)};
-            const std::vector<CLedgerRecord> read = CLedgerFile::Read(ar);
-            ASSERT_EQ(read.size(), cases.size());
-            for (std::size_t i = 0; i < cases.size(); ++i) {
-                const Case& c = cases[i];
-                const std::string memo = c.memo.substr(0, 65535);
-                const CPackedEntry& entry = batch.Entries()[i];
-                if (!c.memo.empty()) {
-                    EXPECT_EQ(Within(entry.GetMemo(), source), viewed) << i;
-                }
-                EXPECT_EQ(read[i].GetSymbol(), symbol) << i;
-                for (const CEntryView& view : {entry.GetView(), read[i].GetView()}) {
-                    EXPECT_EQ(view.m_code, c.code) << i;
-                    EXPECT_EQ(view.m_memo, memo) << i;
-                    EXPECT_EQ(view.GetDateOrder(), c.date.GetOrder()) << i;
-                    EXPECT_EQ(view.m_lAmount, c.amount) << i;
-                    EXPECT_EQ(view.m_bDebit, c.debit) << i;
-                }
+        // The texts one after another, as a reader's file holds them.
+        std::string source;
+        for (const Case& c : cases)
+            source += c.code + c.memo;
+        CImportBatch batch(symbol);
+        std::size_t at = 0;
+        for (const Case& c : cases) {
+            const std::string_view code(source.data() + at, c.code.size());
+            const std::string_view memo(source.data() + at + c.code.size(), c.memo.size());
+            at += c.code.size() + c.memo.size();
+            batch.AddEntry(code, memo, CDay{c.date.GetOrder()}, c.amount, c.debit);
+        }
+        std::fill(source.begin(), source.end(), '?');
+        ASSERT_EQ(batch.Entries().size(), cases.size());
+        std::vector<std::uint8_t> bytes;
+        CLedgerFile::Write({}, bytes, batch.Entries(), symbol);
+        CArchive ar{std::span<const std::uint8_t>(bytes)};
+        const std::vector<CLedgerRecord> read = CLedgerFile::Read(ar);
+        ASSERT_EQ(read.size(), cases.size());
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const std::string memo = c.memo.substr(0, 65535);
+            EXPECT_EQ(read[i].GetSymbol(), symbol) << i;
+            for (const CEntryView& view : {batch.Entries()[i], read[i].GetView()}) {
+                EXPECT_EQ(view.m_code, c.code) << i;
+                EXPECT_EQ(view.m_memo, memo) << i;
+                EXPECT_EQ(view.GetDateOrder(), c.date.GetOrder()) << i;
+                EXPECT_EQ(view.m_lAmount, c.amount) << i;
+                EXPECT_EQ(view.m_bDebit, c.debit) << i;
             }
         }
-    }
-}
-
-// Only a text that lies wholly within the source is viewed there: one that
-// runs past its end, or lies elsewhere, is copied.
-TEST(ImportBatch, ViewsOnlyTextsWhollyWithinTheSource)
-{
-    const std::string file = "abcdef";
-    const std::string elsewhere = "xyz";
-    const std::string_view source = std::string_view(file).substr(0, 3);
-    const struct {
-        std::string_view text;
-        bool viewed;
-    } cases[] = {
-        {source, true},
-        {source.substr(1, 2), true},
-        {std::string_view(file).substr(2, 2), false},
-        {std::string_view(file).substr(3, 2), false},
-        {elsewhere, false},
-    };
-    CImportBatch batch("$");
-    batch.ViewTextsOf(source);
-    for (const auto& c : cases)
-        batch.AddEntry(c.text, "", CDay::Of(1994, 3, 1), 1, false);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const std::string_view code = batch.Entries()[i].GetCode();
-        EXPECT_EQ(code, cases[i].text) << i;
-        EXPECT_EQ(code.data() == cases[i].text.data(), cases[i].viewed) << i;
     }
 }

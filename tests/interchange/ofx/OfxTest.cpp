@@ -4,6 +4,7 @@
 #include "tests/tools/cli/CliLedgerFixture.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -152,6 +153,14 @@ TEST_F(OfxReader, TakesOneAccountOfSeveralWhenItIsChosen)
     options.m_strAccount = "121000248  4567";
     CImportBatch checking = Read(text, options);
     EXPECT_EQ(Describe(checking), kCheckingRead);
+    // An element left empty before ACCTID hid both accounts, whose
+    // transactions then came in together as those of one.
+    std::string branch = Statement(false, false, {{"4567", kChecking}, {"8910", savings}});
+    for (std::size_t at = branch.find("<ACCTID>"); at != std::string::npos; at = branch.find("<ACCTID>", at + 20))
+        branch.insert(at, "<BRANCHID>\r\n");
+    EXPECT_EQ(Read(branch).Errors(), Read(text).Errors());
+    options.m_strAccount = "8910";
+    EXPECT_EQ(Describe(Read(branch, options)), "|Interest|2025-1-9|12|C;");
 }
 
 TEST_F(OfxReader, NamesTheLineOfEachBadTransaction)
@@ -177,6 +186,31 @@ TEST_F(OfxReader, NamesTheLineOfEachBadTransaction)
                                                              + ": The transaction has no date (DTPOSTED)."});
     EXPECT_EQ(Read("not a statement\n").Errors(),
               std::vector<std::string>{"Line 1: The file holds no OFX statement transactions (STMTTRN)."});
+}
+
+// The bank's day stands first; what follows it must be a time and zone as
+// OFX writes them, or the date is not one a bank wrote.
+TEST_F(OfxReader, TakesTheDayOfEachFormOfDtpostedAndRefusesOthers)
+{
+    const char* const good[] = {"20250103", "202501031200", "20250103120000", "20250103120000.123",
+                                "20250103120000.000[-5:EST]", "20250103235959[+5.30:IST]", "20250103000000[0:GMT]",
+                                "20250103120000[-5]", "20250103[-8:PST]", "20250103235960"};
+    const char* const bad[] = {"20250103XYZ", "20250103T1200", "2025010312", "20250103246000", "20250103126000",
+                               "20250103120000.", "20250103120000[-5:EST", "20250103120000[EST]",
+                               "20250103120000[-5:EST]x", "2025-01-03", "20251301"};
+    for (bool xml : {false, true}) {
+        for (const char* posted : good) {
+            const CImportBatch batch = Read(Statement(xml, false, {{"4567", {{"DEBIT", posted, "-1", "", "", "x", ""}}}}));
+            EXPECT_EQ(batch.IsGood() ? Describe(batch) : batch.Errors().at(0), "|x|2025-1-3|100|D;") << xml << posted;
+        }
+        for (const char* posted : bad) {
+            const std::string text = Statement(xml, false, {{"4567", {{"DEBIT", posted, "-1", "", "", "x", ""}}}});
+            EXPECT_EQ(Read(text).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(text, "<STMTTRN>"))
+                                                                    + ": The date (DTPOSTED) is not a date of the "
+                                                                      "form YYYYMMDD."})
+                << xml << posted;
+        }
+    }
 }
 
 namespace {
@@ -319,6 +353,31 @@ TEST_F(OfxReader, RefusesAStatementCutAnywhere)
     EXPECT_EQ(Read(text.substr(0, text.find("</OFX>") + 3)).Errors(),
               std::vector<std::string>{"Line " + std::to_string(LineOf(text, "</OFX>"))
                                        + ": The statement is cut short: it ends within a tag."});
+    // An aggregate closed by the end tag of one around it: the statement
+    // ended early, and what follows is no part of it.
+    const struct {
+        const char* after;
+        const char* insert;
+        const char* erase;
+        const char* reason;
+    } early[] = {
+        {"</STMTTRN>\n", "</OFX>\n", "", "</BANKTRANLIST> is missing before </OFX>."},
+        {"</STMTRS>", "", "</STMTRS>", "</STMTRS> is missing before </STMTTRNRS>."},
+    };
+    for (const auto& e : early) {
+        std::string ended = text;
+        const std::size_t at = ended.find(e.after) + std::strlen(e.after);
+        ended.insert(at, e.insert);
+        if (*e.erase)
+            ended.erase(ended.find(e.erase), std::strlen(e.erase));
+        CImportOptions options;
+        options.m_strAccount = "4567";
+        const std::string endTag = std::string(e.reason).substr(std::string(e.reason).rfind("</"));
+        EXPECT_EQ(Read(ended, options).Errors(),
+                  std::vector<std::string>{"Line " + std::to_string(LineOf(ended, endTag.substr(0, endTag.size() - 1)))
+                                           + ": " + e.reason})
+            << e.reason;
+    }
     // A transaction left open within a whole statement.
     std::string open = text;
     open.erase(open.find("</STMTTRN>"), 10);
@@ -363,6 +422,17 @@ TEST_F(OfxReader, TakesTextOnlyInTheEncodingTheHeaderNames)
     std::string undeclared = Statement(true, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "Caf\xC3\xA9", ""}}}});
     undeclared.erase(0, undeclared.find("<?OFX"));
     EXPECT_EQ(Describe(Read(undeclared)), "|Caf\xE9|2025-1-3|100|D;");
+    // Lines ended by CR alone, as old Mac software writes them: the header
+    // was one line, its ENCODING unseen, and UTF-8 taken for Windows-1252.
+    std::string cr = Statement(false, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "Caf\xC3\xA9", ""}}}});
+    cr.replace(0, kSgmlHead.size(), utf8Head);
+    const std::string line = std::to_string(LineOf(cr, "<STMTTRN>"));
+    std::erase(cr, '\r');
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    EXPECT_EQ(Describe(Read(cr)), "|Caf\xE9|2025-1-3|100|D;");
+    cr.replace(cr.find("20250103"), 8, "2025");
+    EXPECT_EQ(Read(cr).Errors(),
+              std::vector<std::string>{"Line " + line + ": The date (DTPOSTED) is not a date of the form YYYYMMDD."});
     std::string unknown = Statement(false, false, {{"4567", kChecking}});
     unknown.replace(unknown.find("CHARSET:1252"), 12, "CHARSET:437");
     EXPECT_EQ(Read(unknown).Errors(),
@@ -379,6 +449,8 @@ TEST_F(OfxReader, TakesTheFieldsAfterAnElementLeftEmpty)
         {"<SIC>\r\n<NAME>Shell\r\n<MEMO>fuel\r\n", "|Shell - fuel|2025-1-3|100|D;"},
         {"<PAYEE><NAME>Shell Oil<ADDR1>1 Main St</PAYEE><MEMO>fuel", "|Shell Oil - fuel|2025-1-3|100|D;"},
         {"<BANKACCTTO><BANKID>1<ACCTID>99<ACCTTYPE>SAVINGS</BANKACCTTO><NAME>Transfer", "|Transfer|2025-1-3|100|D;"},
+        // A < that starts no tag is text in SGML; taken for a tag, it hid the MEMO after it.
+        {"<NAME>Fish < Chips 1<2 <\r\n<MEMO>fuel\r\n", "|Fish < Chips 1<2 < - fuel|2025-1-3|100|D;"},
     };
     for (const auto& [fields, read] : cases) {
         std::string text = Statement(false, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", "", ""}}}});

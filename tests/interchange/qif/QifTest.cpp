@@ -14,7 +14,7 @@ std::string WriteAll(const std::vector<std::unique_ptr<CItem>>& items)
     return WriteAllWith<CQifWriter>(items);
 }
 
-std::string WriteAll(std::span<const CPackedEntry> entries)
+std::string WriteAll(std::span<const CEntryView> entries)
 {
     return WriteAllWith<CQifWriter>(entries);
 }
@@ -78,7 +78,7 @@ TEST(QifReader, TakesBackEveryAmountTheWriterWrites)
         CImportBatch batch = ReadQif(text);
         ASSERT_TRUE(batch.IsGood()) << c.written << ": " << batch.Errors()[0];
         EXPECT_EQ(Describe(batch), std::string("||1994-3-1|") + c.read + ";") << c.written;
-        EXPECT_EQ(batch.Entries()[0].GetView().GetSignedAmount(), items[0]->GetSignedAmount()) << c.written;
+        EXPECT_EQ(batch.Entries()[0].GetSignedAmount(), items[0]->GetSignedAmount()) << c.written;
     }
 }
 
@@ -119,6 +119,8 @@ TEST(QifReader, JoinsThePayeeAndTheMemoPeersWrite)
         {"PShell Oil\nM\n", "Shell Oil"},
         {"P\nMfuel\n", "fuel"},
         {"PPayroll\nMPayroll\n", "Payroll"},
+        // A memo the payee holds adds nothing, and the payee is kept whole.
+        {"PShell Oil\nMOil\n", "Shell Oil"},
         {"PCaf\xC3\xA9\nMcr\xC3\xA8me\n", "Caf\xE9 - cr\xE8me"},
     };
     for (const auto& [written, memo] : fields)
@@ -304,9 +306,9 @@ TEST(QifReader, ReadsTheDatesInTheOrderTheFileProves)
         std::string got;
         for (const std::string& error : batch.Errors())
             got += error;
-        for (const CPackedEntry& entry : batch.Entries())
-            got += (got.empty() ? "" : " ") + std::to_string(entry.GetYear()) + "-" + std::to_string(entry.GetMonth())
-                + "-" + std::to_string(entry.GetDay());
+        for (const CEntryView& entry : batch.Entries())
+            got += (got.empty() ? "" : " ") + std::to_string(entry.m_nYear) + "-" + std::to_string(entry.m_nMonth)
+                + "-" + std::to_string(entry.m_nDay);
         EXPECT_EQ(got, c.expected) << c.name;
     }
 }

@@ -169,51 +169,6 @@ TEST(InterchangeDate, TenCharacterTextsReadAsAnyOther)
         EXPECT_EQ(CInterchangeDate::Parse(text, order), date) << text;
 }
 
-// The same, byte by byte: a blank before a text sends it to the general
-// loop, for which blanks count for nothing, so both readings must agree on
-// every ten-character text, of digits, separators, blanks and bytes next to
-// the digits' (a carry out of 0xFA and up must not pass for a digit). A text
-// read straight in an order reads as its split does, or not at all.
-TEST(InterchangeDate, TenCharacterTextsSplitAsTheGeneralLoop)
-{
-    const std::string alphabet = std::string("0123456789") + "0159-/.' \t" + "\x2F\x3A\x40\xFA\xFF\xB9x" + std::string(1, '\0');
-    const std::string shapes[] = {"dddd-dd-dd", "dd/dd/dddd"};
-    const EDateOrder orders[] = {EDateOrder::mdy, EDateOrder::dmy, EDateOrder::ymd};
-    std::mt19937 random(1994);
-    const auto pick = [&](const std::string& from) { return from[random() % from.size()]; };
-    for (int n = 0; n < 200000; ++n) {
-        const bool iso = n % 2 == 0;
-        std::string text = shapes[n % 2];
-        // Mostly the writers' shapes, with a few places changed to anything.
-        for (char& c : text)
-            c = c == 'd' ? pick("0123456789") : c;
-        const int changes = n / 2 % 4;
-        for (int i = 0; i < changes; ++i)
-            text[random() % text.size()] = pick(alphabet);
-        const auto fast = CInterchangeDate::Split(text);
-        const auto general = CInterchangeDate::Split(" " + text);
-        ASSERT_EQ(fast.has_value(), general.has_value()) << text;
-        for (const EDateOrder order : orders) {
-            const auto straight = CInterchangeDate::ParseWritten(text, order);
-            const auto split = general ? CInterchangeDate::Parse(*general, order) : std::nullopt;
-            if (straight) {
-                ASSERT_TRUE(split) << text;
-                ASSERT_EQ(straight->m_nOrder, split->m_nOrder) << text;
-            } else if (changes == 0 && iso == (order == EDateOrder::ymd)) {
-                // The writers' own dates in their orders are all read straight.
-                ASSERT_FALSE(split) << text;
-            }
-        }
-        if (!fast)
-            continue;
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_EQ(fast->m_values[i], general->m_values[i]) << text;
-            ASSERT_EQ(fast->m_digits[i], general->m_digits[i]) << text;
-        }
-        ASSERT_EQ(std::string(fast->m_separators, 2), std::string(general->m_separators, 2)) << text;
-    }
-}
-
 TEST(ImportText, ChecksUtf8AndTheStoredLength)
 {
     std::string out;

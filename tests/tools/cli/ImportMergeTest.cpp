@@ -36,9 +36,9 @@ std::vector<CLedgerRecord> Records(const std::vector<Entry>& entries, std::vecto
 }
 
 // The entries as an import batch keeps them; their codes are literals.
-std::vector<CPackedEntry> Incoming(const std::vector<Entry>& entries)
+std::vector<CEntryView> Incoming(const std::vector<Entry>& entries)
 {
-    std::vector<CPackedEntry> incoming;
+    std::vector<CEntryView> incoming;
     for (const Entry& e : entries)
         incoming.emplace_back(CEntryView{e.code, "", 1994, 3, e.day, 100, e.code[0] == 'd'});
     return incoming;
@@ -70,7 +70,7 @@ TEST(ImportMerge, FilesEachEntryWhereAddingThemOneByOneWould)
 
         std::vector<std::uint8_t> ledgerBytes;
         const std::vector<CLedgerRecord> ledger = Records(c.ledger, ledgerBytes);
-        std::vector<CPackedEntry> incoming = Incoming(c.batch);
+        std::vector<CEntryView> incoming = Incoming(c.batch);
         ASSERT_TRUE(CCliImport::Order(ledger, incoming));
         std::vector<std::uint8_t> saved;
         CLedgerFile::Write(ledger, saved, incoming, "$");
@@ -86,9 +86,9 @@ TEST(ImportMerge, TakesNothingWhenTheLedgerWouldHoldTooMany)
     CTempHome home;
     std::vector<std::uint8_t> bytes;
     const std::vector<CLedgerRecord> ledger(CLedgerDoc::kMaxItems - 1, Records({{"a", 1}}, bytes)[0]);
-    std::vector<CPackedEntry> two = Incoming({{"y", 3}, {"x", 2}});
+    std::vector<CEntryView> two = Incoming({{"y", 3}, {"x", 2}});
     EXPECT_FALSE(CCliImport::Order(ledger, two));
-    EXPECT_EQ(two[0].GetCode(), "y");
-    std::vector<CPackedEntry> one = Incoming({{"x", 2}});
+    EXPECT_EQ(two[0].m_code, "y");
+    std::vector<CEntryView> one = Incoming({{"x", 2}});
     EXPECT_TRUE(CCliImport::Order(ledger, one));
 }

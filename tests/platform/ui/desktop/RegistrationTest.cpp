@@ -4,9 +4,11 @@
 #include "tests/support/CQtTestApp.h"
 #include "tests/support/CTempHome.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -172,7 +174,16 @@ TEST(RegistrationTest, TheDesktopKnowsALedgerByItsSignature)
     ::unsetenv("XDG_DATA_HOME");
     std::ofstream(home.Path() / "ledger-without-extension", std::ios::binary) << std::string("FOLV\0\0", 6);
     const std::string env = "XDG_DATA_HOME='" + data.string() + "' XDG_DATA_DIRS=/usr/share ";
-    ASSERT_EQ(std::system((env + "update-mime-database '" + (data / "mime").string() + "'").c_str()), 0);
+    // The registration started its own update of the folder, detached; two at
+    // once trip over each other's temporaries, so this one tries again.
+    const std::string update = env + "update-mime-database '" + (data / "mime").string() + "' 2>/dev/null";
+    bool updated = false;
+    for (int i = 0; i < 50 && !updated; ++i) {
+        updated = std::system(update.c_str()) == 0;
+        if (!updated)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(updated);
     const std::string typeFile = (home.Path() / "type").string();
     ASSERT_EQ(std::system((env + "gio info -a standard::content-type '"
                            + (home.Path() / "ledger-without-extension").string() + "' >'" + typeFile + "'")
