@@ -108,6 +108,12 @@ void CQifFile::Read(std::string_view text)
         if (!lineEnd)
             lineEnd = end;
         std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+        // A CR that no LF follows ends a line too, as old Mac software writes them.
+        if (const char* cr = static_cast<const char*>(std::memchr(at, '\r', line.size()));
+            cr && (cr + 1 < lineEnd || lineEnd == end)) {
+            line = std::string_view(at, static_cast<std::size_t>(cr - at));
+            lineEnd = cr;
+        }
         at = lineEnd == end ? end : lineEnd + 1;
         ++m_nLine;
         if (!line.empty() && line.back() == '\r')
