@@ -426,13 +426,18 @@ COfxStatement COfxStatement::Read(std::string_view text)
                                             + " MiB; no bank's statement is.");
         return result;
     }
-    if (text.starts_with("\xEF\xBB\xBF"))
+    const bool marked = text.starts_with("\xEF\xBB\xBF");
+    if (marked)
         text.remove_prefix(3);
     result.m_text = text;
     // Room for as many transactions as the text could hold, untouched where unused.
     result.m_transactions.reserve(CImportText::EntriesToReserve(text, 40));
     CBuilder builder(result);
     builder.ReadHead(text);
+    // Only a program that writes UTF-8 marks its text so; the header it
+    // wrote may well be copied from a bank's.
+    if (marked)
+        result.m_encoding = EEncoding::utf8;
     if (result.m_errors.empty())
         builder.ReadBody(text);
     return result;

@@ -433,6 +433,15 @@ TEST_F(OfxReader, TakesTextOnlyInTheEncodingTheHeaderNames)
     cr.replace(cr.find("20250103"), 8, "2025");
     EXPECT_EQ(Read(cr).Errors(),
               std::vector<std::string>{"Line " + line + ": The date (DTPOSTED) is not a date of the form YYYYMMDD."});
+    // A byte order mark says UTF-8 whatever the header copied from another
+    // statement says: the text was taken as Windows-1252.
+    for (const auto& [name, read] : {std::pair<std::string, std::string>{"Caf\xC3\xA9", "|Caf\xE9|2025-1-3|100|D;"},
+                                     {"Caf\xE9", "Line 17: NAME is not UTF-8 text."}}) {
+        const std::string marked
+            = "\xEF\xBB\xBF" + Statement(false, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", name.c_str(), ""}}}});
+        const CImportBatch batch = Read(marked);
+        EXPECT_EQ(batch.IsGood() ? Describe(batch) : batch.Errors().at(0), read) << name;
+    }
     std::string unknown = Statement(false, false, {{"4567", kChecking}});
     unknown.replace(unknown.find("CHARSET:1252"), 12, "CHARSET:437");
     EXPECT_EQ(Read(unknown).Errors(),
