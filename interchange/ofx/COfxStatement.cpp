@@ -215,11 +215,21 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
                 return;
             m_pending = token;
             break;
-        case COfxScanner::EKind::empty:
+        case COfxScanner::EKind::empty: {
             if (!SettlePending())
                 return;
-            OnElement(TagOf(token.m_text), {0, 0, false});
+            const ETag tag = TagOf(token.m_text);
+            if (tag == ETag::other || IsElement(tag)) {
+                OnElement(tag, {0, 0, false});
+                break;
+            }
+            // An aggregate the reader knows, self-closed: opened, then closed,
+            // so that a transaction left empty is refused, not lost.
+            if (!Push(token))
+                return;
+            Close(token.m_text, token.m_nLine);
             break;
+        }
         case COfxScanner::EKind::text:
         case COfxScanner::EKind::cdata: {
             const std::string_view value

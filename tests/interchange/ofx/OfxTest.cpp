@@ -179,11 +179,14 @@ TEST_F(OfxReader, NamesTheLineOfEachBadTransaction)
                       "Line " + std::to_string(first + 3) + ": The date (DTPOSTED) is not a date of the form YYYYMMDD."}))
             << xml;
     }
-    // A transaction left empty is one all the same.
-    std::string empty = Statement(true, false, {{"4567", kChecking}});
-    empty.insert(empty.find("<STMTTRN>"), "<STMTTRN></STMTTRN>");
-    EXPECT_EQ(Read(empty).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(empty, "<STMTTRN>"))
-                                                             + ": The transaction has no date (DTPOSTED)."});
+    // A transaction left empty is one all the same, closed or self-closed.
+    for (const char* left : {"<STMTTRN></STMTTRN>", "<STMTTRN/>"}) {
+        std::string empty = Statement(true, false, {{"4567", kChecking}});
+        empty.insert(empty.find("<STMTTRN>"), left);
+        EXPECT_EQ(Read(empty).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(empty, left))
+                                                                 + ": The transaction has no date (DTPOSTED)."})
+            << left;
+    }
     EXPECT_EQ(Read("not a statement\n").Errors(),
               std::vector<std::string>{"Line 1: The file holds no OFX statement transactions (STMTTRN)."});
 }
