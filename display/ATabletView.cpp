@@ -43,7 +43,13 @@ void ATabletView::SetCurrentRow(int nRow)
     m_nCurRow = nRow;
     InvalidateRow(nRow);
     CAccessibleTable::NotifyCurrentRow(GetWidget(), nRow);
+    ScrollRowIntoView(nRow);
+}
 
+void ATabletView::ScrollRowIntoView(int nRow)
+{
+    if (nRow < 0 || nRow >= m_nRowCount)
+        return;
     const CPoint position = GetScrollPosition();
     const CRect client = GetClientRect();
     int y = position.y;

@@ -26,6 +26,9 @@ public:
     // otherwise repaints the old and new current rows and scrolls the new one
     // into sight with the least movement, painting at once.
     void SetCurrentRow(int nRow);
+    // Scrolls row nRow into sight with the least movement, painting at once;
+    // a row out of range is ignored.
+    void ScrollRowIntoView(int nRow);
     // Converts a client point in place to logical coordinates and returns the
     // row it lies in, not checked against the count; -1 for a null point,
     // while the rows have no height, or without a window.

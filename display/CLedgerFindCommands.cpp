@@ -79,7 +79,9 @@ void CLedgerFindCommands::Search()
         return;
     const int row = FindFrom(*doc, m_view.GetCurrentRow(), *m_strLast);
     if (row >= 0) {
+        // The row found may be the current one, scrolled out of sight.
         m_view.SetCurrentRow(row);
+        m_view.ScrollRowIntoView(row);
         return;
     }
     std::string message = LoadResourceString(IDS_CANNOT_FIND).value_or("%1");

@@ -45,8 +45,8 @@ std::optional<int> CLedgerApp::AnswerInfoOption(int argc, char** argv, std::ostr
            "else ~/.config/folvane.\n"
            "\n"
            "Exit status: 0 when the program ends normally; 1 when no display can be\n"
-           "opened or the display is lost; 128 + the signal's number after SIGTERM or\n"
-           "SIGHUP, once unsaved changes are kept for the next start.\n";
+           "opened or the display is lost; 128 + the signal's number after SIGTERM,\n"
+           "SIGHUP or SIGINT, once unsaved changes are kept for the next start.\n";
     return 0;
 }
 

@@ -293,6 +293,9 @@ void CCsvReader::Read(std::string_view text, CImportBatch& batch, const CImportO
     // written in; the second, once that order is known, makes the entries.
     CDateOrder witness(options.m_dates);
     std::vector<Row> rows;
+    // The shortest row of an entry: a date of five characters, a delimiter,
+    // a digit and a line feed.
+    rows.reserve(CImportText::EntriesToReserve(text.substr(body.m_nAt), 8));
     RowTexts texts;
     for (Body at = body; at.m_nAt < text.size();) {
         record.Read(text, at.m_nAt, at.m_nLine);

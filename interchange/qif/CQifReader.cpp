@@ -105,6 +105,9 @@ private:
 
 void CQifFile::Read(std::string_view text)
 {
+    // The shortest entry: a date of five characters and an amount of one
+    // digit, each on its line, and the ^ that closes it.
+    m_entries.reserve(CImportText::EntriesToReserve(text, 12));
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at != end && !m_bStopped) {

@@ -59,7 +59,8 @@ bool CDocument::WriteRecoveryCopy()
     std::vector<std::uint8_t> bytes;
     CArchive ar(bytes);
     Serialize(ar);
-    if (!m_recovery.Write(m_strPathName, bytes))
+    const bool stamped = m_stamp && m_stampedPath == m_strPathName;
+    if (!m_recovery.Write(m_strPathName, bytes, stamped ? m_stamp : std::nullopt))
         return false;
     m_nCopied = m_nChanges;
     return true;
@@ -75,6 +76,10 @@ CDocument::Outcome CDocument::Recover(const std::filesystem::path& copy)
             CArchive ar{std::span<const std::uint8_t>(bytes)};
             Serialize(ar);
             m_recovery.Adopt(copy);
+            // The changes were made to the ledger as it was then: a save
+            // asks before it replaces what another program wrote since.
+            if (const auto base = CRecoveryCopy::BaseOf(copy); base && !m_strPathName.empty())
+                Stamp(m_strPathName, *base);
             SetModifiedFlag(true);
             return {};
         } catch (const CArchiveException&) {

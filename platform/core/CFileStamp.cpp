@@ -14,7 +14,8 @@ std::uint64_t CFileStamp::Digest(std::span<const std::uint8_t> bytes)
 {
     // FNV-1a in four lanes of eight bytes, which the processor runs side by
     // side: it only has to tell two versions of one file apart, and costs
-    // little beside the write. Digests are never stored, so the form may change.
+    // little beside the write. Digests are stored only beside recovery
+    // copies, where a changed form costs one needless question at most.
     constexpr std::uint64_t kPrime = 0x100000001B3ull;
     constexpr std::size_t kLanes = 4;
     std::uint64_t lanes[kLanes];

@@ -21,4 +21,5 @@ struct CFileStamp {
     static std::uint64_t Digest(std::span<const std::uint8_t> bytes);
 
     bool SameVersion(const struct stat& st) const;
+    bool operator==(const CFileStamp&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/CPreviousVersions.h"
 
 #include "platform/core/CFileRights.h"
+#include "platform/core/CSaveTemporary.h"
 #include "platform/core/CUserFolders.h"
 
 #include <algorithm>
@@ -59,6 +60,13 @@ std::vector<CPreviousVersions::CVersion> All(const std::filesystem::path& folder
     return versions;
 }
 
+// A copy's temporary, named for no version: a killed copy leaves it
+// unlocked, and the next save of the ledger sweeps it.
+std::filesystem::path TemporaryTarget(const std::filesystem::path& folder)
+{
+    return folder / "version";
+}
+
 // The one write a version costs where no link can be made.
 bool CopyInto(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -66,18 +74,27 @@ bool CopyInto(const std::filesystem::path& from, const std::filesystem::path& to
     if (in < 0)
         return false;
     struct stat st {};
-    std::string temp = (to.parent_path() / ".copy-XXXXXX").string();
-    const int out = ::fstat(in, &st) == 0 ? ::mkostemp(temp.data(), O_CLOEXEC) : -1;
+    std::string temp;
+    const int out = ::fstat(in, &st) == 0 ? CSaveTemporary::Create(TemporaryTarget(to.parent_path()), temp) : -1;
     bool done = out >= 0 && ::fchmod(out, st.st_mode & 0777) == 0 && CFileRights::Copy(from, out) == 0;
     char buf[65536];
     for (ssize_t n = 0; done && (n = ::read(in, buf, sizeof buf)) != 0;)
         done = n > 0 && ::write(out, buf, static_cast<std::size_t>(n)) == n;
     ::close(in);
-    if (out >= 0)
-        ::close(out);
+    // On disk, name and all, before the save lets the old file go: a crash
+    // just after the ledger's rename must not take the version too.
+    done = done && ::fsync(out) == 0;
+    // Renamed while still open, and so locked, as a save's temporary is.
     done = done && ::rename(temp.c_str(), to.c_str()) == 0;
     if (!done && out >= 0)
         ::unlink(temp.c_str());
+    if (out >= 0)
+        ::close(out);
+    if (const int folder = done ? ::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return done;
 }
 
@@ -93,6 +110,7 @@ std::filesystem::path CPreviousVersions::Keep(const std::filesystem::path& ledge
     const std::filesystem::path folder = FolderOf(ledger);
     if (!CUserFolders::Make(folder))
         return {};
+    CSaveTemporary::RemoveStale(TemporaryTarget(folder));
     const std::filesystem::path version = folder / NameFor(Clock::now());
     // The old file itself, which the save is about to let go of: its bytes,
     // mode, owner and ACL as they were, for no write at all.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGHUP to the running program with unsaved changes, as at
+# SIGTERM, SIGHUP and SIGINT to the running program with unsaved changes, as at
 # logout or when its terminal closes: it keeps them as a recovery copy (in the
 # state folder, readable by the user alone, never writing the ledger) and
 # ends with 128 + the signal; the next open of the ledger offers them back,
@@ -34,7 +34,8 @@ unchanged() { cmp -s "$ledger" "$E2E_WORK/original.fvn"; }
 # Changes with a signal: the copy is there from the first change, holds the
 # last one by the time the program has ended, and the ledger is untouched.
 signal_with_changes() {
-    e2e_start_app "$caption" "$folvane" "$ledger"
+    # As from a terminal: a script's background job would ignore SIGINT.
+    e2e_start_app "$caption" env --default-signal=INT "$folvane" "$ledger"
     local app=$E2E_LAST_PID status=0
     add_entry "First$1"
     e2e_until has_copy || e2e_fail "$1: no recovery copy once the ledger changed"
@@ -72,6 +73,16 @@ e2e_keys "$(e2e_wait_window "Folvane")" n
 e2e_wait_gone "Folvane"
 [ "$(copies)" = 0 ] || e2e_fail "No kept the recovery copy"
 unchanged || e2e_fail "No changed the ledger"
+
+# Ctrl+C in the terminal the program was started from ends it the same way.
+e2e_keys "$E2E_MAIN" alt+f x
+e2e_wait_exit "$app" || e2e_fail "the program exited with an error after No"
+signal_with_changes INT 130
+e2e_start_app "$caption" "$folvane" "$ledger"
+app=$E2E_LAST_PID
+e2e_keys "$(e2e_wait_window "Folvane")" n
+e2e_wait_gone "Folvane"
+[ "$(copies)" = 0 ] || e2e_fail "No kept the recovery copy"
 
 # Closed without saving: no copy stays, and the next open asks nothing.
 add_entry "Closed"

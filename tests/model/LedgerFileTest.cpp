@@ -381,3 +381,48 @@ TEST_F(LedgerFile, ARecoveryCopyGoesWithTheChangesItKept)
     untitled.OnNewDocument();
     EXPECT_TRUE(std::filesystem::is_empty(copy.parent_path())) << "New";
 }
+
+// Two running copies hold one ledger with changes. The one that saves takes
+// away only its own recovery copy: the other's changes are still kept, and
+// offered once that run has ended without saving them.
+TEST_F(LedgerFile, EachRunKeepsItsOwnRecoveryCopyOfOneLedger)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        CLedgerDoc doc;
+        const bool written = doc.OnOpenDocument(path).ok
+                             && (doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "OTHER")), doc.WriteRecoveryCopy());
+        char byte = written ? 'y' : 'n';
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(done[0], &byte, 1);
+        ::_exit(0); // killed: no destructor takes the copy away
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'y');
+    {
+        CLedgerDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+        doc.AddItem(MakeItem(ADate(1994, 4, 2), 100, false, "THIS"));
+        ASSERT_TRUE(doc.WriteRecoveryCopy());
+        ASSERT_TRUE(doc.OnSaveDocument(path).ok);
+    }
+    ASSERT_EQ(::write(done[1], &byte, 1), 1);
+    int status = -1;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    for (const int fd : {ready[0], ready[1], done[0], done[1]})
+        ::close(fd);
+
+    const auto copy = CRecoveryCopy::Find(path);
+    ASSERT_TRUE(copy) << "the other run's changes were taken away";
+    CLedgerDoc recovered;
+    ASSERT_TRUE(recovered.OnOpenDocument(path).ok);
+    ASSERT_TRUE(recovered.Recover(*copy).ok);
+    ASSERT_EQ(recovered.GetItemCount(), 2);
+    EXPECT_EQ(recovered.GetItem(1)->m_strCode, "OTHER");
+}

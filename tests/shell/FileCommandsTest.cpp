@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace {
@@ -408,6 +409,57 @@ TEST_F(FileCommandsTest, RecoveryCopiesAreKeptAndOfferedBack)
     m_host.AnswerMessageBox(IDNO);
     Run(ID_FILE_NEW);
     EXPECT_FALSE(std::filesystem::exists(left)) << "the recovered copy is this run's, and went with its changes";
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+// A run ends with changes unsaved, and then an import, which nothing keeps
+// out any more, adds to the ledger. Recovered, the changes are those made to
+// the ledger as it was before the import: the Save asks before it replaces
+// the import's entries. A ledger nobody changed meanwhile is saved without
+// a question.
+TEST_F(FileCommandsTest, ARecoveredLedgerChangedSinceItsCopyIsAskedAboutOnSave)
+{
+    const auto csv = m_home.Path() / "in.csv";
+    std::ofstream(csv) << "Code,Date,Memo,Debit,Credit\nIMP,1994-03-01,,1.00,\n";
+    Start();
+    for (const bool imported : {false, true}) {
+        const auto path = SampleLedger(imported ? "imported.fvn" : "untouched.fvn");
+        const pid_t ended = ::fork();
+        if (ended == 0) {
+            CLedgerDoc doc;
+            const bool written = doc.OnOpenDocument(path).ok && (doc.AddItem(new CItem), doc.WriteRecoveryCopy());
+            ::_exit(written ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+        ASSERT_EQ(status, 0);
+        const std::string import = std::string(FOLVANE_CLI) + " import '" + path.string() + "' --csv '"
+                                   + csv.string() + "' >/dev/null";
+        if (imported) {
+            ASSERT_EQ(std::system(import.c_str()), 0);
+        }
+        const auto onDisk = Bytes(path);
+
+        m_host.ChooseFile(path);
+        m_host.AnswerMessageBox(IDYES);
+        ASSERT_TRUE(Run(ID_FILE_OPEN));
+        ASSERT_TRUE(Doc()->IsModified()) << imported;
+        const std::size_t before = m_host.GetAsked().size();
+        if (imported)
+            m_host.AnswerMessageBox(IDNO);
+        Run(ID_FILE_SAVE);
+        if (imported) {
+            ASSERT_EQ(m_host.GetAsked().size(), before + 1);
+            EXPECT_EQ(m_host.GetMessages().back(), CFileMessages::ForChangedOnDisk(path));
+            EXPECT_EQ(Bytes(path), onDisk);
+            EXPECT_TRUE(Doc()->IsModified());
+            m_host.AnswerMessageBox(IDYES);
+            Run(ID_FILE_SAVE);
+        } else {
+            EXPECT_EQ(m_host.GetAsked().size(), before);
+        }
+        EXPECT_FALSE(Doc()->IsModified()) << imported;
+    }
     EXPECT_EQ(m_host.GetUnexpected(), 0);
 }
 

@@ -11,7 +11,6 @@
 
 #include <QTimer>
 
-#include <unistd.h>
 
 CSingleDocTemplate::CSingleDocTemplate(unsigned nIDResource, std::string docStrings, DocumentFactory newDocument,
                                        FrameFactory newFrame, ViewFactory newView)
@@ -110,11 +109,11 @@ void CSingleDocTemplate::OfferRecoveryCopy(bool named)
         return;
     const std::string name = named ? ledger.native() : CWindows1252::ToUtf8(m_pOnlyDoc->GetTitle());
     if (Tell(CFileMessages::ForRecoveryCopy(name), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        ::unlink(copy->c_str());
+        CRecoveryCopy::Remove(*copy);
         return;
     }
     if (const CDocument::Outcome outcome = m_pOnlyDoc->Recover(*copy); !outcome.ok) {
-        ::unlink(copy->c_str());
+        CRecoveryCopy::Remove(*copy);
         Tell(outcome.message, MB_OK | MB_ICONEXCLAMATION);
         // The ledger as it is on disk, rather than nothing.
         if (named)

@@ -53,7 +53,7 @@ public:
     virtual int ExitInstance();
     // Called when the event queue has emptied; true asks for another call.
     virtual bool OnIdle(long lCount);
-    // SIGTERM or SIGHUP came: the documents' unsaved changes are kept as
+    // SIGTERM, SIGHUP or SIGINT came: the documents' unsaved changes are kept as
     // recovery copies, and the program ends with 128 + the signal's number,
     // as a shell expects, without a question.
     virtual void OnTerminationSignal(int signal);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int g_pipe[2] = {-1, -1};
 struct sigaction g_previous[std::size(kSignals)] {};
 
@@ -35,8 +35,11 @@ CTerminationSignals::CTerminationSignals(std::function<void(int)> onSignal)
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
+    // One ignored from the start stays so: nohup, or a shell's background
+    // job, asked for the program to outlive it.
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
-        sigaction(kSignals[i], &action, &g_previous[i]);
+        if (sigaction(kSignals[i], nullptr, &g_previous[i]) == 0 && g_previous[i].sa_handler != SIG_IGN)
+            sigaction(kSignals[i], &action, nullptr);
 }
 
 CTerminationSignals::~CTerminationSignals()

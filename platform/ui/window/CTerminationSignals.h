@@ -5,8 +5,9 @@
 
 class QSocketNotifier;
 
-// SIGTERM and SIGHUP (logout, a closed terminal, shutdown) reach the program
-// as a call from its event loop rather than ending it where it stands: the
+// SIGTERM, SIGHUP and SIGINT (logout, a closed terminal, shutdown, Ctrl+C in
+// the terminal) reach the program as a call from its event loop rather than
+// ending it where it stands, unless they were ignored when it started: the
 // handler only writes the signal's number into a pipe, and the loop reads it
 // and calls onSignal, which may then do real work before the program ends.
 // While the object lives; one at a time.

@@ -267,27 +267,64 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheBytesOfTheTool)
 {
     Open({{1, 250000, false, "=1+1", "Caf\xE9, \"best\""}, {3, 120000, true, "101", "@rent"}, {9, 0, true, "", ""}});
     const auto ledger = m_home.Path() / "march.fvn";
-    for (const char* type : {"csv", "qif"}) {
-        const auto out = m_home.Path() / (std::string("out.") + type);
-        m_host.ChooseFile(out);
-        ASSERT_TRUE(Run(ID_FILE_EXPORT));
-        EXPECT_EQ(m_host.GetUnexpected(), 0);
-        const std::string command = std::string("FOLVANE_HOME='") + m_home.Path().string() + "' '" FOLVANE_CLI
-                                    "' export '" + ledger.string() + "' --" + type;
-        std::string expected;
-        if (FILE* pipe = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-                expected.append(buffer, n);
-            EXPECT_EQ(::pclose(pipe), 0);
+    // The regional settings that shape amounts and dates, odd ones last.
+    int settings = 0;
+    for (const char* intl : {"", "iNegCurr=5\nsThousand=.\nsDecimal=,\niCurrDigits=0\niDate=1\nsDate=-",
+                             "iNegCurr=10\nsThousand= \nsCurrency=EUR \xE9t\xE9\niCurrency=3\nsShortDate=yyyy.MM.dd"}) {
+        m_home.SetIntl(intl);
+        ++settings;
+        for (const char* type : {"csv", "qif"}) {
+            const auto out = m_home.Path() / ("out" + std::to_string(settings) + "." + type);
+            m_host.ChooseFile(out);
+            ASSERT_TRUE(Run(ID_FILE_EXPORT));
+            EXPECT_EQ(m_host.GetUnexpected(), 0);
+            const std::string command = std::string("FOLVANE_HOME='") + m_home.Path().string() + "' '" FOLVANE_CLI
+                                        "' export '" + ledger.string() + "' --" + type;
+            std::string expected;
+            if (FILE* pipe = ::popen(command.c_str(), "r")) {
+                char buffer[4096];
+                for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                    expected.append(buffer, n);
+                EXPECT_EQ(::pclose(pipe), 0);
+            }
+            EXPECT_FALSE(expected.empty()) << type;
+            EXPECT_EQ(ReadBytes(out), expected) << type << " " << intl;
         }
-        EXPECT_FALSE(expected.empty()) << type;
-        EXPECT_EQ(ReadBytes(out), expected) << type;
     }
     // A name without its type is a QIF file.
     m_host.ChooseFile(m_home.Path() / "plain");
     ASSERT_TRUE(Run(ID_FILE_EXPORT));
-    EXPECT_EQ(ReadBytes(m_home.Path() / "plain.qif"), ReadBytes(m_home.Path() / "out.qif"));
+    EXPECT_EQ(ReadBytes(m_home.Path() / "plain.qif"), ReadBytes(m_home.Path() / "out3.qif"));
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+// An older file of the name is replaced only when the user says so, and a
+// target that cannot be written says why and leaves what is there.
+TEST_F(ExchangeCommandsTest, ExportOverAFileAsksAndANameNotWritableIsTold)
+{
+    Open({{1, 250000, false, "DEP", "Pay"}});
+    const auto older = m_home.Path() / "older.qif";
+    m_home.WriteFile("older.qif", "kept");
+    m_host.ChooseFile(older);
+    m_host.AnswerMessageBox(IDNO);
+    m_host.CancelFileDialog();
+    ASSERT_TRUE(Run(ID_FILE_EXPORT));
+    EXPECT_EQ(ReadBytes(older), "kept");
+    m_host.ChooseFile(older);
+    m_host.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(Run(ID_FILE_EXPORT));
+    EXPECT_NE(ReadBytes(older).find("MPay"), std::string::npos);
+
+    const auto folder = m_home.Path() / "folder.qif";
+    std::filesystem::create_directory(folder);
+    m_host.ChooseFile(folder);
+    m_host.AnswerMessageBox(IDYES);
+    m_host.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(Run(ID_FILE_EXPORT));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_NE(LastMessage().find("folder.qif"), std::string::npos) << LastMessage();
+    EXPECT_TRUE(m_host.IsScriptDone());
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
     EXPECT_FALSE(Doc()->IsModified());
 }
 

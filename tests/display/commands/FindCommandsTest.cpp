@@ -139,6 +139,15 @@ TEST_F(FindCommandsTest, TheEntryFoundIsScrolledIntoView)
     const int top = View()->GetScrollPosition().y;
     EXPECT_GE(57 * h, top);
     EXPECT_LE(58 * h, top + View()->GetClientRect().Height());
+
+    // Scrolled away from it, the only entry that holds the text is found
+    // again: it stays current and comes back into view.
+    View()->ScrollToPosition({0, 0});
+    Press(Qt::Key_F3);
+    EXPECT_EQ(View()->GetCurrentRow(), 57);
+    EXPECT_GE(57 * h, View()->GetScrollPosition().y);
+    EXPECT_LE(58 * h, View()->GetScrollPosition().y + View()->GetClientRect().Height());
+    EXPECT_TRUE(m_host.GetMessages().empty());
 }
 
 TEST(FindFromTest, LetterCaseIsFoldedForWindows1252LettersOnly)

@@ -2,7 +2,9 @@
 #include "platform/core/CPreviousVersions.h"
 #include "tests/tools/cli/CliLedgerFixture.h"
 
+#include <fcntl.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -200,6 +202,25 @@ TEST_F(CliWriters, AVersionKeepsTheLedgersModeAndAcl)
         }
     }
     std::filesystem::remove_all(other);
+}
+
+// A copy killed halfway leaves its temporary in the versions folder; the
+// next save sweeps it, but not one that a live copy still holds.
+TEST_F(CliWriters, ASaveSweepsTheTemporaryOfAKilledVersionCopy)
+{
+    const auto ledger = SaveLedger("l.fvn", {MakeItem(ADate(1994, 1, 1), 100, false)});
+    const auto folder = CPreviousVersions::FolderOf(ledger);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / ".version.~folvane-Killed") << "FOLV";
+    const int held = ::open((folder / ".version.~folvane-Living").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_EQ(RunCli("import " + Quote(ledger) + " --csv " + Quote(Csv("a.csv", "A", 1))).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".version.~folvane-Killed"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".version.~folvane-Living"));
+    EXPECT_EQ(Versions(ledger).size(), 1u);
+    ::close(held);
 }
 
 TEST_F(CliWriters, ImportRefusalsNameTheirCause)
