@@ -111,7 +111,12 @@ std::filesystem::path CPreviousVersions::Keep(const std::filesystem::path& ledge
     if (!CUserFolders::Make(folder))
         return {};
     CSaveTemporary::RemoveStale(TemporaryTarget(folder));
-    const std::filesystem::path version = folder / NameFor(Clock::now());
+    // Versions keep the order of the saves that replaced them even when the
+    // clock was set back since: the newest is never the first pruned.
+    auto when = Clock::now();
+    if (const std::vector<CVersion> kept = All(folder); !kept.empty() && kept.front().m_replaced >= when)
+        when = kept.front().m_replaced + std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1));
+    const std::filesystem::path version = folder / NameFor(when);
     // The old file itself, which the save is about to let go of: its bytes,
     // mode, owner and ACL as they were, for no write at all.
     if (::link(ledger.c_str(), version.c_str()) == 0 || CopyInto(ledger, version))

@@ -7,7 +7,8 @@
 // The versions of a ledger that saves replaced, so that a slip saved can be
 // undone: the last kKept, none older than kMaxAge, in the user's data folder
 // (versions/ and the ledger's key, CUserFolders), never beside the ledger.
-// Each is named by the time it was replaced. Keeping one costs a save at
+// Each is named by the time it was replaced, or just after the newest kept
+// where the clock has since been set back, so names sort as saves came. Keeping one costs a save at
 // most one more write: a hard link to the file being replaced where the
 // file system allows, else one copy with its mode and ACL; either way it is
 // readable only by whom the ledger was.
