@@ -456,3 +456,34 @@ TEST_F(LedgerFile, ARecoveryCopyIsFoundByAnyNameOfItsLedger)
         EXPECT_TRUE(other.IsChangedElsewhere()) << name;
     }
 }
+
+// A recovered copy is the only one of its changes until this run has written
+// its own: a full disk then must not take it away.
+TEST_F(LedgerFile, ARecoveredCopyStaysUntilItsSuccessorIsWritten)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        CLedgerDoc doc;
+        const bool written = doc.OnOpenDocument(path).ok
+                             && (doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "LEFT")), doc.WriteRecoveryCopy());
+        ::_exit(written ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    ASSERT_EQ(status, 0);
+    const auto left = CRecoveryCopy::Find(path);
+    ASSERT_TRUE(left);
+
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+    ASSERT_TRUE(doc.Recover(*left).ok);
+    doc.AddItem(MakeItem(ADate(1994, 4, 2), 100, false));
+    CFileAccess::SetFaultPlan(CFileFaultPlan{std::nullopt, true, false, ENOSPC});
+    EXPECT_FALSE(doc.WriteRecoveryCopy());
+    CFileAccess::SetFaultPlan(std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(*left)) << "the disk was full";
+    ASSERT_TRUE(doc.WriteRecoveryCopy());
+    EXPECT_FALSE(std::filesystem::exists(*left)) << "written over by its successor";
+    EXPECT_TRUE(std::filesystem::exists(CRecoveryCopy::PathOf(path)));
+}
