@@ -23,9 +23,10 @@ public:
     };
 
     static std::filesystem::path FolderOf(const std::filesystem::path& ledger);
-    // Keeps the file now at ledger as its newest version, replaced now: the
-    // version's path, or an empty one when it could not be kept.
-    static std::filesystem::path Keep(const std::filesystem::path& ledger);
+    // Keeps the file now at ledger as its newest version, replaced now, by
+    // the open file replacement, unless both hold the same bytes: the
+    // version's path, or an empty one when none was kept.
+    static std::filesystem::path Keep(const std::filesystem::path& ledger, int replacement);
     // Removes all but the newest kKept and those older than kMaxAge.
     static void Prune(const std::filesystem::path& ledger);
     // Newest first, none older than kMaxAge.

@@ -169,6 +169,28 @@ TEST_F(CliWriters, TheLastTenVersionsAreKeptAndNoneOlderThanAYear)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 10);
 }
 
+// Saving again what is already there keeps no version: ten presses of
+// Ctrl+S after a slip must not push out the version from before it.
+TEST_F(CliWriters, ASaveOfTheSameEntriesKeepsNoVersion)
+{
+    const auto ledger = SaveLedger("l.fvn", {MakeItem(ADate(1994, 1, 1), 100, false, "L")});
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(ledger).ok);
+    doc.DeleteItem(0);
+    for (std::size_t i = 0; i < CPreviousVersions::kKept + 1; ++i)
+        ASSERT_TRUE(doc.OnSaveDocument(ledger).ok);
+    EXPECT_EQ(Versions(ledger), (std::vector<std::string>{"1 1\t$1.00"}));
+    // The same length but other bytes is another version.
+    doc.AddItem(MakeItem(ADate(1994, 1, 1), 200, false, "M"));
+    ASSERT_TRUE(doc.OnSaveDocument(ledger).ok);
+    CLedgerDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(ledger).ok);
+    other.DeleteItem(0);
+    other.AddItem(MakeItem(ADate(1994, 1, 1), 300, false, "M"));
+    ASSERT_TRUE(other.OnSaveDocument(ledger).ok);
+    EXPECT_EQ(Versions(ledger), (std::vector<std::string>{"1 1\t$2.00", "2 0\t$0.00", "3 1\t$1.00"}));
+}
+
 // Versions kept while the clock ran ahead, then set right: the version a
 // save keeps now is still the newest, not the first pruned.
 TEST_F(CliWriters, AVersionKeptAfterTheClockWentBackIsTheNewest)
