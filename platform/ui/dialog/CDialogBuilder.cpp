@@ -151,7 +151,8 @@ ControlBuilder BuilderFor(EControlKind kind)
 }
 
 // A label's or group box's access key moves to the next control that takes
-// the focus.
+// the focus. A label without a key still names an edit or list right after
+// it, which has no text of its own, for screen readers.
 void LinkAccessKeys(const std::vector<CDialogItemTemplate>& items, const std::vector<QWidget*>& widgets)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -164,7 +165,9 @@ void LinkAccessKeys(const std::vector<CDialogItemTemplate>& items, const std::ve
             continue;
         QWidget* target = widgets[next];
         if (auto* label = qobject_cast<QLabel*>(widgets[i])) {
-            if (label->text().contains('&'))
+            const EControlKind kind = items[next].m_kind;
+            const bool untitled = next == i + 1 && (kind == EControlKind::edit || kind == EControlKind::dropDownList);
+            if (label->text().contains('&') || untitled)
                 label->setBuddy(target);
         } else {
             static_cast<CGroupBoxWidget*>(widgets[i])->SetBuddy(target);

@@ -159,6 +159,39 @@ TEST_F(ExchangeCommandsTest, ABanksOfxStatementIsImported)
     EXPECT_EQ(m_changes.m_nChanges, 1);
 }
 
+// A statement of a bank account and a card: the account the user picks,
+// only its transactions, as the tool's --account gives them.
+TEST_F(ExchangeCommandsTest, AStatementOfABankAndACardAsksWhichAccount)
+{
+    OpenMarch();
+    const auto ofx = Write("both.ofx",
+                           "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
+                           "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n<OFX>\n"
+                           "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD"
+                           "<BANKACCTFROM><BANKID>121000248<ACCTID>555<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
+                           "<BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19940304<TRNAMT>-25.00<FITID>1<NAME>Fuel"
+                           "</STMTTRN></BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1>\n"
+                           "<CREDITCARDMSGSRSV1><CCSTMTTRNRS><TRNUID>2<CCSTMTRS><CURDEF>USD"
+                           "<CCACCTFROM><ACCTID>4111</CCACCTFROM>\n<BANKTRANLIST>"
+                           "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19940305<TRNAMT>-9.99<FITID>7<NAME>Books</STMTTRN>\n"
+                           "<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>19940306<TRNAMT>5.00<FITID>8<NAME>Refund</STMTTRN>\n"
+                           "</BANKTRANLIST></CCSTMTRS></CCSTMTTRNRS></CREDITCARDMSGSRSV1>\n</OFX>\n");
+    std::vector<std::string> accounts;
+    Import(ofx, true, {[&](CDialog& d) {
+               auto* list = qobject_cast<QComboBox*>(d.GetDlgItemWidget(IDC_IMPORT_ACCOUNT));
+               ASSERT_TRUE(list);
+               for (int i = 0; i < list->count(); ++i)
+                   accounts.push_back(list->itemText(i).toStdString());
+               list->setCurrentIndex(1);
+               CScriptedModalHost::Click(d, IDOK);
+           }});
+    EXPECT_EQ(accounts, (Strings{"555", "4111"}));
+    EXPECT_EQ(LastMessage(), "Imported 2 entries; passed over 0 already in the ledger.");
+    EXPECT_EQ(Entries(), (Strings{"DEP|Opening balance|3/1/94|250000|C", "101|Rent|3/3/94|120000|D",
+                                  "|Books|3/5/94|999|D", "|Refund|3/6/94|500|C", "102|Groceries|3/9/94|4599|D"}));
+    EXPECT_EQ(m_changes.m_nChanges, 1);
+}
+
 // Where the tool wants --account and --dates, the window asks.
 TEST_F(ExchangeCommandsTest, AFileOfSeveralAccountsAndOpenDatesAsksForBoth)
 {
@@ -226,6 +259,17 @@ TEST_F(ExchangeCommandsTest, ARefusedFileChangesNothingAndSaysWhy)
     m_host.AnswerMessageBox(IDOK);
     ASSERT_TRUE(Run(ID_FILE_IMPORT));
     EXPECT_NE(LastMessage().find("gone.qif"), std::string::npos) << LastMessage();
+    ExpectUnchanged(before);
+
+    // A folder, and an empty file, are refused as the tool refuses them.
+    const auto folder = m_home.Path() / "folder.qif";
+    std::filesystem::create_directory(folder);
+    Import(folder);
+    EXPECT_EQ(LastMessage(), "Unable to read from " + folder.string() + ", it is a folder.");
+    ExpectUnchanged(before);
+    Import(Write("empty.qif", ""));
+    EXPECT_EQ(LastMessage(), "Line 1: The header !Type:Bank is missing.\nNothing was imported; "
+                                 + (m_home.Path() / "march.fvn").string() + " is unchanged.");
     ExpectUnchanged(before);
 }
 
