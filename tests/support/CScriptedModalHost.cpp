@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QTest>
 
+#include <utility>
+
 CScriptedModalHost::CScriptedModalHost()
     : m_pPrevious(CModalSeam::Install(this))
 {
@@ -21,22 +23,27 @@ CScriptedModalHost::~CScriptedModalHost()
 
 void CScriptedModalHost::AnswerMessageBox(int id)
 {
-    m_steps.push_back({Asked::messageBox, id, std::nullopt, {}});
+    m_steps.push_back({Asked::messageBox, id, std::nullopt, std::nullopt, {}});
 }
 
 void CScriptedModalHost::ChooseFile(const std::filesystem::path& path)
 {
-    m_steps.push_back({Asked::fileDialog, 0, path, {}});
+    m_steps.push_back({Asked::fileDialog, 0, path, std::nullopt, {}});
+}
+
+void CScriptedModalHost::ChooseFile(const std::filesystem::path& path, std::size_t nFilter)
+{
+    m_steps.push_back({Asked::fileDialog, 0, path, nFilter, {}});
 }
 
 void CScriptedModalHost::CancelFileDialog()
 {
-    m_steps.push_back({Asked::fileDialog, 0, std::nullopt, {}});
+    m_steps.push_back({Asked::fileDialog, 0, std::nullopt, std::nullopt, {}});
 }
 
 void CScriptedModalHost::OnDialog(std::function<void(CDialog&)> action)
 {
-    m_steps.push_back({Asked::dialog, 0, std::nullopt, std::move(action)});
+    m_steps.push_back({Asked::dialog, 0, std::nullopt, std::nullopt, std::move(action)});
 }
 
 std::vector<std::string> CScriptedModalHost::GetMessages() const
@@ -68,9 +75,19 @@ int CScriptedModalHost::MessageBox(const CMessageBoxRequest& request)
 
 std::optional<std::filesystem::path> CScriptedModalHost::ChooseFile(const CFileDialogRequest& request)
 {
+    std::optional<CFileChoice> choice = ChooseFileAndFilter(request);
+    if (!choice)
+        return std::nullopt;
+    return std::move(choice->m_path);
+}
+
+std::optional<CFileChoice> CScriptedModalHost::ChooseFileAndFilter(const CFileDialogRequest& request)
+{
     m_asked.push_back({Asked::fileDialog, {}, request, 0});
     const auto step = Next(Asked::fileDialog);
-    return step ? step->m_file : std::nullopt;
+    if (!step || !step->m_file)
+        return std::nullopt;
+    return CFileChoice{*step->m_file, step->m_nFilter.value_or(request.m_nFilter)};
 }
 
 std::optional<int> CScriptedModalHost::RunModalDialog(CDialog& dialog)

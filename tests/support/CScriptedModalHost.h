@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialog/CModalHost.h"
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <string>
@@ -29,6 +30,9 @@ public:
 
     void AnswerMessageBox(int id);
     void ChooseFile(const std::filesystem::path& path);
+    // The path, with the filter the user left chosen (an index into the
+    // request's filters); without one, the filter the dialog started on.
+    void ChooseFile(const std::filesystem::path& path, std::size_t nFilter);
     void CancelFileDialog();
     // The action runs on the open dialog and should end it (a click on OK,
     // Escape, ...); a dialog it leaves open is cancelled.
@@ -47,6 +51,7 @@ public:
 
     int MessageBox(const CMessageBoxRequest& request) override;
     std::optional<std::filesystem::path> ChooseFile(const CFileDialogRequest& request) override;
+    std::optional<CFileChoice> ChooseFileAndFilter(const CFileDialogRequest& request) override;
     std::optional<int> RunModalDialog(CDialog& dialog) override;
 
 private:
@@ -54,6 +59,7 @@ private:
         Asked::Kind m_kind;
         int m_nAnswer = 0;
         std::optional<std::filesystem::path> m_file;
+        std::optional<std::size_t> m_nFilter;
         std::function<void(CDialog&)> m_action;
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,9 +25,11 @@ struct CFileDialogRequest {
     bool m_bOpen = true;
     std::string m_strTitle; // Windows-1252
     std::vector<Filter> m_filters;
+    std::size_t m_nFilter = 0; // the filter the dialog starts on
     std::filesystem::path m_proposed; // the name the dialog starts with
     unsigned long m_dwFlags = 0;
     // Saving: the extension (without its dot) given to a typed name that has
-    // none, "march" becoming "march.fvn".
+    // none, "march" becoming "march.fvn", when the chosen filter does not
+    // name a single one of its own.
     std::string m_strDefExt;
 };

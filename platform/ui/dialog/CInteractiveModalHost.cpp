@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -100,6 +101,14 @@ int CInteractiveModalHost::MessageBox(const CMessageBoxRequest& request)
 
 std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFileDialogRequest& request)
 {
+    std::optional<CFileChoice> choice = ChooseFileAndFilter(request);
+    if (!choice)
+        return std::nullopt;
+    return std::move(choice->m_path);
+}
+
+std::optional<CFileChoice> CInteractiveModalHost::ChooseFileAndFilter(const CFileDialogRequest& request)
+{
     QFileDialog dialog(OwnerWidget(request.m_pOwner), CQtText::ToQString(request.m_strTitle));
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite
                       | QFileDialog::HideNameFilterDetails);
@@ -130,6 +139,8 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     for (const auto& filter : request.m_filters)
         filters << QtFilter(filter);
     dialog.setNameFilters(filters);
+    if (request.m_nFilter < static_cast<std::size_t>(filters.size()))
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(request.m_nFilter)]);
     if (!request.m_proposed.empty()) {
         const auto folder = request.m_proposed.has_parent_path() ? request.m_proposed.parent_path()
                                                                  : std::filesystem::current_path();
@@ -140,7 +151,13 @@ std::optional<std::filesystem::path> CInteractiveModalHost::ChooseFile(const CFi
     ReactivateOwner(dialog.parentWidget());
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return CQtPath::FromQString(dialog.selectedFiles().front());
+    // With the details hidden Qt reports the filter as shown: the name alone.
+    const QString selected = dialog.selectedNameFilter();
+    std::size_t filter = request.m_nFilter;
+    for (std::size_t i = 0; i < request.m_filters.size(); ++i)
+        if (selected == filters[static_cast<qsizetype>(i)] || selected == CQtText::ToQString(request.m_filters[i].m_strName))
+            filter = i;
+    return CFileChoice{CQtPath::FromQString(dialog.selectedFiles().front()), filter};
 }
 
 std::optional<int> CInteractiveModalHost::RunModalDialog(CDialog&)

@@ -8,5 +8,6 @@ class CInteractiveModalHost : public CModalHost {
 public:
     int MessageBox(const CMessageBoxRequest& request) override;
     std::optional<std::filesystem::path> ChooseFile(const CFileDialogRequest& request) override;
+    std::optional<CFileChoice> ChooseFileAndFilter(const CFileDialogRequest& request) override;
     std::optional<int> RunModalDialog(CDialog& dialog) override;
 };

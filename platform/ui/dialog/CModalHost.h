@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ui/dialog/CFileChoice.h"
 #include "platform/ui/dialog/CFileDialogRequest.h"
 #include "platform/ui/dialog/CMessageBoxRequest.h"
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 class CDialog;
 
@@ -18,6 +20,15 @@ public:
 
     virtual int MessageBox(const CMessageBoxRequest& request) = 0;
     virtual std::optional<std::filesystem::path> ChooseFile(const CFileDialogRequest& request) = 0;
+    // The same, with the filter the user left chosen. A host that cannot
+    // tell reports the filter the dialog started on.
+    virtual std::optional<CFileChoice> ChooseFileAndFilter(const CFileDialogRequest& request)
+    {
+        std::optional<std::filesystem::path> path = ChooseFile(request);
+        if (!path)
+            return std::nullopt;
+        return CFileChoice{std::move(*path), request.m_nFilter};
+    }
     // The dialog's window exists, its controls are filled and it is shown;
     // returns when the dialog has ended, with the value EndDialog gave, or
     // nothing when a person is to end it in the dialog's own modal loop.

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -81,6 +82,37 @@ TEST(FileDialogColumns, SizeTypeAndDateModifiedAreNotCut)
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_TRUE(seen);
     EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+// Qt's file dialog opens on the filter asked for and reports the one the
+// user leaves chosen, which a saved name's type hangs on.
+TEST(FileDialogFilter, StartsOnTheFilterAskedForAndReportsTheOneChosen)
+{
+    CQtTestApp::Ensure();
+    CTempHome home;
+    CFileDialogRequest request;
+    request.m_bOpen = false;
+    request.m_strTitle = "Export";
+    request.m_filters = {{"QIF Files (*.qif)", "*.qif"}, {"CSV Files (*.csv)", "*.csv"}};
+    request.m_nFilter = 1;
+    request.m_proposed = home.Path() / "march";
+    QString startedOn;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        startedOn = dialog->selectedNameFilter();
+        dialog->selectNameFilter(dialog->nameFilters().front());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(name);
+        name->setText("april");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    CInteractiveModalHost host;
+    const std::optional<CFileChoice> choice = host.ChooseFileAndFilter(request);
+    EXPECT_TRUE(startedOn.startsWith("CSV Files")) << startedOn.toStdString();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->m_path, home.Path() / "april");
+    EXPECT_EQ(choice->m_nFilter, 0u);
 }
 
 } // namespace
