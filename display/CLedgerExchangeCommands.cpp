@@ -21,16 +21,32 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <span>
 
 namespace {
 
 // The dialog's file types, in its list's order.
 constexpr std::array kTypes{CLedgerImport::EFormat::qif, CLedgerImport::EFormat::csv, CLedgerImport::EFormat::ofx};
+// Export's, in its dialog's order.
+constexpr std::array kExportTypes{CLedgerImport::EFormat::qif, CLedgerImport::EFormat::csv};
 
 int TypeIndex(CLedgerImport::EFormat format)
 {
     return static_cast<int>(std::find(kTypes.begin(), kTypes.end(), format) - kTypes.begin());
+}
+
+// A name ending in .qif or .csv is written as it says, whichever type was
+// chosen, so that the name never belies the bytes; any other name is
+// written as the chosen type.
+CLedgerImport::EFormat ExportFormat(const std::filesystem::path& file, std::size_t nFilter)
+{
+    std::string ending = file.extension().string();
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ending == ".qif" || ending == ".csv")
+        return CLedgerImport::FormatOf(file);
+    return nFilter < kExportTypes.size() ? kExportTypes[nFilter] : CLedgerImport::EFormat::qif;
 }
 
 std::string Substituted(unsigned nID, const std::string& first, const std::string& second)
@@ -156,22 +172,23 @@ void CLedgerExchangeCommands::OnFileExport()
     request.m_dwFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
     if (!doc->GetPathName().empty())
         request.m_proposed = std::filesystem::path(doc->GetPathName()).replace_extension(".qif");
-    const std::optional<std::filesystem::path> file = CFileDialog::Prompt(request);
-    if (!file)
+    const std::optional<CFileChoice> choice = CFileDialog::PromptForFilter(request);
+    if (!choice)
         return;
+    const std::filesystem::path& file = choice->m_path;
 
     const CProfileMoment moment;
     std::vector<const CItem*> items;
     items.reserve(static_cast<std::size_t>(doc->GetItemCount()));
     for (int i = 0; i < doc->GetItemCount(); ++i)
         items.push_back(doc->GetItem(i));
-    const std::string text = CLedgerImport::FormatOf(*file) == CLedgerImport::EFormat::csv
+    const std::string text = ExportFormat(file, choice->m_nFilter) == CLedgerImport::EFormat::csv
                                  ? CCsvWriter::Write(items, true)
                                  : CQifWriter::Write(items);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const CFileAccess::WriteResult written = CFileAccess::WriteAtomically(*file, std::span(bytes, text.size()));
+    const CFileAccess::WriteResult written = CFileAccess::WriteAtomically(file, std::span(bytes, text.size()));
     if (written.error != EFileError::none)
-        Tell(CFileMessages::ForSave(written.error, written.whileCreating, *file), MB_ICONEXCLAMATION);
+        Tell(CFileMessages::ForSave(written.error, written.whileCreating, file), MB_ICONEXCLAMATION);
 }
 
 std::string CLedgerExchangeCommands::LedgerName() const

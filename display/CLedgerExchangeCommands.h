@@ -15,8 +15,9 @@ struct CImportOptions;
 // and is ticked unless the user clears it. The entries join the ledger as
 // one change, which leaves it modified and unsaved; a refused file leaves
 // it as it was. Export writes the bytes `folvane-cli export` writes for the
-// same ledger and settings, the formula guard on, as a CSV file when the
-// chosen name ends in .csv and as QIF otherwise.
+// same ledger and settings, the formula guard on: in the type the name's
+// ending says when it is .qif or .csv, else in the type chosen in the
+// dialog, whose ending a name without one is given.
 class CLedgerExchangeCommands : public CCmdTarget {
 public:
     explicit CLedgerExchangeCommands(CLedgerView& view);

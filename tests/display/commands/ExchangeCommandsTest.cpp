@@ -32,6 +32,22 @@ std::string ReadBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What `folvane-cli export` writes for the ledger, as "csv" or "qif".
+std::string ToolExport(const std::filesystem::path& home, const std::filesystem::path& ledger, const std::string& type)
+{
+    const std::string command = std::string("FOLVANE_HOME='") + home.string() + "' '" FOLVANE_CLI "' export '"
+                                + ledger.string() + "' --" + type;
+    std::string bytes;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            bytes.append(buffer, n);
+        EXPECT_EQ(::pclose(pipe), 0);
+    }
+    EXPECT_FALSE(bytes.empty()) << type;
+    return bytes;
+}
+
 class ExchangeCommandsTest : public CLedgerViewFixture {
 protected:
     void OpenMarch()
@@ -360,17 +376,7 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheBytesOfTheTool)
             m_host.ChooseFile(out);
             ASSERT_TRUE(Run(ID_FILE_EXPORT));
             EXPECT_EQ(m_host.GetUnexpected(), 0);
-            const std::string command = std::string("FOLVANE_HOME='") + m_home.Path().string() + "' '" FOLVANE_CLI
-                                        "' export '" + ledger.string() + "' --" + type;
-            std::string expected;
-            if (FILE* pipe = ::popen(command.c_str(), "r")) {
-                char buffer[4096];
-                for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-                    expected.append(buffer, n);
-                EXPECT_EQ(::pclose(pipe), 0);
-            }
-            EXPECT_FALSE(expected.empty()) << type;
-            EXPECT_EQ(ReadBytes(out), expected) << type << " " << intl;
+            EXPECT_EQ(ReadBytes(out), ToolExport(m_home.Path(), ledger, type)) << type << " " << intl;
         }
     }
     // A name without its type is a QIF file.
@@ -378,6 +384,49 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheBytesOfTheTool)
     ASSERT_TRUE(Run(ID_FILE_EXPORT));
     EXPECT_EQ(ReadBytes(m_home.Path() / "plain.qif"), ReadBytes(m_home.Path() / "out3.qif"));
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// The type chosen in the dialog decides what a name without .qif or .csv
+// holds and gives a name without an ending its own; a typed .qif or .csv
+// is written as it says.
+TEST_F(ExchangeCommandsTest, ExportWritesTheTypeChosenInTheDialog)
+{
+    Open({{1, 250000, false, "=1+1", "Pay"}, {3, 120000, true, "101", "Rent"}});
+    const auto ledger = m_home.Path() / "march.fvn";
+    const std::string csv = ToolExport(m_home.Path(), ledger, "csv");
+    const std::string qif = ToolExport(m_home.Path(), ledger, "qif");
+    struct Case {
+        const char* m_pszTyped;
+        std::size_t m_nFilter;
+        const char* m_pszWritten;
+        const std::string& m_expected;
+    };
+    const Case cases[] = {
+        {"chosen", 1, "chosen.csv", csv},      {"chosen", 0, "chosen.qif", qif},
+        {"typed.qif", 1, "typed.qif", qif},    {"TYPED.CSV", 0, "TYPED.CSV", csv},
+        {"march.txt", 1, "march.txt", csv},    {"march.txt", 0, "march.txt", qif},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(m_home.Path() / c.m_pszWritten);
+        m_host.ChooseFile(m_home.Path() / c.m_pszTyped, c.m_nFilter);
+        ASSERT_TRUE(Run(ID_FILE_EXPORT));
+        EXPECT_EQ(ReadBytes(m_home.Path() / c.m_pszWritten), c.m_expected) << c.m_pszTyped << " " << c.m_nFilter;
+        if (c.m_pszTyped != std::string(c.m_pszWritten)) {
+            EXPECT_FALSE(std::filesystem::exists(m_home.Path() / c.m_pszTyped)) << c.m_pszTyped;
+        }
+    }
+    // The file that would be replaced is asked about by its full name.
+    m_host.ChooseFile(m_home.Path() / "chosen", 1);
+    m_host.AnswerMessageBox(IDNO);
+    m_host.CancelFileDialog();
+    ASSERT_TRUE(Run(ID_FILE_EXPORT));
+    ASSERT_EQ(m_host.GetMessages().size(), 1u);
+    EXPECT_EQ(m_host.GetMessages()[0].substr(0, m_host.GetMessages()[0].find('\n')),
+              (m_home.Path() / "chosen.csv").string());
+    // Asked again, the dialog is on the type the user had chosen.
+    EXPECT_EQ(m_host.GetAsked().back().m_file.m_nFilter, 1u);
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+    EXPECT_TRUE(m_host.IsScriptDone());
 }
 
 // An older file of the name is replaced only when the user says so, and a
