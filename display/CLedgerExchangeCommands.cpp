@@ -91,6 +91,7 @@ void CLedgerExchangeCommands::OnFileImport()
                          {"OFX Files (*.ofx;*.qfx)", "*.ofx *.qfx"},
                          {"All Files (*.*)", "*.*"}};
     request.m_dwFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    request.m_nHelpContext = HID_BASE_COMMAND + ID_FILE_IMPORT;
     const std::optional<std::filesystem::path> file = CFileDialog::Prompt(request);
     if (!file)
         return;
@@ -170,6 +171,7 @@ void CLedgerExchangeCommands::OnFileExport()
     request.m_filters = {{"QIF Files (*.qif)", "*.qif"}, {"CSV Files (*.csv)", "*.csv"}};
     request.m_strDefExt = "qif";
     request.m_dwFlags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+    request.m_nHelpContext = HID_BASE_COMMAND + ID_FILE_EXPORT;
     if (!doc->GetPathName().empty())
         request.m_proposed = std::filesystem::path(doc->GetPathName()).replace_extension(".qif");
     const std::optional<CFileChoice> choice = CFileDialog::PromptForFilter(request);

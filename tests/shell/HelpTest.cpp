@@ -32,6 +32,7 @@ protected:
                "<a name=\"context-131074\"></a><h2>Window</h2><a name=\"context-123136\"></a><h2>New</h2>"
                "<a name=\"context-131173\"></a><h2>Entry</h2><a name=\"context-132610\"></a><h2>Print</h2>"
                "<a name=\"context-159747\"></a><h2>Setup</h2><a name=\"context-159745\"></a><h2>Open</h2>"
+               "<a name=\"context-98315\"></a><h2>Import</h2><a name=\"context-98316\"></a><h2>Export</h2>"
                "</body></html>";
         Start();
     }
@@ -156,20 +157,34 @@ TEST_F(HelpTest, F1ShowsTheTopicOfTheDialogInUse)
     }
 }
 
+// Import's and Export's file dialogs show their commands' topics, which
+// speak of the types they take.
 TEST_F(HelpTest, F1InTheFileDialogShowsItsTopic)
 {
-    CModalHost* scripted = CModalSeam::Install(nullptr);
-    std::string shown;
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_TRUE(qobject_cast<QFileDialog*>(dialog));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
-        shown = Shown();
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    Run(ID_FILE_OPEN);
-    CModalSeam::Install(scripted);
-    EXPECT_EQ(shown, "context-159745");
+    struct Case {
+        unsigned m_nCommand;
+        const char* m_pszTopic;
+    };
+    const Case cases[] = {
+        {ID_FILE_OPEN, "context-159745"},
+        {ID_FILE_IMPORT, "context-98315"},
+        {ID_FILE_EXPORT, "context-98316"},
+    };
+    for (const Case& c : cases) {
+        CModalHost* scripted = CModalSeam::Install(nullptr);
+        std::string shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_TRUE(qobject_cast<QFileDialog*>(dialog));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
+            shown = Shown();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(Run(c.m_nCommand)) << c.m_nCommand;
+        CModalSeam::Install(scripted);
+        EXPECT_EQ(shown, c.m_pszTopic) << c.m_nCommand;
+        CHelpViewer::WinHelp({}, HELP_QUIT);
+    }
 }
 
 } // namespace

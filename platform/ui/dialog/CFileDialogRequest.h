@@ -32,4 +32,6 @@ struct CFileDialogRequest {
     // none, "march" becoming "march.fvn", when the chosen filter does not
     // name a single one of its own.
     std::string m_strDefExt;
+    // The help context F1 shows; 0 for the Open or Save As topic.
+    unsigned m_nHelpContext = 0;
 };

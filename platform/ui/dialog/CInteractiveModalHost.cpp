@@ -115,8 +115,9 @@ std::optional<CFileChoice> CInteractiveModalHost::ChooseFileAndFilter(const CFil
     dialog.setAcceptMode(request.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.m_bOpen && (request.m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                                                  : QFileDialog::AnyFile);
-    dialog.setProperty(CHelpRequest::kHelpContextProperty,
-                       HID_BASE_RESOURCE + (request.m_bOpen ? IDD_FILE_OPEN : IDD_FILE_SAVE));
+    const unsigned help = request.m_nHelpContext != 0 ? request.m_nHelpContext
+                          : HID_BASE_RESOURCE + (request.m_bOpen ? IDD_FILE_OPEN : IDD_FILE_SAVE);
+    dialog.setProperty(CHelpRequest::kHelpContextProperty, help);
     dialog.installEventFilter(new CHelpKeyFilter(&dialog));
     // Qt's details view gives Size, Type and Date Modified fixed widths that
     // cut their texts ("154…tes"): each folder shown sizes them to their
