@@ -117,7 +117,10 @@ void CLedgerExchangeCommands::OnFileImport()
                 Tell(error + "\n" + CLedgerImport::Refusal({}, LedgerName()), MB_ICONEXCLAMATION);
                 return;
             }
+            // The first entry that came in, also when it was already the
+            // current row and scrolled out of sight.
             m_view.SetCurrentRow(added->m_nFirstRow);
+            m_view.ScrollRowIntoView(added->m_nFirstRow);
             Tell(Substituted(IDS_IMPORTED, std::to_string(added->m_nImported), std::to_string(added->m_nPassedOver)),
                  MB_ICONINFORMATION);
             return;

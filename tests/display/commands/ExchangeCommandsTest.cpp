@@ -429,6 +429,38 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheTypeChosenInTheDialog)
     EXPECT_TRUE(m_host.IsScriptDone());
 }
 
+// After an import the first entry that came in is current and in sight, also
+// when it is the row that was current, scrolled away from.
+TEST_F(ExchangeCommandsTest, TheFirstEntryImportedIsCurrentAndInView)
+{
+    std::vector<Entry> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.push_back({2 + i / 3, 100, true, "C" + std::to_string(i), "Fuel"});
+    Open(entries);
+    struct Case {
+        const char* m_pszQif;
+        int m_nCurrentBefore;
+        int m_nScrollRow; // the row at the top before the import
+        int m_nFirstImported;
+    };
+    const Case cases[] = {
+        {"D03/01/1994\nT-5.00\nMEarly\n^\n", 0, 55, 0},
+        {"D03/31/1994\nT-5.00\nMLate\n^\nD03/30/1994\nT-6.00\nMLater\n^\n", 0, 0, 61},
+    };
+    int file = 0;
+    for (const Case& c : cases) {
+        View()->SetCurrentRow(c.m_nCurrentBefore);
+        const int h = View()->GetRowSize().cy;
+        View()->ScrollToPosition({0, c.m_nScrollRow * h});
+        Import(Write("in" + std::to_string(++file) + ".qif", std::string("!Type:Bank\n") + c.m_pszQif));
+        ASSERT_EQ(View()->GetCurrentRow(), c.m_nFirstImported) << c.m_pszQif;
+        EXPECT_EQ(Doc()->GetItem(c.m_nFirstImported)->m_strCode, "") << c.m_pszQif;
+        const int top = View()->GetScrollPosition().y;
+        EXPECT_GE(c.m_nFirstImported * h, top) << c.m_pszQif;
+        EXPECT_LE((c.m_nFirstImported + 1) * h, top + View()->GetClientRect().Height()) << c.m_pszQif;
+    }
+}
+
 // An older file of the name is replaced only when the user says so, and a
 // target that cannot be written says why and leaves what is there.
 TEST_F(ExchangeCommandsTest, ExportOverAFileAsksAndANameNotWritableIsTold)
