@@ -32,10 +32,18 @@ std::size_t TakeDigits(std::string_view& text)
 }
 
 // Whether what follows a DTPOSTED's day is a time and zone as OFX writes
-// them: [HHMM[SS[.XXX]]][[+-]H[.MM][:NAME]], as 120000.000[-5:EST].
+// them: [HHMM[SS[.XXX]]][[zone]], as 120000.000[-5:EST]. The zone is taken
+// as any bracket, as banks name it in more ways than one.
 bool IsTimeAndZone(std::string_view rest)
 {
-    const std::string_view time = rest.substr(0, rest.find('['));
+    const std::size_t open = rest.find('[');
+    std::string_view time = rest.substr(0, open);
+    if (open != std::string_view::npos) {
+        const std::string_view zone = rest.substr(open);
+        if (!zone.ends_with(']') || zone.find(']') != zone.size() - 1)
+            return false;
+        time = CImportText::Trim(time);
+    }
     const auto number = [&](std::size_t at) { return (time[at] - '0') * 10 + (time[at + 1] - '0'); };
     std::string_view digits = time;
     const std::size_t count = TakeDigits(digits);
@@ -46,24 +54,7 @@ bool IsTimeAndZone(std::string_view rest)
         if (TakeDigits(digits) == 0)
             return false;
     }
-    if (!digits.empty())
-        return false;
-    std::string_view zone = rest.substr(time.size());
-    if (zone.empty())
-        return true;
-    if (!zone.ends_with(']'))
-        return false;
-    zone = zone.substr(1, zone.size() - 2);
-    if (zone.starts_with('+') || zone.starts_with('-'))
-        zone.remove_prefix(1);
-    if (TakeDigits(zone) == 0)
-        return false;
-    if (zone.starts_with('.')) {
-        zone.remove_prefix(1);
-        if (TakeDigits(zone) == 0)
-            return false;
-    }
-    return zone.empty() || (zone.front() == ':' && zone.find(']') == std::string_view::npos);
+    return digits.empty();
 }
 
 // The day of the YYYYMMDD a DTPOSTED starts with: libraries that turn it into

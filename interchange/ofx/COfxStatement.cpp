@@ -215,11 +215,21 @@ void COfxStatement::CBuilder::ReadBody(std::string_view text)
                 return;
             m_pending = token;
             break;
-        case COfxScanner::EKind::empty:
+        case COfxScanner::EKind::empty: {
             if (!SettlePending())
                 return;
-            OnElement(TagOf(token.m_text), {0, 0, false});
+            const ETag tag = TagOf(token.m_text);
+            if (tag == ETag::other || IsElement(tag)) {
+                OnElement(tag, {0, 0, false});
+                break;
+            }
+            // An aggregate the reader knows, self-closed: opened, then closed,
+            // so that a transaction left empty is refused, not lost.
+            if (!Push(token))
+                return;
+            Close(token.m_text, token.m_nLine);
             break;
+        }
         case COfxScanner::EKind::text:
         case COfxScanner::EKind::cdata: {
             const std::string_view value
@@ -426,13 +436,18 @@ COfxStatement COfxStatement::Read(std::string_view text)
                                             + " MiB; no bank's statement is.");
         return result;
     }
-    if (text.starts_with("\xEF\xBB\xBF"))
+    const bool marked = text.starts_with("\xEF\xBB\xBF");
+    if (marked)
         text.remove_prefix(3);
     result.m_text = text;
     // Room for as many transactions as the text could hold, untouched where unused.
     result.m_transactions.reserve(CImportText::EntriesToReserve(text, 40));
     CBuilder builder(result);
     builder.ReadHead(text);
+    // Only a program that writes UTF-8 marks its text so; the header it
+    // wrote may well be copied from a bank's.
+    if (marked)
+        result.m_encoding = EEncoding::utf8;
     if (result.m_errors.empty())
         builder.ReadBody(text);
     return result;

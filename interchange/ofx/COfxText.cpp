@@ -60,8 +60,10 @@ std::string Unescaped(std::string_view text, COfxStatement::EEncoding encoding)
         out.append(text.substr(at, amp == std::string_view::npos ? std::string_view::npos : amp - at));
         if (amp == std::string_view::npos)
             break;
-        const std::size_t semicolon = text.find(';', amp);
-        const std::optional<char32_t> u = semicolon == std::string_view::npos || semicolon - amp > 9
+        // No entity is longer than &#x10FFFF;: looked for further, a text of
+        // & alone costs the square of its length.
+        const std::size_t semicolon = text.substr(0, amp + 10).find(';', amp);
+        const std::optional<char32_t> u = semicolon == std::string_view::npos
                                               ? std::nullopt
                                               : CharacterOf(text.substr(amp + 1, semicolon - amp - 1));
         if (!u) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ private:
     std::string m_strAccountField; // N of the !Account record being read
     std::optional<std::string> m_strAccount; // the account the sections now belong to
     std::vector<Account> m_accounts;
+    // Each account's place, by name: a hostile file of many accounts would
+    // otherwise cost the square of their number.
+    std::map<std::string, std::size_t, std::less<>> m_accountIndex;
     // The account whose entries can be imported: the first, or the first of
     // the name --account gives. Entries of the others are passed over as they
     // end, as the file is either refused for them or they are not wanted.
@@ -111,6 +115,12 @@ void CQifFile::Read(std::string_view text)
         if (!lineEnd)
             lineEnd = end;
         std::string_view line(at, static_cast<std::size_t>(lineEnd - at));
+        // A CR that no LF follows ends a line too, as old Mac software writes them.
+        if (const char* cr = static_cast<const char*>(std::memchr(at, '\r', line.size()));
+            cr && (cr + 1 < lineEnd || lineEnd == end)) {
+            line = std::string_view(at, static_cast<std::size_t>(cr - at));
+            lineEnd = cr;
+        }
         at = lineEnd == end ? end : lineEnd + 1;
         ++m_nLine;
         if (!line.empty() && line.back() == '\r')
@@ -200,11 +210,11 @@ void CQifFile::OnField(std::string_view line)
 std::size_t CQifFile::AccountIndex()
 {
     const std::string_view name = m_strAccount ? std::string_view(*m_strAccount) : std::string_view();
-    for (std::size_t i = 0; i < m_accounts.size(); ++i)
-        if (m_accounts[i].m_strName == name)
-            return i;
+    if (const auto found = m_accountIndex.find(name); found != m_accountIndex.end())
+        return found->second;
     m_accounts.push_back({std::string(name), m_nSectionLine, 0});
     const std::size_t index = m_accounts.size() - 1;
+    m_accountIndex.emplace(name, index);
     if (!m_nWanted
         && (!m_options.m_strAccount
             || (!name.empty() && CImportText::SameName(name, CImportText::Trim(*m_options.m_strAccount)))))

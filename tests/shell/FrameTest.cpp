@@ -99,6 +99,9 @@ TEST_F(FrameTest, MenuItemsAreNamedByTheirTextWithTheirKeysAsTheirBinding)
         {1, ID_EDIT_COPY, "Copy", "Ctrl+C"},      {1, ID_EDIT_ENTRY, "Edit Entry...", "Enter"},
         {1, ID_ADD_ENTRY, "Add Entry...", "Ins"}, {1, ID_DELETE_ENTRY, "Delete Entry", "Del"},
         {3, ID_HELP_CONTENTS, "Contents", "F1"},
+        {0, ID_FILE_IMPORT, "Import...", ""},     {0, ID_FILE_EXPORT, "Export...", ""},
+        {1, ID_FIND, "Find...", "Ctrl+F"},        {1, ID_FIND_NEXT, "Find Next", "F3"},
+        {2, ID_BALANCE_COLUMN, "Balance Column", ""},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* entry = item(c.menu, c.id);

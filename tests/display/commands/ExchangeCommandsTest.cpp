@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -159,6 +160,76 @@ TEST_F(ExchangeCommandsTest, ABanksOfxStatementIsImported)
     EXPECT_EQ(m_changes.m_nChanges, 1);
 }
 
+// Each peer's file, imported in the window and saved, gives the ledger file
+// that `folvane-cli import --skip-duplicates` gives, byte for byte.
+TEST_F(ExchangeCommandsTest, APeersFileGivesTheLedgerTheToolGives)
+{
+    OpenMarch();
+    const auto ledger = m_home.Path() / "march.fvn";
+    const auto tool = m_home.Path() / "tool.fvn";
+    struct Case {
+        const char* m_pszName;
+        const char* m_pszText;
+    };
+    const Case cases[] = {
+        {"homebank.qif", "!Type:Bank \nD03/14/1994\nT-12.50\nC\nN101\nPGarage\nMOil change\nLCar\n^\n"
+                         "D03/15/1994\nT2500.00\nCR\nPEmployer\nMPay\nLSalary\n^\n"},
+        {"kmymoney.qif", "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD3/16/1994\nT-1,234.56\nPLandlord\n"
+                         "MRent\nN1001\n^\nD3/14/1994\nT-12.50\nPGarage\nMOil change\n^\n"},
+        {"skrooge.qif", "!Type:Bank\nD03/20'94\nT-7.00\nPCaf\xC3\xA9\nMLunch\n^\n"
+                        "D03/21'94\nT-3.10\nP\nM\n^\n"},
+        {"bank.csv", "Date,Description,Amount\n03/22/1994,\"Interest, March\",0.42\n"
+                     "03/23/1994,Fee,-2.00\n03/22/1994,\"Interest, March\",0.42\n"},
+    };
+    for (const Case& c : cases) {
+        const auto file = Write(c.m_pszName, c.m_pszText);
+        std::filesystem::copy_file(ledger, tool, std::filesystem::copy_options::overwrite_existing);
+        const std::string type = std::filesystem::path(c.m_pszName).extension().string().substr(1);
+        const std::string command = std::string("FOLVANE_HOME='") + m_home.Path().string() + "' '" FOLVANE_CLI
+                                    "' import '" + tool.string() + "' --" + type + " '" + file.string()
+                                    + "' --skip-duplicates >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << c.m_pszName;
+        Import(file);
+        EXPECT_EQ(LastMessage().rfind("Imported ", 0), 0u) << c.m_pszName << ": " << LastMessage();
+        ASSERT_TRUE(Run(ID_FILE_SAVE));
+        EXPECT_EQ(ReadBytes(ledger), ReadBytes(tool)) << c.m_pszName;
+    }
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
+}
+
+// A statement of a bank account and a card: the account the user picks,
+// only its transactions, as the tool's --account gives them.
+TEST_F(ExchangeCommandsTest, AStatementOfABankAndACardAsksWhichAccount)
+{
+    OpenMarch();
+    const auto ofx = Write("both.ofx",
+                           "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\nENCODING:USASCII\r\n"
+                           "CHARSET:1252\r\nCOMPRESSION:NONE\r\nOLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n<OFX>\n"
+                           "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD"
+                           "<BANKACCTFROM><BANKID>121000248<ACCTID>555<ACCTTYPE>CHECKING</BANKACCTFROM>\n"
+                           "<BANKTRANLIST><STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19940304<TRNAMT>-25.00<FITID>1<NAME>Fuel"
+                           "</STMTTRN></BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1>\n"
+                           "<CREDITCARDMSGSRSV1><CCSTMTTRNRS><TRNUID>2<CCSTMTRS><CURDEF>USD"
+                           "<CCACCTFROM><ACCTID>4111</CCACCTFROM>\n<BANKTRANLIST>"
+                           "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>19940305<TRNAMT>-9.99<FITID>7<NAME>Books</STMTTRN>\n"
+                           "<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>19940306<TRNAMT>5.00<FITID>8<NAME>Refund</STMTTRN>\n"
+                           "</BANKTRANLIST></CCSTMTRS></CCSTMTTRNRS></CREDITCARDMSGSRSV1>\n</OFX>\n");
+    std::vector<std::string> accounts;
+    Import(ofx, true, {[&](CDialog& d) {
+               auto* list = qobject_cast<QComboBox*>(d.GetDlgItemWidget(IDC_IMPORT_ACCOUNT));
+               ASSERT_TRUE(list);
+               for (int i = 0; i < list->count(); ++i)
+                   accounts.push_back(list->itemText(i).toStdString());
+               list->setCurrentIndex(1);
+               CScriptedModalHost::Click(d, IDOK);
+           }});
+    EXPECT_EQ(accounts, (Strings{"555", "4111"}));
+    EXPECT_EQ(LastMessage(), "Imported 2 entries; passed over 0 already in the ledger.");
+    EXPECT_EQ(Entries(), (Strings{"DEP|Opening balance|3/1/94|250000|C", "101|Rent|3/3/94|120000|D",
+                                  "|Books|3/5/94|999|D", "|Refund|3/6/94|500|C", "102|Groceries|3/9/94|4599|D"}));
+    EXPECT_EQ(m_changes.m_nChanges, 1);
+}
+
 // Where the tool wants --account and --dates, the window asks.
 TEST_F(ExchangeCommandsTest, AFileOfSeveralAccountsAndOpenDatesAsksForBoth)
 {
@@ -226,6 +297,17 @@ TEST_F(ExchangeCommandsTest, ARefusedFileChangesNothingAndSaysWhy)
     m_host.AnswerMessageBox(IDOK);
     ASSERT_TRUE(Run(ID_FILE_IMPORT));
     EXPECT_NE(LastMessage().find("gone.qif"), std::string::npos) << LastMessage();
+    ExpectUnchanged(before);
+
+    // A folder, and an empty file, are refused as the tool refuses them.
+    const auto folder = m_home.Path() / "folder.qif";
+    std::filesystem::create_directory(folder);
+    Import(folder);
+    EXPECT_EQ(LastMessage(), "Unable to read from " + folder.string() + ", it is a folder.");
+    ExpectUnchanged(before);
+    Import(Write("empty.qif", ""));
+    EXPECT_EQ(LastMessage(), "Line 1: The header !Type:Bank is missing.\nNothing was imported; "
+                                 + (m_home.Path() / "march.fvn").string() + " is unchanged.");
     ExpectUnchanged(before);
 }
 

@@ -179,11 +179,14 @@ TEST_F(OfxReader, NamesTheLineOfEachBadTransaction)
                       "Line " + std::to_string(first + 3) + ": The date (DTPOSTED) is not a date of the form YYYYMMDD."}))
             << xml;
     }
-    // A transaction left empty is one all the same.
-    std::string empty = Statement(true, false, {{"4567", kChecking}});
-    empty.insert(empty.find("<STMTTRN>"), "<STMTTRN></STMTTRN>");
-    EXPECT_EQ(Read(empty).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(empty, "<STMTTRN>"))
-                                                             + ": The transaction has no date (DTPOSTED)."});
+    // A transaction left empty is one all the same, closed or self-closed.
+    for (const char* left : {"<STMTTRN></STMTTRN>", "<STMTTRN/>"}) {
+        std::string empty = Statement(true, false, {{"4567", kChecking}});
+        empty.insert(empty.find("<STMTTRN>"), left);
+        EXPECT_EQ(Read(empty).Errors(), std::vector<std::string>{"Line " + std::to_string(LineOf(empty, left))
+                                                                 + ": The transaction has no date (DTPOSTED)."})
+            << left;
+    }
     EXPECT_EQ(Read("not a statement\n").Errors(),
               std::vector<std::string>{"Line 1: The file holds no OFX statement transactions (STMTTRN)."});
 }
@@ -194,10 +197,11 @@ TEST_F(OfxReader, TakesTheDayOfEachFormOfDtpostedAndRefusesOthers)
 {
     const char* const good[] = {"20250103", "202501031200", "20250103120000", "20250103120000.123",
                                 "20250103120000.000[-5:EST]", "20250103235959[+5.30:IST]", "20250103000000[0:GMT]",
-                                "20250103120000[-5]", "20250103[-8:PST]", "20250103235960"};
+                                "20250103120000[-5]", "20250103[-8:PST]", "20250103235960",
+                                "20250103120000 [-5:EST]", "20250103120000[GMT]"};
     const char* const bad[] = {"20250103XYZ", "20250103T1200", "2025010312", "20250103246000", "20250103126000",
-                               "20250103120000.", "20250103120000[-5:EST", "20250103120000[EST]",
-                               "20250103120000[-5:EST]x", "2025-01-03", "20251301"};
+                               "20250103120000.", "20250103120000[-5:EST", "20250103120000[-5:EST]x",
+                               "20250103120000[-5]]", "2025-01-03", "20251301"};
     for (bool xml : {false, true}) {
         for (const char* posted : good) {
             const CImportBatch batch = Read(Statement(xml, false, {{"4567", {{"DEBIT", posted, "-1", "", "", "x", ""}}}}));
@@ -433,6 +437,15 @@ TEST_F(OfxReader, TakesTextOnlyInTheEncodingTheHeaderNames)
     cr.replace(cr.find("20250103"), 8, "2025");
     EXPECT_EQ(Read(cr).Errors(),
               std::vector<std::string>{"Line " + line + ": The date (DTPOSTED) is not a date of the form YYYYMMDD."});
+    // A byte order mark says UTF-8 whatever the header copied from another
+    // statement says: the text was taken as Windows-1252.
+    for (const auto& [name, read] : {std::pair<std::string, std::string>{"Caf\xC3\xA9", "|Caf\xE9|2025-1-3|100|D;"},
+                                     {"Caf\xE9", "Line 17: NAME is not UTF-8 text."}}) {
+        const std::string marked
+            = "\xEF\xBB\xBF" + Statement(false, false, {{"4567", {{"DEBIT", "20250103", "-1", "", "", name.c_str(), ""}}}});
+        const CImportBatch batch = Read(marked);
+        EXPECT_EQ(batch.IsGood() ? Describe(batch) : batch.Errors().at(0), read) << name;
+    }
     std::string unknown = Statement(false, false, {{"4567", kChecking}});
     unknown.replace(unknown.find("CHARSET:1252"), 12, "CHARSET:437");
     EXPECT_EQ(Read(unknown).Errors(),

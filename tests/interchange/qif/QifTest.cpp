@@ -5,6 +5,7 @@
 
 #include "tests/support/CTempHome.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +93,13 @@ TEST(QifReader, TakesWhatOtherProgramsWrite)
     CImportBatch batch = ReadQif(text);
     ASSERT_TRUE(batch.IsGood()) << batch.Errors()[0];
     EXPECT_EQ(Describe(batch), "101|Landlord|2005-3-1|123450|D;|Someone - Gift|1994-12-25|1200|C;");
+    // Lines ended by CR alone, as old Mac software writes them, were one
+    // line, refused as a section of that name.
+    std::string cr = text;
+    std::erase(cr, '\r');
+    std::replace(cr.begin(), cr.end(), '\n', '\r');
+    EXPECT_EQ(Describe(ReadQif(cr)), Describe(batch));
+    EXPECT_EQ(ReadQif("!Type:Bank\rD1/5/25\rTx\r^\r").Errors(), std::vector<std::string>{"Line 3: \"x\" is not an amount."});
 }
 
 // Files as HomeBank, KMyMoney and GnuCash export one account, written for
