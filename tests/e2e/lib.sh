@@ -116,7 +116,28 @@ e2e_start_app() {
     shift
     e2e_launch "$@"
     E2E_MAIN=$(e2e_wait_window "$caption")
+    # The splash's own time; a question over it would end its wait at once.
     sleep 1.2
+    e2e_wait_splash "$E2E_LAST_PID"
+}
+
+# Waits until the program $1 shows no splash, or a question stands over it
+# (the splash then stays until the question is answered). The splash takes
+# the focus while it stands, so keys sent before it goes are lost; under
+# load it stands longer than its own second. It is mapped before the main
+# window.
+e2e_wait_splash() {
+    e2e_until e2e_splash_done "$1" || e2e_fail "the splash stays"
+}
+
+# The splash has no caption of its own: X knows it by the program's name.
+e2e_splash_done() {
+    local id splash=0 windows=0
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        windows=$((windows + 1))
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" != folvane ] || splash=1
+    done
+    [ "$splash" = 0 ] || [ "$windows" -gt 2 ]
 }
 
 e2e_caption() {
