@@ -91,8 +91,11 @@ void BM_Save(benchmark::State& state)
     const bool copied = state.range(0) != 0 && ::mkdtemp(other.data());
     if (copied)
         ::setenv("XDG_DATA_HOME", other.c_str(), 1);
-    for (auto _ : state)
+    for (auto _ : state) {
+        // A change in each save, as a user's: the same bytes again keep no version.
+        doc.GetItem(0)->m_bDebit = !doc.GetItem(0)->m_bDebit;
         benchmark::DoNotOptimize(doc.OnSaveDocument(path).ok);
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
     if (copied)
         std::filesystem::remove_all(other);

@@ -332,7 +332,7 @@ CFileAccess::WriteResult CFileAccess::WriteAtomically(const std::filesystem::pat
     }
     // The version replaced is kept before it goes; a version that cannot be
     // kept does not stop the save.
-    const std::filesystem::path kept = options.m_bKeepVersion && exists ? CPreviousVersions::Keep(path) : "";
+    const std::filesystem::path kept = options.m_bKeepVersion && exists ? CPreviousVersions::Keep(path, fd.Get()) : "";
     // The temporary stays open, and so locked, until it has its place: a
     // sweep of stale temporaries must not take it away before.
     if (::rename(tempPath.c_str(), path.c_str()) != 0) {

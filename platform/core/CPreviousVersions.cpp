@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
@@ -98,6 +99,27 @@ bool CopyInto(const std::filesystem::path& from, const std::filesystem::path& to
     return done;
 }
 
+// Whether the file at path holds the bytes the open file fd holds.
+bool SameBytes(const std::filesystem::path& path, int fd)
+{
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat a {};
+    struct stat b {};
+    bool same = ::fstat(in, &a) == 0 && ::fstat(fd, &b) == 0 && a.st_size == b.st_size;
+    char mine[65536];
+    char theirs[sizeof mine];
+    for (off_t at = 0; same && at < a.st_size;) {
+        const ssize_t n = ::pread(in, mine, sizeof mine, at);
+        same = n > 0 && ::pread(fd, theirs, static_cast<std::size_t>(n), at) == n
+               && std::memcmp(mine, theirs, static_cast<std::size_t>(n)) == 0;
+        at += n;
+    }
+    ::close(in);
+    return same;
+}
+
 } // namespace
 
 std::filesystem::path CPreviousVersions::FolderOf(const std::filesystem::path& ledger)
@@ -105,13 +127,22 @@ std::filesystem::path CPreviousVersions::FolderOf(const std::filesystem::path& l
     return CUserFolders::Data() / "versions" / CUserFolders::KeyOf(ledger);
 }
 
-std::filesystem::path CPreviousVersions::Keep(const std::filesystem::path& ledger)
+std::filesystem::path CPreviousVersions::Keep(const std::filesystem::path& ledger, int replacement)
 {
+    // Saved again as it was: nothing goes, and a kept version that matters
+    // is not pushed out by repeated saves.
+    if (SameBytes(ledger, replacement))
+        return {};
     const std::filesystem::path folder = FolderOf(ledger);
     if (!CUserFolders::Make(folder))
         return {};
     CSaveTemporary::RemoveStale(TemporaryTarget(folder));
-    const std::filesystem::path version = folder / NameFor(Clock::now());
+    // Versions keep the order of the saves that replaced them even when the
+    // clock was set back since: the newest is never the first pruned.
+    auto when = Clock::now();
+    if (const std::vector<CVersion> kept = All(folder); !kept.empty() && kept.front().m_replaced >= when)
+        when = kept.front().m_replaced + std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(1));
+    const std::filesystem::path version = folder / NameFor(when);
     // The old file itself, which the save is about to let go of: its bytes,
     // mode, owner and ACL as they were, for no write at all.
     if (::link(ledger.c_str(), version.c_str()) == 0 || CopyInto(ledger, version))

@@ -109,7 +109,23 @@ bool CRecoveryCopy::Write(const std::filesystem::path& ledger, std::span<const s
     const std::filesystem::path copy = PathOf(ledger);
     if (!CUserFolders::Make(copy.parent_path()))
         return false;
+    if (m_path == copy)
+        return WriteHere(bytes, base);
+    // The copy written or recovered before holds the changes until this one
+    // is in place: a full disk must not leave none.
+    CRecoveryCopy next;
+    next.Hold(copy);
+    if (!next.WriteHere(bytes, base))
+        return false;
     Hold(copy);
+    m_writtenBase = next.m_writtenBase;
+    next.m_path.clear();
+    return true;
+}
+
+bool CRecoveryCopy::WriteHere(std::span<const std::uint8_t> bytes, const std::optional<CFileStamp>& base)
+{
+    const std::filesystem::path& copy = m_path;
     // Before the copy, so that a copy is never found beside the base of
     // another version; one that cannot be written is not left to mislead.
     if (base != m_writtenBase) {

@@ -53,6 +53,7 @@ public:
 
 private:
     void Hold(const std::filesystem::path& copy);
+    bool WriteHere(std::span<const std::uint8_t> bytes, const std::optional<CFileStamp>& base);
 
     std::filesystem::path m_path;
     std::optional<CFileStamp> m_writtenBase;

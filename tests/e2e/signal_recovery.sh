@@ -92,4 +92,12 @@ e2e_keys "$(e2e_wait_window "Folvane")" n
 e2e_wait_exit "$app" || e2e_fail "the program exited with an error on closing"
 [ "$(copies)" = 0 ] || e2e_fail "a ledger closed without saving left its recovery copy"
 unchanged || e2e_fail "closing without saving changed the ledger"
+# Under nohup SIGHUP stays ignored: the program outlives its terminal.
+e2e_start_app "$caption" nohup "$folvane" "$ledger"
+app=$E2E_LAST_PID
+kill -HUP "$app"
+sleep 1
+kill -0 "$app" 2>/dev/null || e2e_fail "SIGHUP ended a program started under nohup"
+e2e_keys "$E2E_MAIN" alt+f x
+e2e_wait_exit "$app" || e2e_fail "the program exited with an error after an ignored SIGHUP"
 echo "signal_recovery: 1 passed, 0 failed"

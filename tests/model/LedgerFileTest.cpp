@@ -426,3 +426,64 @@ TEST_F(LedgerFile, EachRunKeepsItsOwnRecoveryCopyOfOneLedger)
     ASSERT_EQ(recovered.GetItemCount(), 2);
     EXPECT_EQ(recovered.GetItem(1)->m_strCode, "OTHER");
 }
+
+// A run that ended left its changes to a ledger; the ledger opened again by
+// another name for the same file is offered them, and its changes marked.
+TEST_F(LedgerFile, ARecoveryCopyIsFoundByAnyNameOfItsLedger)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    std::filesystem::create_directory(m_home.Path() / "sub");
+    std::filesystem::create_symlink(path, m_home.Path() / "link.fvn");
+    std::filesystem::create_directory_symlink(m_home.Path(), m_home.Path() / "here");
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        CLedgerDoc doc;
+        const bool written = doc.OnOpenDocument(path).ok
+                             && (doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false)), doc.WriteRecoveryCopy());
+        ::_exit(written ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    ASSERT_EQ(status, 0);
+    for (const std::filesystem::path& name :
+         {m_home.Path() / "link.fvn", m_home.Path() / "sub" / ".." / "l.fvn", m_home.Path() / "here" / "l.fvn"}) {
+        EXPECT_TRUE(CRecoveryCopy::Find(name)) << name;
+        CLedgerDoc holder;
+        ASSERT_TRUE(holder.OnOpenDocument(path).ok);
+        holder.AddItem(MakeItem(ADate(1994, 4, 2), 100, false));
+        CLedgerDoc other;
+        ASSERT_TRUE(other.OnOpenDocument(name).ok);
+        EXPECT_TRUE(other.IsChangedElsewhere()) << name;
+    }
+}
+
+// A recovered copy is the only one of its changes until this run has written
+// its own: a full disk then must not take it away.
+TEST_F(LedgerFile, ARecoveredCopyStaysUntilItsSuccessorIsWritten)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    const pid_t ended = ::fork();
+    if (ended == 0) {
+        CLedgerDoc doc;
+        const bool written = doc.OnOpenDocument(path).ok
+                             && (doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false, "LEFT")), doc.WriteRecoveryCopy());
+        ::_exit(written ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    ASSERT_EQ(status, 0);
+    const auto left = CRecoveryCopy::Find(path);
+    ASSERT_TRUE(left);
+
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+    ASSERT_TRUE(doc.Recover(*left).ok);
+    doc.AddItem(MakeItem(ADate(1994, 4, 2), 100, false));
+    CFileAccess::SetFaultPlan(CFileFaultPlan{std::nullopt, true, false, ENOSPC});
+    EXPECT_FALSE(doc.WriteRecoveryCopy());
+    CFileAccess::SetFaultPlan(std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(*left)) << "the disk was full";
+    ASSERT_TRUE(doc.WriteRecoveryCopy());
+    EXPECT_FALSE(std::filesystem::exists(*left)) << "written over by its successor";
+    EXPECT_TRUE(std::filesystem::exists(CRecoveryCopy::PathOf(path)));
+}

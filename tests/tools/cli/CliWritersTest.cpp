@@ -169,6 +169,44 @@ TEST_F(CliWriters, TheLastTenVersionsAreKeptAndNoneOlderThanAYear)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 10);
 }
 
+// Saving again what is already there keeps no version: ten presses of
+// Ctrl+S after a slip must not push out the version from before it.
+TEST_F(CliWriters, ASaveOfTheSameEntriesKeepsNoVersion)
+{
+    const auto ledger = SaveLedger("l.fvn", {MakeItem(ADate(1994, 1, 1), 100, false, "L")});
+    CLedgerDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(ledger).ok);
+    doc.DeleteItem(0);
+    for (std::size_t i = 0; i < CPreviousVersions::kKept + 1; ++i)
+        ASSERT_TRUE(doc.OnSaveDocument(ledger).ok);
+    EXPECT_EQ(Versions(ledger), (std::vector<std::string>{"1 1\t$1.00"}));
+    // The same length but other bytes is another version.
+    doc.AddItem(MakeItem(ADate(1994, 1, 1), 200, false, "M"));
+    ASSERT_TRUE(doc.OnSaveDocument(ledger).ok);
+    CLedgerDoc other;
+    ASSERT_TRUE(other.OnOpenDocument(ledger).ok);
+    other.DeleteItem(0);
+    other.AddItem(MakeItem(ADate(1994, 1, 1), 300, false, "M"));
+    ASSERT_TRUE(other.OnSaveDocument(ledger).ok);
+    EXPECT_EQ(Versions(ledger), (std::vector<std::string>{"1 1\t$2.00", "2 0\t$0.00", "3 1\t$1.00"}));
+}
+
+// Versions kept while the clock ran ahead, then set right: the version a
+// save keeps now is still the newest, not the first pruned.
+TEST_F(CliWriters, AVersionKeptAfterTheClockWentBackIsTheNewest)
+{
+    const auto ledger = SaveLedger("l.fvn", {MakeItem(ADate(1994, 1, 1), 100, false, "L")});
+    const auto empty = SaveLedger("empty.fvn", {});
+    const auto folder = CPreviousVersions::FolderOf(ledger);
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 10; ++i)
+        std::filesystem::copy_file(empty, folder / ("2090010" + std::to_string(i) + "T000000.000000000Z.fvn"));
+    ASSERT_EQ(RunCli("import " + Quote(ledger) + " --csv " + Quote(Csv("a.csv", "A", 1))).status, 0);
+    const auto versions = Versions(ledger);
+    ASSERT_EQ(versions.size(), 10u);
+    EXPECT_EQ(versions.front(), "1 1\t$1.00");
+}
+
 // A version is the replaced file itself where a link can be made, else one
 // copy; either way with the ledger's mode and ACL.
 TEST_F(CliWriters, AVersionKeepsTheLedgersModeAndAcl)
