@@ -8,8 +8,8 @@ class CImportBatch;
 
 // Reads CSV as CCsvWriter writes it, as spreadsheets save it and as other
 // finance programs export it: fields in double quotes (with "" for a quote,
-// and line breaks inside), ",", ";" or tab between them (CCsvRecord), CRLF or
-// LF line ends, a UTF-8 byte-order mark, blank lines, empty columns at the
+// and line breaks inside), ",", ";" or tab between them (CCsvRecord), CRLF,
+// LF or CR line ends, a UTF-8 byte-order mark, blank lines, empty columns at the
 // end. The first row is the header, which says what each column holds
 // (CCsvColumns); dates are read in one order for the whole file (CDateOrder).
 class CCsvReader {

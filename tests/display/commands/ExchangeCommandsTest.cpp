@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -157,6 +158,43 @@ TEST_F(ExchangeCommandsTest, ABanksOfxStatementIsImported)
     EXPECT_EQ(Doc()->GetItem(3)->m_amount.GetAmount(), 10010);
     EXPECT_FALSE(Doc()->GetItem(3)->m_bDebit);
     EXPECT_EQ(m_changes.m_nChanges, 1);
+}
+
+// Each peer's file, imported in the window and saved, gives the ledger file
+// that `folvane-cli import --skip-duplicates` gives, byte for byte.
+TEST_F(ExchangeCommandsTest, APeersFileGivesTheLedgerTheToolGives)
+{
+    OpenMarch();
+    const auto ledger = m_home.Path() / "march.fvn";
+    const auto tool = m_home.Path() / "tool.fvn";
+    struct Case {
+        const char* m_pszName;
+        const char* m_pszText;
+    };
+    const Case cases[] = {
+        {"homebank.qif", "!Type:Bank \nD03/14/1994\nT-12.50\nC\nN101\nPGarage\nMOil change\nLCar\n^\n"
+                         "D03/15/1994\nT2500.00\nCR\nPEmployer\nMPay\nLSalary\n^\n"},
+        {"kmymoney.qif", "!Account\nNChecking\nTBank\n^\n!Type:Bank\nD3/16/1994\nT-1,234.56\nPLandlord\n"
+                         "MRent\nN1001\n^\nD3/14/1994\nT-12.50\nPGarage\nMOil change\n^\n"},
+        {"skrooge.qif", "!Type:Bank\nD03/20'94\nT-7.00\nPCaf\xC3\xA9\nMLunch\n^\n"
+                        "D03/21'94\nT-3.10\nP\nM\n^\n"},
+        {"bank.csv", "Date,Description,Amount\n03/22/1994,\"Interest, March\",0.42\n"
+                     "03/23/1994,Fee,-2.00\n03/22/1994,\"Interest, March\",0.42\n"},
+    };
+    for (const Case& c : cases) {
+        const auto file = Write(c.m_pszName, c.m_pszText);
+        std::filesystem::copy_file(ledger, tool, std::filesystem::copy_options::overwrite_existing);
+        const std::string type = std::filesystem::path(c.m_pszName).extension().string().substr(1);
+        const std::string command = std::string("FOLVANE_HOME='") + m_home.Path().string() + "' '" FOLVANE_CLI
+                                    "' import '" + tool.string() + "' --" + type + " '" + file.string()
+                                    + "' --skip-duplicates >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << c.m_pszName;
+        Import(file);
+        EXPECT_EQ(LastMessage().rfind("Imported ", 0), 0u) << c.m_pszName << ": " << LastMessage();
+        ASSERT_TRUE(Run(ID_FILE_SAVE));
+        EXPECT_EQ(ReadBytes(ledger), ReadBytes(tool)) << c.m_pszName;
+    }
+    EXPECT_EQ(m_host.GetUnexpected(), 0);
 }
 
 // A statement of a bank account and a card: the account the user picks,
