@@ -16,7 +16,7 @@ struct CImportOptions;
 // one change, which leaves it modified and unsaved; a refused file leaves
 // it as it was. Export writes the bytes `folvane-cli export` writes for the
 // same ledger and settings, the formula guard on, as a CSV file when the
-// chosen name ends in .csv and as QIF otherwise.
+// chosen name ends in .csv (in any letter case) and as QIF otherwise.
 class CLedgerExchangeCommands : public CCmdTarget {
 public:
     explicit CLedgerExchangeCommands(CLedgerView& view);
