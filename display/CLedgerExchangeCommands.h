@@ -16,8 +16,8 @@ struct CImportOptions;
 // one change, which leaves it modified and unsaved; a refused file leaves
 // it as it was. Export writes the bytes `folvane-cli export` writes for the
 // same ledger and settings, the formula guard on: in the type the name's
-// ending says when it is .qif or .csv, else in the type chosen in the
-// dialog, whose ending a name without one is given.
+// ending says when it is .qif or .csv (in any letter case), else in the
+// type chosen in the dialog, whose ending a name without one is given.
 class CLedgerExchangeCommands : public CCmdTarget {
 public:
     explicit CLedgerExchangeCommands(CLedgerView& view);

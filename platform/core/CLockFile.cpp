@@ -6,12 +6,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+std::filesystem::path CLockFile::PathOf(const std::filesystem::path& ledger)
+{
+    return CUserFolders::Locks() / (CUserFolders::KeyOf(ledger) + ".lock");
+}
+
 int CLockFile::Open(const std::filesystem::path& ledger)
 {
-    const std::filesystem::path folder = CUserFolders::Locks();
-    if (!CUserFolders::Make(folder))
+    const std::filesystem::path path = PathOf(ledger);
+    if (!CUserFolders::Make(path.parent_path()))
         return -1;
-    const std::filesystem::path path = folder / (CUserFolders::KeyOf(ledger) + ".lock");
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 

@@ -13,6 +13,7 @@ public:
     static constexpr off_t kWriterByte = 0;
     static constexpr off_t kUnsavedByte = 1;
 
+    static std::filesystem::path PathOf(const std::filesystem::path& ledger);
     // A descriptor of the ledger's lock file, or -1 when none can be made.
     static int Open(const std::filesystem::path& ledger);
     // Sets or clears (F_UNLCK) a lock of type on one byte without waiting.

@@ -1,6 +1,7 @@
 #include "platform/core/CRecoveryCopy.h"
 
 #include "platform/core/CFileAccess.h"
+#include "platform/core/CLockFile.h"
 #include "platform/core/CUserFolders.h"
 
 #include <cstdio>
@@ -151,7 +152,11 @@ void CRecoveryCopy::Discard()
 {
     if (!m_path.empty())
         Remove(m_path);
+    m_mark.Release();
+    // The copy's own lock file, not a ledger's: no writer waits on it, and a
+    // run that looks at it finds the copy gone first.
+    if (!m_path.empty())
+        ::unlink(CLockFile::PathOf(m_path).c_str());
     m_path.clear();
     m_writtenBase.reset();
-    m_mark.Release();
 }

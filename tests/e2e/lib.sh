@@ -68,10 +68,11 @@ e2e_launch() {
 }
 
 # Prints the id of the visible window whose caption is exactly $1. It waits
-# up to 40 s: with every test of the suite at once, a start can take 15.
+# up to 90 s: with every test of the suite at once a start has taken 15,
+# and the sanitizer tree's tests beside them slow it down further.
 e2e_wait_window() {
-    local caption=$1 i id
-    for i in $(seq 400); do
+    local caption=$1 id end=$((SECONDS + 90))
+    while [ "$SECONDS" -lt "$end" ]; do
         for id in $(xdotool search --onlyvisible --name "$(e2e_caption_pattern "$caption")" 2>/dev/null); do
             echo "$id"
             return 0
@@ -96,14 +97,15 @@ e2e_caption_pattern() {
 }
 
 # Keys are handled after xdotool returns: runs the command until it succeeds,
-# for up to ten seconds.
+# for up to 30 s. The limit is a clock, not a count of tries: under load each
+# try (a fork or two) takes longer than its pause.
 e2e_until() {
-    local i
-    for i in $(seq 100); do
+    local end=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$end" ]; do
         "$@" && return 0
         sleep 0.1
     done
-    return 1
+    "$@"
 }
 
 # Starts the program (the command after $1) and waits for its main window,
@@ -114,7 +116,28 @@ e2e_start_app() {
     shift
     e2e_launch "$@"
     E2E_MAIN=$(e2e_wait_window "$caption")
+    # The splash's own time; a question over it would end its wait at once.
     sleep 1.2
+    e2e_wait_splash "$E2E_LAST_PID"
+}
+
+# Waits until the program $1 shows no splash, or a question stands over it
+# (the splash then stays until the question is answered). The splash takes
+# the focus while it stands, so keys sent before it goes are lost; under
+# load it stands longer than its own second. It is mapped before the main
+# window.
+e2e_wait_splash() {
+    e2e_until e2e_splash_done "$1" || e2e_fail "the splash stays"
+}
+
+# The splash has no caption of its own: X knows it by the program's name.
+e2e_splash_done() {
+    local id splash=0 windows=0
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        windows=$((windows + 1))
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" != folvane ] || splash=1
+    done
+    [ "$splash" = 0 ] || [ "$windows" -gt 2 ]
 }
 
 e2e_caption() {
@@ -136,12 +159,15 @@ e2e_type() {
     xdotool type --delay 20 "$@"
 }
 
+# Waits for the program $1 to end and returns its status. Up to 60 s: a
+# sanitizer build checks for leaks on its way out, which under load is slow.
 e2e_wait_exit() {
-    local pid=$1 i
-    for i in $(seq 100); do
+    local pid=$1 end=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$end" ]; do
         kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
         sleep 0.1
     done
+    kill -0 "$pid" 2>/dev/null || { wait "$pid"; return $?; }
     e2e_fail "process $pid did not end"
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Kills the running program (SIGKILL) while it saves a full ledger, at delays
-# narrowed down until a kill lands inside the write, and finds the ledger file
-# each time either the complete old one or the complete new one, byte for
-# byte; the temporary a kill leaves is gone once the ledger is opened again.
+# Kills the running program (SIGKILL) while it saves a full ledger: at fixed
+# delays across the save, once its temporary is being written and once the
+# new file is in place. Finds the ledger file each time either the complete
+# old one or the complete new one, byte for byte; the temporary a kill leaves
+# is gone once the ledger is opened again.
 # Arguments: the folvane binary, folvane-cli.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/large_ledger.sh"
@@ -22,6 +23,8 @@ sed 2d "$E2E_WORK/old.csv" | e2e_ledger_from_csv "$cli" "$new"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 temporaries() { find "$dir" -name '.ledger.fvn.*' | wc -l; }
+# Succeeds once the ledger file is another than the one with inode $1.
+replaced() { [ "$(stat -c %i "$ledger")" != "$1" ]; }
 
 # Opens the old ledger, deletes its first entry and leaves the program ready
 # for the save; the pid is in app. Opening removes what a killed save left.
@@ -46,8 +49,8 @@ start_modified
 inode=$(stat -c %i "$ledger")
 start=$(now_ms)
 xdotool key ctrl+s
-for i in $(seq 3000); do
-    [ "$(stat -c %i "$ledger")" != "$inode" ] && break
+end=$((SECONDS + 60))
+until replaced "$inode" || [ "$SECONDS" -ge "$end" ]; do
     sleep 0.005
 done
 save_ms=$(($(now_ms) - start))
@@ -65,17 +68,47 @@ reopen() {
     wait "$E2E_LAST_PID" 2>/dev/null || true
 }
 
-# Kills across the save and past it, then bisection on the delay until one
-# lands inside the write: too early leaves the old file and no temporary,
-# too late the new file; a kill inside the write leaves the old file beside
-# the unfinished temporary.
-kill_after() {
-    local delay=$1
+# Kills the program once the save has started ($1: a delay in ms after
+# Ctrl+S, "writing" or "saved") and sorts what it left: the old file and no
+# temporary is a kill before the save, the old file beside the unfinished
+# temporary one inside it, the new file one after it.
+kill_at() {
+    local point=$1 end inode keys
     start_modified
-    xdotool key ctrl+s
-    sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+    inode=$(stat -c %i "$ledger")
+    exec 5<"$ledger"
+    # xdotool returns only a key delay after the press that starts the save,
+    # by when a save to a memory file system is over: it sends in the
+    # background while this shell already watches.
+    xdotool key ctrl+s &
+    keys=$!
+    case $point in
+    writing)
+        # Builtins only, no fork, so that the kill comes while the bytes go
+        # out even where the write takes a few milliseconds; it gives up
+        # once the old file (held open on 5) has lost its place.
+        local temp
+        end=$((SECONDS + 60))
+        shopt -s nullglob
+        while [ "$ledger" -ef /dev/fd/5 ] && [ "$SECONDS" -lt "$end" ]; do
+            for temp in "$dir"/.ledger.fvn.*; do
+                [ -s "$temp" ] && break 2
+            done
+        done
+        shopt -u nullglob
+        ;;
+    saved)
+        end=$((SECONDS + 60))
+        until replaced "$inode" || [ "$SECONDS" -ge "$end" ]; do
+            sleep 0.005
+        done
+        ;;
+    *) sleep "$(printf '%d.%03d' $((point / 1000)) $((point % 1000)))" ;;
+    esac
     kill -KILL "$app"
     wait "$app" 2>/dev/null || true
+    exec 5<&-
+    wait "$keys"
     if cmp -s "$ledger" "$old"; then
         [ "$(temporaries)" -gt 0 ] && outcome=during || outcome=before
         [ "$outcome" = during ] && reopen
@@ -83,29 +116,24 @@ kill_after() {
         [ "$(temporaries)" -eq 0 ] || e2e_fail "the new ledger is in place and a temporary is left"
         outcome=after
     else
-        e2e_fail "killed after $delay ms: the ledger is neither the old nor the new one ($(stat -c %s "$ledger") bytes)"
+        e2e_fail "killed at $point: the ledger is neither the old nor the new one ($(stat -c %s "$ledger") bytes)"
     fi
-    outcomes+=("$delay ms: $outcome")
+    outcomes+=("$point: $outcome")
     seen+=" $outcome "
 }
 outcomes=() seen=""
 for percent in 0 25 50 75 100 150; do
-    kill_after $((save_ms * percent / 100))
+    kill_at $((save_ms * percent / 100))
 done
-low=0 high=$((save_ms + 50)) attempts=0
-while [[ $seen != *" during "* ]] && [ "$attempts" -lt 20 ]; do
+# The temporary seen with bytes in it can still be renamed before the kill
+# arrives, when the scheduler holds this script back: a few more tries.
+attempts=0
+while [[ $seen != *" during "* ]] && [ "$attempts" -lt 8 ]; do
     attempts=$((attempts + 1))
-    delay=$(((low + high) / 2))
-    kill_after "$delay"
-    [ "$outcome" = before ] && low=$delay
-    [ "$outcome" = after ] && high=$delay
-    # Widen again when jitter has closed the interval around the write.
-    if [ $((high - low)) -lt 2 ]; then
-        low=$((low > 20 ? low - 20 : 0))
-        high=$((high + 20))
-    fi
+    kill_at writing
 done
+kill_at saved
 printf '%s\n' "${outcomes[@]}"
 [[ $seen == *" during "* ]] || e2e_fail "no kill landed inside the save"
-[[ $seen == *" after "* ]] || e2e_fail "no kill came after the save"
+[ "$outcome" = after ] || e2e_fail "no kill came after the save"
 echo "save_kill: 1 passed, 0 failed"

@@ -59,13 +59,19 @@ heard_since "focus: table cell[" "$at"
 heard_since "object:state-changed:selected table cell[" "$at"
 
 # Menu items by their text, their keys as their binding.
+# The bridge tells the open menu's items as it gets to them: asked again
+# until every one is there.
+has_items() {
+    local item
+    items=$(/usr/bin/python3 "$reader" menus)
+    for item in "Copy|Ctrl+C|" "Add Entry...|Ins|" "Delete Entry|Del|" "Split Color|Alt+S|checked"; do
+        grep -qxF -- "$item" <<<"$items" || { missing=$item; return 1; }
+    done
+}
 e2e_keys "$main" alt+o
-sleep 0.5
-items=$(/usr/bin/python3 "$reader" menus)
+items="" missing=""
+e2e_until has_items || e2e_fail "no menu item $missing in: $items"
 e2e_keys "$main" Escape Escape
-for item in "Copy|Ctrl+C|" "Add Entry...|Ins|" "Delete Entry|Del|" "Split Color|Alt+S|checked"; do
-    grep -qxF -- "$item" <<<"$items" || e2e_fail "no menu item $item in: $items"
-done
 
 # Escape closes help.
 e2e_keys "$main" F1

@@ -31,7 +31,7 @@ start_copy() {
     e2e_launch "$folvane" "$ledger"
     printf -v "$1_pid" %s "$E2E_LAST_PID"
     local win
-    for win in $(seq 100); do
+    for win in $(seq 600); do
         win=$(xdotool search --all --onlyvisible --pid "$E2E_LAST_PID" --name "^$caption\$" 2>/dev/null | head -n1) && [ -n "$win" ] && break
         sleep 0.1
     done

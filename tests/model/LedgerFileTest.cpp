@@ -2,6 +2,7 @@
 #include "platform/core/CFileAccess.h"
 #include "platform/core/CRecoveryCopy.h"
 #include "platform/core/CSaveTemporary.h"
+#include "platform/core/CUserFolders.h"
 #include "tests/model/LedgerFixture.h"
 #include "tests/support/CTempHome.h"
 
@@ -486,4 +487,34 @@ TEST_F(LedgerFile, ARecoveredCopyStaysUntilItsSuccessorIsWritten)
     ASSERT_TRUE(doc.WriteRecoveryCopy());
     EXPECT_FALSE(std::filesystem::exists(*left)) << "written over by its successor";
     EXPECT_TRUE(std::filesystem::exists(CRecoveryCopy::PathOf(path)));
+}
+
+// The mark a run puts on its own recovery copy goes with the copy: runs that
+// come and go do not fill the lock folder, which may be in the home folder.
+TEST_F(LedgerFile, ARecoveryCopyLeavesNoLockFileOfItsOwn)
+{
+    const auto path = Write(Ledger(1, {kRent}));
+    const auto locks = CUserFolders::Locks();
+    const auto count = [&] {
+        std::error_code ec;
+        return std::distance(std::filesystem::directory_iterator(locks, ec), {});
+    };
+    {
+        CLedgerDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+        doc.AddItem(MakeItem(ADate(1994, 4, 1), 100, false));
+        ASSERT_TRUE(doc.WriteRecoveryCopy());
+    }
+    const auto after = count();
+    for (const bool untitled : {false, true}) {
+        CLedgerDoc doc;
+        if (!untitled) {
+            ASSERT_TRUE(doc.OnOpenDocument(path).ok);
+        }
+        doc.AddItem(MakeItem(ADate(1994, 4, 2), 100, false));
+        ASSERT_TRUE(doc.WriteRecoveryCopy());
+        doc.OnNewDocument();
+        EXPECT_EQ(count(), after) << untitled;
+    }
+    EXPECT_EQ(after, 1) << "the ledger's own lock file stays";
 }

@@ -11,12 +11,18 @@ CFrameWidget::CFrameWidget(QWidget* parent, std::function<void()> onClose, std::
 {
 }
 
+void CFrameWidget::Detach()
+{
+    m_onClose = nullptr;
+    m_activeView = nullptr;
+}
+
 void CFrameWidget::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange && event->type() != QEvent::EnabledChange)
         return;
-    if (isActiveWindow() && isEnabled() && !focusWidget())
+    if (m_activeView && isActiveWindow() && isEnabled() && !focusWidget())
         if (CWnd* view = m_activeView())
             view->SetFocus();
 }
@@ -27,6 +33,6 @@ void CFrameWidget::closeEvent(QCloseEvent* event)
     // disabled frame takes no input, its close button included: a print job
     // is using its document.
     event->ignore();
-    if (isEnabled())
+    if (m_onClose && isEnabled())
         m_onClose();
 }

@@ -14,6 +14,10 @@ class CFrameWidget : public QMainWindow {
 public:
     CFrameWidget(QWidget* parent, std::function<void()> onClose, std::function<CWnd*()> activeView);
 
+    // The frame goes before its window, which is deleted later and may still
+    // be activated or closed meanwhile: from here on it asks nobody.
+    void Detach();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -360,6 +360,8 @@ void CFrameWnd::OnClose()
 
 void CFrameWnd::OnDestroy()
 {
+    if (auto* window = dynamic_cast<CFrameWidget*>(GetWidget()))
+        window->Detach();
     LeaveContextHelpMode();
     m_pActiveView = nullptr;
     if (m_pHost)
