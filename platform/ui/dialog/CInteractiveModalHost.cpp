@@ -156,7 +156,8 @@ std::optional<CFileChoice> CInteractiveModalHost::ChooseFileAndFilter(const CFil
     const QString selected = dialog.selectedNameFilter();
     std::size_t filter = request.m_nFilter;
     for (std::size_t i = 0; i < request.m_filters.size(); ++i)
-        if (selected == filters[static_cast<qsizetype>(i)] || selected == CQtText::ToQString(request.m_filters[i].m_strName))
+        if (selected == filters[static_cast<qsizetype>(i)]
+            || selected == CQtText::ToQString(request.m_filters[i].m_strName))
             filter = i;
     return CFileChoice{CQtPath::FromQString(dialog.selectedFiles().front()), filter};
 }
