@@ -54,24 +54,39 @@ std::size_t RemoveHeld(const Ledger& ledger, CImportBatch& batch)
     std::map<Key, std::vector<Held>> held;
     for (const auto& entry : ledger)
         held[KeyOf(ViewOf(entry))].push_back({ViewOf(entry).m_code, false});
-    return batch.Remove([&](const CEntryView& entry) {
-        const auto found = held.find(KeyOf(entry));
-        if (found == held.end())
-            return false;
-        std::vector<Held>& candidates = found->second;
-        const std::string_view code = entry.m_code;
-        // The same code first, so that an entry without one takes what is left.
-        auto match = std::find_if(candidates.begin(), candidates.end(),
-                                  [&](const Held& h) { return !h.m_bTaken && h.m_code == code; });
-        if (match == candidates.end())
-            match = std::find_if(candidates.begin(), candidates.end(), [&](const Held& h) {
-                return !h.m_bTaken && (h.m_code.empty() || code.empty());
-            });
-        if (match == candidates.end())
-            return false;
-        match->m_bTaken = true;
-        return true;
-    });
+    const std::span<const CEntryView> incoming = batch.Entries();
+    std::vector<std::vector<Held>*> candidates(incoming.size(), nullptr);
+    for (std::size_t i = 0; i < incoming.size(); ++i)
+        if (const auto found = held.find(KeyOf(incoming[i])); found != held.end())
+            candidates[i] = &found->second;
+
+    // Pairs are taken in passes, so that as many incoming entries as can be
+    // answered for are, and an entry is paired with its exact copy where
+    // that costs no other pair: one code with the same code; then an entry
+    // without a code with one that has a code, which nothing else can use;
+    // then two without; last a code with an entry that has none.
+    std::vector<bool> duplicate(incoming.size(), false);
+    const auto pair = [&](bool bIncomingCode, auto fits) {
+        for (std::size_t i = 0; i < incoming.size(); ++i) {
+            const std::string_view code = incoming[i].m_code;
+            if (duplicate[i] || !candidates[i] || code.empty() == bIncomingCode)
+                continue;
+            const auto match = std::find_if(candidates[i]->begin(), candidates[i]->end(),
+                                            [&](const Held& h) { return !h.m_bTaken && fits(h.m_code, code); });
+            if (match != candidates[i]->end()) {
+                match->m_bTaken = true;
+                duplicate[i] = true;
+            }
+        }
+    };
+    pair(true, [](std::string_view held, std::string_view code) { return held == code; });
+    pair(false, [](std::string_view held, std::string_view) { return !held.empty(); });
+    pair(false, [](std::string_view held, std::string_view) { return held.empty(); });
+    pair(true, [](std::string_view held, std::string_view) { return held.empty(); });
+
+    // The batch's entries go by in order, once each.
+    std::size_t next = 0;
+    return batch.Remove([&](const CEntryView&) { return duplicate[next++]; });
 }
 
 } // namespace

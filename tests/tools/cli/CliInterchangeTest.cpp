@@ -184,6 +184,45 @@ TEST_F(CliInterchange, SkipDuplicatesKnowsAnEntryAPeerGivesBack)
     }
 }
 
+// Codes decide only who answers for whom: every incoming entry the ledger
+// can answer for is passed over, and an exact copy pairs with its own.
+TEST_F(CliInterchange, SkipDuplicatesPairsEveryEntryTheLedgerAnswersFor)
+{
+    const struct {
+        std::vector<const char*> ledger; // the codes of equal entries
+        std::vector<const char*> incoming;
+        std::size_t imported;
+        const char* codes; // of the ledger afterwards, in its order
+    } cases[] = {
+        // "" answers for 102 only if the other "" takes 101.
+        {{"", "101"}, {"", "102"}, 0, "101"},
+        {{"101", ""}, {"102", ""}, 0, "101"},
+        // One to answer for two: the copy without a code is the one passed over.
+        {{""}, {"", "1"}, 1, "1"},
+        {{""}, {"1", ""}, 1, "1"},
+        {{"101"}, {"", "101"}, 1, "101"},
+        {{"101", "102"}, {"102", "103"}, 1, "101102103"},
+    };
+    for (const auto& c : cases) {
+        std::vector<CItem*> items;
+        for (const char* code : c.ledger)
+            items.push_back(MakeItem(ADate(2025, 1, 5), 45000, true, code, "Rent"));
+        const auto ledger = SaveLedger("pairs.fvn", items);
+        std::string qif = "!Type:Bank\n";
+        for (const char* code : c.incoming)
+            qif += std::string("D01/05/2025\nT-450.00\n") + (*code ? std::string("N") + code + "\n" : "") + "MRent\n^\n";
+        const CliRun run = RunCli("import " + Quote(ledger) + " --qif " + Quote(WriteText("pairs.qif", qif))
+                                  + " --skip-duplicates");
+        const std::size_t passed = c.incoming.size() - c.imported;
+        const std::size_t holds = c.ledger.size() + c.imported;
+        EXPECT_EQ(run.out, "Imported " + std::to_string(c.imported) + (c.imported == 1 ? " entry" : " entries")
+                               + " and passed over " + std::to_string(passed) + " the ledger already held; the ledger holds "
+                               + std::to_string(holds) + ".\n")
+            << qif;
+        EXPECT_EQ(Codes(ledger), c.codes) << qif;
+    }
+}
+
 TEST_F(CliInterchange, SaysHowManyOpeningBalancesItPassedOver)
 {
     const auto qif = WriteText("kmm.qif", "!Account\nNChecking\nTBank\n^\n!Type:Bank\n"
