@@ -6,8 +6,11 @@ set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
-# Locks, recovery copies and versions stay with the script, not the user.
+# Locks, recovery copies and versions stay with the script, not the user, and
+# so does what Qt's file dialog remembers (its folder, its columns), which
+# other tests running at the same time would otherwise change under it.
 export XDG_STATE_HOME="$E2E_WORK/state" XDG_DATA_HOME="$E2E_WORK/data" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+export XDG_CONFIG_HOME="$E2E_WORK/config"
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
