@@ -23,9 +23,7 @@ e2e_screenshot "$main" "$artifacts/main-window.png"
 # File > Save As..., a new name, Enter.
 e2e_keys "$main" alt+f a
 dialog=$(e2e_wait_window "File Save As")
-e2e_keys "$dialog" ctrl+a
-e2e_type "$dialog" "$copy"
-e2e_keys "$dialog" Return
+e2e_enter_path "$dialog" "$copy"
 e2e_wait_window "Folvane - COPY OF LEDGER.FVN" >/dev/null
 cmp "$ledger" "$copy" || e2e_fail "the saved copy differs from the ledger"
 

@@ -32,9 +32,7 @@ done
 
 e2e_keys "$main" ctrl+s
 dialog=$(e2e_wait_window "File Save As")
-e2e_keys "$dialog" ctrl+a
-e2e_type "$dialog" "$ledger"
-e2e_keys "$dialog" Return
+e2e_enter_path "$dialog" "$ledger"
 e2e_wait_window "Folvane - AMOUNTS.FVN" >/dev/null
 e2e_keys "$main" alt+f x
 e2e_wait_exit "$app" || e2e_fail "folvane exited with an error"

@@ -42,9 +42,7 @@ e2e_until dialog_gone || e2e_fail "the dialog is still open"
 
 e2e_keys "$first" ctrl+s
 save=$(e2e_wait_window "File Save As")
-e2e_keys "$save" ctrl+a
-e2e_type "$save" "$ledger"
-e2e_keys "$save" Return
+e2e_enter_path "$save" "$ledger"
 e2e_wait_window "Folvane - TYPED.FVN" >/dev/null
 # Signature, count 1, code, memo, 5 March 1994, "$" and 1200, a credit.
 expected="464f4c560100"$(printf '\003AB1\012Rent March' | hex)"0503ca0701"$(printf '$' | hex)"b004000000"

@@ -43,9 +43,7 @@ e2e_until dialog_gone || e2e_fail "Enter on Cancel left the dialog open"
 
 e2e_keys "$main" ctrl+s
 save=$(e2e_wait_window "File Save As")
-e2e_keys "$save" ctrl+a
-e2e_type "$save" "$ledger"
-e2e_keys "$save" Return
+e2e_enter_path "$save" "$ledger"
 e2e_wait_window "Folvane - KEYS.FVN" >/dev/null
 shown=$("$cli" show "$ledger")
 expected=$(printf 'K9\t3/1/94\tWage\t($12.00)\nTotal:\t($12.00)')

@@ -162,6 +162,25 @@ e2e_type() {
     xdotool type --delay 20 "$@"
 }
 
+# Types the path $2 into the file dialog $1 and accepts it with Return. The
+# name field's completer may still stand open when Return comes and take it,
+# so Return is pressed again, up to twice, while the dialog stays; what the
+# test checks after it (the file, the caption) is unchanged by that.
+e2e_enter_path() {
+    local dialog=$1 path=$2 caption i j
+    caption=$(xdotool getwindowname "$dialog")
+    e2e_keys "$dialog" ctrl+a
+    e2e_type "$dialog" "$path"
+    for i in 1 2 3; do
+        xdotool windowfocus --sync "$dialog" 2>/dev/null && xdotool key Return 2>/dev/null || true
+        for j in $(seq 50); do
+            e2e_no_window "$caption" && return 0
+            sleep 0.1
+        done
+    done
+    e2e_fail "the file dialog \"$caption\" stays after Return"
+}
+
 # Waits for the program $1 to end and returns its status. Up to 60 s: a
 # sanitizer build checks for leaks on its way out, which under load is slow.
 e2e_wait_exit() {
