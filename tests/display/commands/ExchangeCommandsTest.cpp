@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -50,6 +51,20 @@ std::string ToolExport(const std::filesystem::path& home, const std::filesystem:
 
 class ExchangeCommandsTest : public CLedgerViewFixture {
 protected:
+    // Answers the account dialog: notes the accounts it lists, takes the one
+    // at nIndex.
+    static std::function<void(CDialog&)> ChooseAccount(std::vector<std::string>& accounts, int nIndex)
+    {
+        return [&accounts, nIndex](CDialog& d) {
+            auto* list = qobject_cast<QComboBox*>(d.GetDlgItemWidget(IDC_IMPORT_ACCOUNT));
+            ASSERT_TRUE(list);
+            for (int i = 0; i < list->count(); ++i)
+                accounts.push_back(list->itemText(i).toStdString());
+            list->setCurrentIndex(nIndex);
+            CScriptedModalHost::Click(d, IDOK);
+        };
+    }
+
     void OpenMarch()
     {
         Open({{1, 250000, false, "DEP", "Opening balance"},
@@ -231,14 +246,7 @@ TEST_F(ExchangeCommandsTest, AStatementOfABankAndACardAsksWhichAccount)
                            "<STMTTRN><TRNTYPE>CREDIT<DTPOSTED>19940306<TRNAMT>5.00<FITID>8<NAME>Refund</STMTTRN>\n"
                            "</BANKTRANLIST></CCSTMTRS></CCSTMTTRNRS></CREDITCARDMSGSRSV1>\n</OFX>\n");
     std::vector<std::string> accounts;
-    Import(ofx, true, {[&](CDialog& d) {
-               auto* list = qobject_cast<QComboBox*>(d.GetDlgItemWidget(IDC_IMPORT_ACCOUNT));
-               ASSERT_TRUE(list);
-               for (int i = 0; i < list->count(); ++i)
-                   accounts.push_back(list->itemText(i).toStdString());
-               list->setCurrentIndex(1);
-               CScriptedModalHost::Click(d, IDOK);
-           }});
+    Import(ofx, true, {ChooseAccount(accounts, 1)});
     EXPECT_EQ(accounts, (Strings{"555", "4111"}));
     EXPECT_EQ(LastMessage(), "Imported 2 entries; passed over 0 already in the ledger.");
     EXPECT_EQ(Entries(), (Strings{"DEP|Opening balance|3/1/94|250000|C", "101|Rent|3/3/94|120000|D",
@@ -255,14 +263,7 @@ TEST_F(ExchangeCommandsTest, AFileOfSeveralAccountsAndOpenDatesAsksForBoth)
                                        "08/03/1994,Savings,Interest,1.25\n");
     std::vector<std::string> accounts;
     Import(csv, true,
-           {[&](CDialog& d) {
-                auto* list = qobject_cast<QComboBox*>(d.GetDlgItemWidget(IDC_IMPORT_ACCOUNT));
-                ASSERT_TRUE(list);
-                for (int i = 0; i < list->count(); ++i)
-                    accounts.push_back(list->itemText(i).toStdString());
-                list->setCurrentIndex(1);
-                CScriptedModalHost::Click(d, IDOK);
-            },
+           {ChooseAccount(accounts, 1),
             [](CDialog& d) {
                 CScriptedModalHost::Click(d, IDC_DATES_DMY);
                 CScriptedModalHost::Click(d, IDOK);
