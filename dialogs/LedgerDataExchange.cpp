@@ -22,10 +22,7 @@ std::string Typed(const CDialog& dialog, unsigned nIDC)
 void RefuseMoney(CDataExchange* pDX, unsigned nIDC, const AMoney& value)
 {
     AMoney largest(std::numeric_limits<std::int32_t>::max(), value.GetSymbol());
-    std::string text = LoadResourceString(IDS_AMOUNT_TOO_LARGE).value_or("%1");
-    if (const std::size_t at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, largest.Format());
-    CMessageBox::Show(pDX->m_pDlgWnd, text, LoadResourceString(IDS_APP_TITLE).value_or(""), MB_OK | MB_ICONEXCLAMATION);
+    CMessageBox::Show(pDX->m_pDlgWnd, FormatResourceString(IDS_AMOUNT_TOO_LARGE, largest.Format()), LoadResourceString(IDS_APP_TITLE).value_or(""), MB_OK | MB_ICONEXCLAMATION);
     pDX->m_pDlgWnd->GotoDlgCtrl(nIDC);
     pDX->m_bFailed = true;
 }

@@ -49,13 +49,6 @@ CLedgerImport::EFormat ExportFormat(const std::filesystem::path& file, std::size
     return nFilter < kExportTypes.size() ? kExportTypes[nFilter] : CLedgerImport::EFormat::qif;
 }
 
-std::string Substituted(unsigned nID, const std::string& first, const std::string& second)
-{
-    std::string text = LoadResourceString(nID).value_or("%1 %2");
-    text.replace(text.find("%1"), 2, first);
-    return text.replace(text.find("%2"), 2, second);
-}
-
 } // namespace
 
 CLedgerExchangeCommands::CLedgerExchangeCommands(CLedgerView& view)
@@ -121,7 +114,7 @@ void CLedgerExchangeCommands::OnFileImport()
             // current row and scrolled out of sight.
             m_view.SetCurrentRow(added->m_nFirstRow);
             m_view.ScrollRowIntoView(added->m_nFirstRow);
-            Tell(Substituted(IDS_IMPORTED, std::to_string(added->m_nImported), std::to_string(added->m_nPassedOver)),
+            Tell(FormatResourceString(IDS_IMPORTED, std::to_string(added->m_nImported), std::to_string(added->m_nPassedOver)),
                  MB_ICONINFORMATION);
             return;
         }

@@ -84,9 +84,7 @@ void CLedgerFindCommands::Search()
         m_view.ScrollRowIntoView(row);
         return;
     }
-    std::string message = LoadResourceString(IDS_CANNOT_FIND).value_or("%1");
-    message.replace(message.find("%1"), 2, *m_strLast);
-    CMessageBox::Show(&m_view, message, LoadResourceString(IDS_APP_TITLE).value_or(""), MB_OK | MB_ICONINFORMATION);
+    CMessageBox::Show(&m_view, FormatResourceString(IDS_CANNOT_FIND, *m_strLast), LoadResourceString(IDS_APP_TITLE).value_or(""), MB_OK | MB_ICONINFORMATION);
 }
 
 void CLedgerFindCommands::OnUpdateFind(CCmdUI& ui)

@@ -20,12 +20,6 @@ namespace {
 // As many reasons as the tool lists.
 constexpr std::size_t kReasonsShown = 20;
 
-std::string Substituted(unsigned nID, const std::string& value)
-{
-    std::string text = LoadResourceString(nID).value_or("%1");
-    return text.replace(text.find("%1"), 2, value);
-}
-
 } // namespace
 
 CLedgerImport::CLedgerImport(std::filesystem::path file, EFormat format)
@@ -105,6 +99,6 @@ std::string CLedgerImport::Refusal(const std::vector<std::string>& reasons, cons
     for (std::size_t i = 0; i < reasons.size() && i < kReasonsShown; ++i)
         text += reasons[i] + "\n";
     if (reasons.size() > kReasonsShown)
-        text += Substituted(IDS_MORE_REASONS, std::to_string(reasons.size() - kReasonsShown)) + "\n";
-    return text + Substituted(IDS_NOTHING_IMPORTED, ledger);
+        text += FormatResourceString(IDS_MORE_REASONS, std::to_string(reasons.size() - kReasonsShown)) + "\n";
+    return text + FormatResourceString(IDS_NOTHING_IMPORTED, ledger);
 }

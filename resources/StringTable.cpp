@@ -29,3 +29,17 @@ std::optional<std::string> LoadResourceString(unsigned nID)
         return it->second;
     return std::nullopt;
 }
+
+std::string FormatResourceString(unsigned nID, std::string_view first, std::string_view second)
+{
+    const std::string text = LoadResourceString(nID).value_or("%1 %2");
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            out += text[++i] == '1' ? first : second;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
