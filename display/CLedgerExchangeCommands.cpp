@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <span>
 
 namespace {
@@ -41,11 +40,8 @@ int TypeIndex(CLedgerImport::EFormat format)
 // written as the chosen type.
 CLedgerImport::EFormat ExportFormat(const std::filesystem::path& file, std::size_t nFilter)
 {
-    std::string ending = file.extension().string();
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (ending == ".qif" || ending == ".csv")
-        return CLedgerImport::FormatOf(file);
+    if (const auto named = CLedgerImport::NamedFormat(file); named && *named != CLedgerImport::EFormat::ofx)
+        return *named;
     return nFilter < kExportTypes.size() ? kExportTypes[nFilter] : CLedgerImport::EFormat::qif;
 }
 

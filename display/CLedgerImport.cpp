@@ -28,14 +28,23 @@ CLedgerImport::CLedgerImport(std::filesystem::path file, EFormat format)
 {
 }
 
-CLedgerImport::EFormat CLedgerImport::FormatOf(const std::filesystem::path& file)
+std::optional<CLedgerImport::EFormat> CLedgerImport::NamedFormat(const std::filesystem::path& file)
 {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".qif")
+        return EFormat::qif;
     if (extension == ".csv")
         return EFormat::csv;
-    return extension == ".ofx" || extension == ".qfx" ? EFormat::ofx : EFormat::qif;
+    if (extension == ".ofx" || extension == ".qfx")
+        return EFormat::ofx;
+    return std::nullopt;
+}
+
+CLedgerImport::EFormat CLedgerImport::FormatOf(const std::filesystem::path& file)
+{
+    return NamedFormat(file).value_or(EFormat::qif);
 }
 
 bool CLedgerImport::Load(std::string& error)

@@ -30,7 +30,10 @@ public:
 
     CLedgerImport(std::filesystem::path file, EFormat format);
 
-    // The format a file's name suggests: .csv, .ofx or .qfx, else QIF.
+    // The format a file's name names, in any letter case: .qif, .csv, .ofx
+    // or .qfx; none for any other name.
+    static std::optional<EFormat> NamedFormat(const std::filesystem::path& file);
+    // The format a file's name suggests: the one it names, else QIF.
     static EFormat FormatOf(const std::filesystem::path& file);
 
     // Reads the file; false, with the tool's message, when it cannot.
