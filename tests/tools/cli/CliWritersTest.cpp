@@ -283,7 +283,10 @@ TEST_F(CliWriters, ImportRefusalsNameTheirCause)
         EXPECT_EQ(run.status, 1) << c.said;
         EXPECT_EQ(run.out, c.said);
     }
+    // A refused import makes no ledger, and leaves none where a link points.
+    EXPECT_FALSE(std::filesystem::exists(Path("l.fvn")));
     EXPECT_FALSE(std::filesystem::exists(Path("nowhere.fvn")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 // The writers' lock goes with its process: an import killed while it holds
