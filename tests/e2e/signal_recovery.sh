@@ -65,24 +65,26 @@ e2e_keys "$E2E_MAIN" alt+f x
 e2e_wait_exit "$app" || e2e_fail "the program exited with an error after recovering"
 cp "$ledger" "$E2E_WORK/original.fvn"
 
+# Opens the ledger again and answers No to the offer of its changes, which
+# lets them go.
+decline_recovery() {
+    e2e_start_app "$caption" "$folvane" "$ledger"
+    app=$E2E_LAST_PID
+    e2e_keys "$(e2e_wait_window "Folvane")" n
+    e2e_wait_gone "Folvane"
+    [ "$(copies)" = 0 ] || e2e_fail "No kept the recovery copy"
+}
+
 # No lets them go.
 signal_with_changes HUP 129
-e2e_start_app "$caption" "$folvane" "$ledger"
-app=$E2E_LAST_PID
-e2e_keys "$(e2e_wait_window "Folvane")" n
-e2e_wait_gone "Folvane"
-[ "$(copies)" = 0 ] || e2e_fail "No kept the recovery copy"
+decline_recovery
 unchanged || e2e_fail "No changed the ledger"
 
 # Ctrl+C in the terminal the program was started from ends it the same way.
 e2e_keys "$E2E_MAIN" alt+f x
 e2e_wait_exit "$app" || e2e_fail "the program exited with an error after No"
 signal_with_changes INT 130
-e2e_start_app "$caption" "$folvane" "$ledger"
-app=$E2E_LAST_PID
-e2e_keys "$(e2e_wait_window "Folvane")" n
-e2e_wait_gone "Folvane"
-[ "$(copies)" = 0 ] || e2e_fail "No kept the recovery copy"
+decline_recovery
 
 # Closed without saving: no copy stays, and the next open asks nothing.
 add_entry "Closed"
